@@ -1,0 +1,7 @@
+#include "faults/raise_fault.h"
+
+namespace arcscope {
+
+void raiseFault(FaultCode code) { throw Fault(code); }
+
+}  // namespace arcscope
