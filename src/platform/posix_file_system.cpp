@@ -1,0 +1,63 @@
+#include "platform/posix_file_system.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace arcscope {
+namespace {
+
+FileSystem::Opened openWith(const std::string& name, int flags) {
+  int fd = ::open(name.c_str(), flags | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return {-1, errno};
+  return {fd, 0};
+}
+
+}  // namespace
+
+FileSystem::Opened PosixFileSystem::openExisting(const std::string& name) {
+  return openWith(name, 0);
+}
+
+FileSystem::Opened PosixFileSystem::create(const std::string& name) {
+  return openWith(name, O_CREAT);
+}
+
+int PosixFileSystem::lockExclusive(int handle) {
+  while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) return EWOULDBLOCK;
+    // Some file systems (certain network mounts, odd FUSE ones) refuse
+    // flock altogether with ENOLCK or EINVAL. The lock only guards against
+    // two runs writing the same file at once, so there it is best-effort.
+    return 0;
+  }
+  return 0;
+}
+
+bool PosixFileSystem::isRegularFile(int handle) {
+  struct stat info {};
+  return ::fstat(handle, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int PosixFileSystem::truncate(int handle) {
+  while (::ftruncate(handle, 0) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+long PosixFileSystem::write(int handle, std::string_view bytes) {
+  for (;;) {
+    ssize_t taken = ::write(handle, bytes.data(), bytes.size());
+    if (taken >= 0) return static_cast<long>(taken);
+    if (errno != EINTR) return -static_cast<long>(errno);
+  }
+}
+
+void PosixFileSystem::close(int handle) { ::close(handle); }
+
+}  // namespace arcscope

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace arcscope {
+
+// The file system of the host, through the system calls themselves. Handles
+// are file descriptors; errors are the errno values the calls give.
+class PosixFileSystem : public FileSystem {
+ public:
+  // Opens for writing only, never as a controlling terminal, not inherited
+  // by child processes; the content is kept.
+  Opened openExisting(const std::string& name) override;
+  // As openExisting, creating the file (mode 0666 less the umask) if it does
+  // not exist. An existing file is not cut.
+  Opened create(const std::string& name) override;
+  // flock(2) exclusive, without waiting: EWOULDBLOCK when another open file
+  // holds it. Where the file system has no such locks, the lock is skipped.
+  int lockExclusive(int handle) override;
+  bool isRegularFile(int handle) override;
+  int truncate(int handle) override;
+  // One write(2), repeated only when a signal interrupts it before any byte
+  // was taken; a short count is returned as it is.
+  long write(int handle, std::string_view bytes) override;
+  void close(int handle) override;
+};
+
+}  // namespace arcscope
