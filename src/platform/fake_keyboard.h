@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/keyboard.h"
+
+namespace arcscope {
+
+// Input bytes from a script; the end of the script is the end of input.
+// A break can be set to arrive when a given number of bytes has been read.
+class FakeKeyboard : public Keyboard {
+ public:
+  explicit FakeKeyboard(std::string script, bool console = false)
+      : script_(std::move(script)), console_(console) {}
+
+  bool isConsole() const override { return console_; }
+  InputByte read() override {
+    if (breakAfter == position_) {
+      breakAfter = std::string::npos;
+      return {InputByte::Kind::Break, 0};
+    }
+    if (position_ >= script_.size()) return {InputByte::Kind::End, 0};
+    return {InputByte::Kind::Byte, static_cast<unsigned char>(script_[position_++])};
+  }
+  bool byteWaiting() override { return position_ < script_.size(); }
+  void discardWaiting() override { ++discards; }
+  bool takeBreak() override {
+    bool pending = breakPending;
+    breakPending = false;
+    return pending;
+  }
+  void waitForKey() override { ++keyWaits; }
+
+  std::size_t breakAfter = std::string::npos;
+  bool breakPending = false;
+  int discards = 0;
+  int keyWaits = 0;
+
+ private:
+  std::string script_;
+  std::size_t position_ = 0;
+  bool console_;
+};
+
+}  // namespace arcscope

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+
+#include "faults/fault_code.h"
+#include "platform/printer_port.h"
+
+namespace arcscope {
+
+// The system's refusals, translated into fault numbers. Each table is data
+// in fault_translation.cpp.
+
+enum class OpenStage { OpenExisting, Create };
+
+// A refusal while opening or creating the results file (errno).
+FaultCode resultsOpenFault(OpenStage stage, int error);
+// The exclusive lock on the results file is held by another run.
+FaultCode resultsLockFault();
+// A write-out of the results file that failed (errno), or that took fewer
+// bytes than given (error 0).
+FaultCode resultsWriteFault(int error);
+// A printer report other than Ok.
+FaultCode printerFault(PrinterReport report);
+
+}  // namespace arcscope

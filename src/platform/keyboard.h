@@ -1,0 +1,38 @@
+#pragma once
+
+namespace arcscope {
+
+// One read from standard input: a byte, the end of redirected input, or a
+// break (Ctrl+C at the terminal) that arrived while waiting.
+struct InputByte {
+  enum class Kind { Byte, End, Break };
+  Kind kind = Kind::End;
+  unsigned char value = 0;
+};
+
+// Standard input as the program's keyboard.
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+
+  // Whether standard input is a terminal, decided once when the run starts.
+  virtual bool isConsole() const = 0;
+
+  // Waits for the next byte. A terminal in line mode hands over a typed line
+  // with its line end as a carriage return (Enter).
+  virtual InputByte read() = 0;
+
+  // Whether a byte can be read without waiting.
+  virtual bool byteWaiting() = 0;
+
+  // Drops every byte typed ahead and not yet read.
+  virtual void discardWaiting() = 0;
+
+  // Takes a recorded break (Ctrl+C pressed at any moment); clears it.
+  virtual bool takeBreak() = 0;
+
+  // The key prompt's wait: one key press, not echoed (terminal only).
+  virtual void waitForKey() = 0;
+};
+
+}  // namespace arcscope
