@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace arcscope {
+
+// The glyph that the PC display shows for each 8-bit character code (code
+// page 437), as a Unicode code point. Codes 1 to 31 and 127 are the display's
+// pictures (1 is U+263A, 7 is U+2022), not control characters; code 0 shows
+// as a blank and 255 as a no-break space.
+char32_t cp437Glyph(unsigned char code);
+
+// Appends the UTF-8 bytes of cp437Glyph(code) to out.
+void appendCp437Utf8(unsigned char code, std::string& out);
+
+}  // namespace arcscope

@@ -1,0 +1,45 @@
+#include "platform/cp437_glyphs.h"
+
+#include <gtest/gtest.h>
+
+namespace arcscope {
+namespace {
+
+TEST(Cp437Glyphs, KnownCodes) {
+  const struct {
+    unsigned char code;
+    char32_t glyph;
+    const char* utf8;
+  } cases[] = {
+      {0, U' ', " "},   {1, U'☺', "☺"},
+      {7, U'•', "•"},   {13, U'♪', "♪"},
+      {27, U'←', "←"},  {65, U'A', "A"},
+      {127, U'⌂', "⌂"}, {130, U'é', "é"},
+      {155, U'¢', "¢"}, {179, U'│', "│"},
+      {219, U'█', "█"}, {225, U'ß', "ß"},
+      {254, U'■', "■"}, {255, U'\u00A0', "\u00A0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.code));
+    EXPECT_EQ(cp437Glyph(c.code), c.glyph);
+    std::string out;
+    appendCp437Utf8(c.code, out);
+    EXPECT_EQ(out, c.utf8);
+  }
+}
+
+TEST(Cp437Glyphs, EveryCodeIsAPrintableCharacterAndCodesAreDistinct) {
+  for (unsigned code = 1; code < 256; ++code) {
+    char32_t glyph = cp437Glyph(static_cast<unsigned char>(code));
+    SCOPED_TRACE(code);
+    EXPECT_GE(glyph, U' ');
+    EXPECT_NE(glyph, U'\x7F');
+    EXPECT_FALSE(glyph >= 0x80 && glyph < 0xA0);
+    for (unsigned other = 1; other < code; ++other) {
+      EXPECT_NE(glyph, cp437Glyph(static_cast<unsigned char>(other)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace arcscope

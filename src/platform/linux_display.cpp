@@ -1,0 +1,123 @@
+#include "platform/linux_display.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/cp437_glyphs.h"
+
+namespace arcscope {
+namespace {
+
+constexpr std::size_t kSendAbove = 4096;
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+    if (x != b[i]) return false;
+  }
+  return true;
+}
+
+// The character set the C library finds for the user's locale, or nothing
+// when that locale is not installed.
+std::optional<bool> codesetIsUtf8() {
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  std::string saved = current != nullptr ? current : "C";
+  std::optional<bool> answer;
+  if (std::setlocale(LC_CTYPE, "") != nullptr) answer = namesUtf8(nl_langinfo(CODESET));
+  // Character classification elsewhere in the program stays that of "C".
+  std::setlocale(LC_CTYPE, saved.c_str());
+  return answer;
+}
+
+// The locale variable that decides LC_CTYPE, as the C library picks it.
+bool environmentNamesUtf8() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return namesUtf8(value);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool namesUtf8(std::string_view name) {
+  for (std::size_t i = 0; i + 4 <= name.size(); ++i) {
+    if (sameLetters(name.substr(i, 4), "utf8")) return true;
+    if (i + 5 <= name.size() && sameLetters(name.substr(i, 5), "utf-8")) return true;
+  }
+  return false;
+}
+
+bool userLocaleIsUtf8() {
+  std::optional<bool> answer = codesetIsUtf8();
+  return answer.has_value() ? *answer : environmentNamesUtf8();
+}
+
+GlyphEncoding LinuxDisplay::encodingFor(int fd) {
+  if (::isatty(fd) == 0) return GlyphEncoding::RawBytes;
+  return userLocaleIsUtf8() ? GlyphEncoding::Utf8 : GlyphEncoding::PrintableAscii;
+}
+
+LinuxDisplay::LinuxDisplay() : LinuxDisplay(STDOUT_FILENO, encodingFor(STDOUT_FILENO)) {}
+
+LinuxDisplay::LinuxDisplay(int fd, GlyphEncoding encoding)
+    : fd_(fd), console_(::isatty(fd) != 0), encoding_(encoding) {}
+
+LinuxDisplay::~LinuxDisplay() { flush(); }
+
+void LinuxDisplay::writeCodes(std::string_view codes) {
+  for (char c : codes) {
+    auto code = static_cast<unsigned char>(c);
+    switch (encoding_) {
+      case GlyphEncoding::RawBytes:
+        buffer_.push_back(c);
+        break;
+      case GlyphEncoding::Utf8:
+        appendCp437Utf8(code, buffer_);
+        break;
+      case GlyphEncoding::PrintableAscii:
+        buffer_.push_back(code >= 32 && code <= 126 ? c : '?');
+        break;
+    }
+  }
+  sendIfFull();
+}
+
+void LinuxDisplay::writeControl(std::string_view bytes) {
+  buffer_.append(bytes);
+  sendIfFull();
+}
+
+void LinuxDisplay::sendIfFull() {
+  if (buffer_.size() > kSendAbove) flush();
+}
+
+void LinuxDisplay::flush() {
+  std::string_view rest = buffer_;
+  while (!rest.empty()) {
+    ssize_t taken = ::write(fd_, rest.data(), rest.size());
+    if (taken > 0) {
+      rest.remove_prefix(static_cast<std::size_t>(taken));
+    } else if (taken < 0 && errno == EINTR) {
+      continue;
+    } else if (taken < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A descriptor someone else made non-blocking: wait as a blocking
+      // write would.
+      pollfd ready{fd_, POLLOUT, 0};
+      ::poll(&ready, 1, -1);
+    } else {
+      break;  // the screen is gone; what was meant for it is dropped
+    }
+  }
+  buffer_.clear();
+}
+
+}  // namespace arcscope
