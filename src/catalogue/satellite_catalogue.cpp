@@ -1,0 +1,58 @@
+#include "catalogue/satellite_catalogue.h"
+
+#include <utility>
+
+#include "catalogue/catalogue_lines.h"
+#include "catalogue/filler.h"
+#include "catalogue/number_item.h"
+#include "catalogue/text_item.h"
+#include "faults/raise_fault.h"
+
+namespace arcscope {
+
+SatelliteCatalogue::SatelliteCatalogue() : SatelliteCatalogue(storedCatalogueLines()) {}
+
+SatelliteCatalogue::SatelliteCatalogue(std::span<const std::string_view> lines)
+    : lines_(lines.begin(), lines.end()) {}
+
+Single SatelliteCatalogue::readCatalogueNumber() {
+  NumberItem item = readNumberItem(currentLine(), cursor_.position);
+  advance(item.stop, item.next);
+  return item.value;
+}
+
+std::string SatelliteCatalogue::readCatalogueText() {
+  TextItem item = readTextItem(currentLine(), cursor_.position);
+  advance(item.stop, item.next);
+  return std::move(item.text);
+}
+
+SatelliteEntry SatelliteCatalogue::nextRow() {
+  // Three statements, not one braced list, so that the items are read in order.
+  Single longitude = readCatalogueNumber();
+  std::string name = readCatalogueText();
+  std::string band = readCatalogueText();
+  return {longitude, std::move(name), std::move(band)};
+}
+
+std::string_view SatelliteCatalogue::currentLine() {
+  if (atEnd()) raiseFault(fault::OutOfData);
+  std::string_view line = lines_[cursor_.line];
+  cursor_.position = skipSkipFillers(line, cursor_.position);
+  return line;
+}
+
+void SatelliteCatalogue::advance(ItemStop stop, std::size_t next) {
+  switch (stop) {
+    case ItemStop::Separator:
+      cursor_.position = next;
+      return;
+    case ItemStop::End:
+      cursor_ = {cursor_.line + 1, 0};
+      return;
+    case ItemStop::Malformed:
+      raiseFault(fault::SyntaxError);
+  }
+}
+
+}  // namespace arcscope
