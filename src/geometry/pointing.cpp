@@ -1,0 +1,56 @@
+#include "geometry/pointing.h"
+
+#include "geometry/arithmetic.h"
+#include "geometry/power.h"
+#include "geometry/site_coordinates.h"
+#include "geometry/stored_single.h"
+#include "geometry/trigonometry.h"
+
+namespace arcscope {
+
+namespace {
+constexpr Extended kHalfTurn = Extended(180.0f);
+constexpr Extended kFullTurn = Extended(360.0f);
+constexpr Extended kOne = Extended(1.0f);
+constexpr Extended kSquare = Extended(2.0f);
+// The Earth radius over the arc radius, held in double precision and loaded
+// into Extended unchanged.
+constexpr double kRadiusRatio = 0.15098293;
+
+// The azimuth line. The arctangent of the quotient alone puts every azimuth between 90
+// and 270: a site south of the equator would see the satellite to the south,
+// and a row more than 90 degrees away on the wrong side. When sin phi and
+// cos dLr differ in sign the azimuth is taken on the other half of the
+// compass; otherwise the line is the plain formula.
+Extended azimuthLine(Single t, Single s, Single dLr, Single pi) {
+  const Extended degrees = divide(arctangent(divide(t, s)) * kHalfTurn, Extended(pi));
+  if (Extended(s) * cosine(dLr) < 0) {
+    return degrees < 0 ? degrees + kFullTurn : degrees;
+  }
+  return degrees + kHalfTurn;
+}
+}  // namespace
+
+PointingResult pointing(Single rowLongitude, Single siteLongitudeTyped, Single phi, Single pi,
+                        Steps& steps) {
+  steps.step(1030);
+  const Single dL = storeSingle(Extended(rowLongitude) - decimalDegrees(siteLongitudeTyped));
+  steps.step(1040);
+  const Single dLr = storeSingle(divide(Extended(dL) * Extended(pi), kHalfTurn));
+  steps.step(1050);
+  const Single t = storeSingle(tangent(dLr));
+  steps.step(1060);
+  const Single s = storeSingle(sine(phi));
+  steps.step(1070);
+  const Single azimuth = storeSingle(azimuthLine(t, s, dLr, pi));
+  steps.step(1110);
+  const Single q =
+      storeSingle(squareRoot(kOne - power(cosine(dLr), kSquare) * power(cosine(phi), kSquare)));
+  steps.step(1120);
+  const Single p = storeSingle(cosine(dLr) * cosine(phi) - Extended(kRadiusRatio));
+  steps.step(1130);
+  const Single elevation = storeSingle(divide(arctangent(divide(p, q)) * kHalfTurn, Extended(pi)));
+  return {azimuth, elevation};
+}
+
+}  // namespace arcscope

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "faults/step_line.h"
+#include "geometry/numeric_types.h"
+
+namespace arcscope {
+
+// Where the dish points for one arc position, in decimal degrees.
+struct PointingResult {
+  Single azimuth;    // compass degrees, 180 due south
+  Single elevation;  // above the horizon, negative below it
+};
+
+// Azimuth and elevation of the arc position at rowLongitude (decimal degrees
+// west) from a site at siteLongitudeTyped (degrees.minutes west) and latitude
+// phi (radians), with the stored PI. Eight formula lines, each announced to
+// steps (1030, 1040, 1050, 1060, 1070, 1110, 1120, 1130) before it runs and
+// each stored once. Keeps nothing between calls.
+// Faults: fault::IllegalFunctionCall at 1050 when the longitude difference
+// in radians exceeds 2^31 in magnitude.
+PointingResult pointing(Single rowLongitude, Single siteLongitudeTyped, Single phi, Single pi,
+                        Steps& steps);
+
+}  // namespace arcscope
