@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/keyboard.h"
+
+namespace arcscope {
+
+// Standard input (or another descriptor) as the keyboard.
+//
+// Redirected, the bytes of the file or pipe are handed over one at a time,
+// unchanged, and its end is End. On a terminal the terminal stays in its
+// ordinary line mode with echo: a typed line arrives when Enter is pressed,
+// its line feed handed over as a carriage return (Enter); Ctrl+D on an empty
+// line is End. In both cases a break recorded while read() waits (Ctrl+C,
+// once the terminal guard records SIGINT) gives Break and is taken.
+class LinuxKeyboard : public Keyboard {
+ public:
+  // Standard input; whether it is a terminal is decided now.
+  LinuxKeyboard();
+  // For tests: any descriptor.
+  explicit LinuxKeyboard(int fd);
+
+  bool isConsole() const override { return console_; }
+  InputByte read() override;
+  bool byteWaiting() override;
+  // On a terminal drops the typed lines not yet read. Redirected input
+  // keeps everything (see the definition).
+  void discardWaiting() override;
+  bool takeBreak() override;
+  // On a terminal waits for one key, not echoed and without Enter, and then
+  // drops the rest of that key's bytes; the line mode comes back afterwards.
+  // Redirected, returns at once.
+  void waitForKey() override;
+
+ private:
+  enum class Fill { Bytes, End, Break };
+  Fill fill();
+
+  int fd_;
+  bool console_;
+  std::string buffer_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace arcscope

@@ -1,0 +1,139 @@
+#include "platform/linux_keyboard.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+
+#include "platform/pseudo_terminal.h"
+#include "platform/terminal_guard.h"
+
+namespace arcscope {
+namespace {
+
+// Reads bytes until End or Break; a break shows as "<break>", the end as "<end>".
+std::string readAll(Keyboard& keyboard) {
+  std::string got;
+  for (;;) {
+    InputByte in = keyboard.read();
+    if (in.kind == InputByte::Kind::End) return got + "<end>";
+    if (in.kind == InputByte::Kind::Break) return got + "<break>";
+    got.push_back(static_cast<char>(in.value));
+  }
+}
+
+class Pipe {
+ public:
+  Pipe() { EXPECT_EQ(::pipe(ends_), 0); }
+  ~Pipe() {
+    ::close(ends_[0]);
+    closeWriter();
+  }
+  int reader() const { return ends_[0]; }
+  void put(const std::string& bytes) {
+    EXPECT_EQ(::write(ends_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  void closeWriter() {
+    if (ends_[1] >= 0) ::close(ends_[1]);
+    ends_[1] = -1;
+  }
+
+ private:
+  int ends_[2] = {-1, -1};
+};
+
+TEST(LinuxKeyboard, RedirectedInputIsHandedOverUnchanged) {
+  Pipe input;
+  LinuxKeyboard keyboard(input.reader());
+  EXPECT_FALSE(keyboard.isConsole());
+  EXPECT_FALSE(keyboard.byteWaiting());
+  input.put(std::string("y\r\n\x1b\x08\0z", 7));
+  EXPECT_TRUE(keyboard.byteWaiting());
+  EXPECT_EQ(keyboard.read().value, 'y');
+  // Typed-ahead keys are dropped only at a terminal: these are answers.
+  keyboard.discardWaiting();
+  input.closeWriter();
+  EXPECT_EQ(readAll(keyboard), std::string("\r\n\x1b\x08\0z", 6) + "<end>");
+  EXPECT_EQ(keyboard.read().kind, InputByte::Kind::End);
+}
+
+class LinuxKeyboardTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(pty.ready()); }
+  // Sends SIGINT to this thread after a moment, as Ctrl+C would.
+  void interruptSoon() {
+    pthread_t self = ::pthread_self();
+    helper = std::thread([self] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ::pthread_kill(self, SIGINT);
+    });
+  }
+  void TearDown() override {
+    if (helper.joinable()) helper.join();
+  }
+  PseudoTerminal pty;
+  std::thread helper;
+};
+
+TEST_F(LinuxKeyboardTerminal, LineModeGivesEnterAsCarriageReturnAndCtrlDAsEnd) {
+  LinuxKeyboard keyboard(pty.device());
+  EXPECT_TRUE(keyboard.isConsole());
+  pty.type("43.02\n");
+  EXPECT_EQ(keyboard.read().value, '4');
+  EXPECT_TRUE(keyboard.byteWaiting());
+  pty.type("\x04");
+  EXPECT_EQ(readAll(keyboard), "3.02\r<end>");
+  EXPECT_EQ(pty.screen(), "43.02\r\n");  // echoed by the terminal itself
+}
+
+TEST_F(LinuxKeyboardTerminal, DiscardDropsTypedAheadLines) {
+  LinuxKeyboard keyboard(pty.device());
+  pty.type("abc\nnext\n");
+  EXPECT_EQ(keyboard.read().value, 'a');
+  pty.screen();  // let the terminal finish taking the second line
+  keyboard.discardWaiting();
+  EXPECT_FALSE(keyboard.byteWaiting());
+  pty.type("d\n");
+  EXPECT_EQ(keyboard.read().value, 'd');
+}
+
+TEST_F(LinuxKeyboardTerminal, BreakWhileWaitingIsTakenByRead) {
+  TerminalGuard guard;
+  LinuxKeyboard keyboard(pty.device());
+  interruptSoon();
+  EXPECT_EQ(keyboard.read().kind, InputByte::Kind::Break);
+  EXPECT_FALSE(keyboard.takeBreak());
+}
+
+TEST_F(LinuxKeyboardTerminal, BreakBetweenReadsIsTakenOnce) {
+  TerminalGuard guard;
+  LinuxKeyboard keyboard(pty.device());
+  EXPECT_FALSE(keyboard.takeBreak());
+  ::raise(SIGINT);
+  EXPECT_TRUE(keyboard.takeBreak());
+  EXPECT_FALSE(keyboard.takeBreak());
+}
+
+TEST_F(LinuxKeyboardTerminal, WaitForKeyTakesOneKeyWithoutEchoAndRestoresLineMode) {
+  LinuxKeyboard keyboard(pty.device());
+  termios before{};
+  ASSERT_EQ(::tcgetattr(pty.device(), &before), 0);
+  helper = std::thread([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pty.type("\x1b[A");  // one key, three bytes
+  });
+  keyboard.waitForKey();
+  EXPECT_EQ(pty.screen(50), "");
+  termios after{};
+  ASSERT_EQ(::tcgetattr(pty.device(), &after), 0);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_FALSE(keyboard.byteWaiting());  // nothing of the key is left over
+}
+
+}  // namespace
+}  // namespace arcscope
