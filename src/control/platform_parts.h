@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/display.h"
+#include "platform/file_system.h"
+#include "platform/keyboard.h"
+#include "platform/printer_port.h"
+
+namespace arcscope {
+
+// What the run reaches of the machine: real devices, or fakes in tests.
+struct PlatformParts {
+  Display& display;
+  Keyboard& keyboard;
+  PrinterPort& printer;
+  FileSystem& files;
+};
+
+}  // namespace arcscope

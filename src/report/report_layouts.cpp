@@ -1,0 +1,165 @@
+#include "report/report_layouts.h"
+
+#include <string>
+
+namespace arcscope {
+
+namespace {
+
+constexpr ItemEnd kNothing = ItemEnd::Nothing;
+constexpr ItemEnd kLineEnd = ItemEnd::LineEnd;
+constexpr std::string_view kMinutes = "DEGREES & MINUTES";
+constexpr std::string_view kDegrees = " DEGREES";
+constexpr std::string_view kAllAngles = "ALL ANGLES ARE IN DECIMAL DEGREES";
+constexpr std::string_view kPublisher = "***** KESTREL DATAWORKS *****";
+
+std::string telephoneLine(int leadingSpaces) {
+  return std::string(static_cast<std::size_t>(leadingSpaces), ' ') + "*****  " +
+         std::string(kPublisherTelephone) + "   *****";
+}
+
+}  // namespace
+
+void ReportLayouts::text(StepLine line, std::string_view text, ItemEnd end) {
+  steps_.step(line);
+  out_.writeText(text, end);
+  if (end != kLineEnd) out_.endRequest();
+}
+
+void ReportLayouts::field(StepLine line, std::string_view fieldTemplate, Single value) {
+  steps_.step(line);
+  out_.setFieldTemplate(fieldTemplate);
+  out_.writeNumber(value, kNothing);
+  out_.endRequest();
+}
+
+void ReportLayouts::printerText(StepLine line, std::string_view text, ItemEnd end) {
+  steps_.step(line);
+  out_.selectPrinter();
+  out_.writeText(text, end);
+  if (end != kLineEnd) out_.endRequest();
+}
+
+void ReportLayouts::printerField(StepLine line, std::string_view fieldTemplate, Single value) {
+  steps_.step(line);
+  out_.selectPrinter();
+  out_.setFieldTemplate(fieldTemplate);
+  out_.writeNumber(value, kNothing);
+  out_.endRequest();
+}
+
+void ReportLayouts::screenHead(const SiteLocation& site, const MountAngles& angles) {
+  text(641, "", kLineEnd);
+  text(642, " DISH AZIMUTH & ELEVATION FOR: ", kNothing);
+  text(643, site.location, kLineEnd);
+  steps_.step(650);
+  out_.writeText("FOR STATION LATITUDE = ", kNothing);
+  out_.writeNumber(site.latitude, kNothing);
+  out_.writeText(kMinutes, kLineEnd);
+  steps_.step(660);
+  out_.writeText("AND STATION LONGITUDE = ", kNothing);
+  out_.writeNumber(site.longitude, kNothing);
+  out_.writeText(kMinutes, kLineEnd);
+  text(670, " ", kLineEnd);
+  text(680, "THE DECLINATION ANGLE (B) = ", kNothing);
+  field(690, "#.##", angles.b);
+  text(700, kDegrees, kLineEnd);
+  text(720, "THE OFFSET ANGLE (A) = ", kNothing);
+  field(730, "#.##", angles.a);
+  text(740, kDegrees, kLineEnd);
+  // A line that shows a value no step ever sets, so it always reads zero.
+  steps_.step(751);
+  out_.writeNumber(0.0f, kNothing);
+  out_.endRequest();
+  text(752, kDegrees, kLineEnd);
+  text(753, "", kLineEnd);
+  text(754, kAllAngles, kLineEnd);
+  text(755, "", kLineEnd);
+  text(760, "   LONGITUDE   AZIMUTH   ELEVATION    COMMON NAME       BAND", kLineEnd);
+  text(770, std::string(64, '-'), kLineEnd);
+}
+
+void ReportLayouts::printerHead(const SiteLocation& site, const MountAngles& angles) {
+  printerText(790, "", kLineEnd);
+  printerText(795, "     DISH ASIMUTH & ELEVATIONS FOR: ", kNothing);
+  printerText(796, site.location, kLineEnd);
+  printerText(810, "", kLineEnd);
+  steps_.step(820);
+  out_.selectPrinter();
+  out_.writeText("FOR STATION LATITUDE =  ", kNothing);
+  out_.writeNumber(site.latitude, kNothing);
+  out_.writeText(kMinutes, kLineEnd);
+  steps_.step(830);
+  out_.selectPrinter();
+  out_.writeText("AND STATION LONGITUDE = ", kNothing);
+  out_.writeNumber(site.longitude, kNothing);
+  out_.writeText(kMinutes, kLineEnd);
+  printerText(850, "THE DECLINATION ANGLE = ", kNothing);
+  printerField(860, "#.##", angles.b);
+  printerText(870, kDegrees, kLineEnd);
+  printerText(890, "THE OFFSET ANGLE = ", kNothing);
+  printerField(900, "#.##", angles.a);
+  printerText(910, kDegrees, kLineEnd);
+  printerText(924, kAllAngles, kLineEnd);
+  printerText(925, "", kLineEnd);
+  printerText(930, "   LONGITUDE   AZIMUTH    ELEVATION    COMMON NAME      BAND", kLineEnd);
+  printerText(950, std::string(65, '-'), kLineEnd);
+}
+
+void ReportLayouts::screenRow(const SatelliteEntry& entry, const PointingResult& result) {
+  text(1180, "    ", kNothing);
+  field(1190, "###.#", entry.longitude);
+  field(1200, "       ###.#", result.azimuth);
+  field(1210, "      ##.#", result.elevation);
+  steps_.step(1220);
+  out_.writeText("       ", kNothing);
+  out_.writeText(entry.name, kNothing);
+  out_.writeText("     ", ItemEnd::ZoneAdvance);
+  out_.writeText(entry.band, kNothing);
+  out_.writeText("   ", kLineEnd);
+}
+
+void ReportLayouts::resultsLine(const SatelliteEntry& entry, const PointingResult& result) {
+  steps_.step(1225);
+  out_.selectFile(1);
+  out_.writeNumber(entry.longitude, ItemEnd::ZoneAdvance);
+  out_.writeNumber(result.azimuth, ItemEnd::ZoneAdvance);
+  out_.writeNumber(result.elevation, kLineEnd);
+}
+
+void ReportLayouts::printerRow(const SatelliteEntry& entry, const PointingResult& result) {
+  printerText(1235, "    ", kNothing);
+  printerField(1240, "###.#", entry.longitude);
+  printerField(1250, "       ###.#", result.azimuth);
+  printerField(1260, "       ##.#", result.elevation);
+  steps_.step(1270);
+  out_.selectPrinter();
+  out_.writeText("       ", kNothing);
+  out_.writeText(entry.name, kNothing);
+  out_.writeText("     ", ItemEnd::ZoneAdvance);
+  out_.writeText(entry.band, kNothing);
+  out_.writeText("  ", kLineEnd);
+}
+
+void ReportLayouts::emptyScreenLines() {
+  text(1640, "", kLineEnd);
+  text(1650, "", kLineEnd);
+  text(1660, "", kLineEnd);
+}
+
+void ReportLayouts::emptyPrinterLine() {
+  out_.selectPrinter();
+  out_.writeText("", kLineEnd);
+}
+
+void ReportLayouts::screenClosingLines() {
+  text(1695, "         C     " + std::string(kPublisher), kLineEnd);
+  text(1698, telephoneLine(15), kLineEnd);
+}
+
+void ReportLayouts::printerClosingLines() {
+  printerText(1710, "        C     " + std::string(kPublisher), kLineEnd);
+  printerText(1720, telephoneLine(14), kLineEnd);
+}
+
+}  // namespace arcscope

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "catalogue/satellite_entry.h"
+#include "faults/step_line.h"
+#include "geometry/mount_angles.h"
+#include "geometry/pointing.h"
+#include "geometry/site_location.h"
+#include "report/output.h"
+
+namespace arcscope {
+
+// Every line of the screen report, the printer report and the results file,
+// cut into output requests; each request is one step with its line number.
+class ReportLayouts {
+ public:
+  ReportLayouts(Output& output, Steps& steps) : out_(output), steps_(steps) {}
+
+  void screenHead(const SiteLocation& site, const MountAngles& angles);
+  void printerHead(const SiteLocation& site, const MountAngles& angles);
+  void screenRow(const SatelliteEntry& entry, const PointingResult& result);
+  void resultsLine(const SatelliteEntry& entry, const PointingResult& result);
+  void printerRow(const SatelliteEntry& entry, const PointingResult& result);
+  void emptyScreenLines();
+  // One of the three empty printer lines; its step is the run's test of the
+  // hardcopy answer.
+  void emptyPrinterLine();
+  void screenClosingLines();
+  void printerClosingLines();
+
+ private:
+  void text(StepLine line, std::string_view text, ItemEnd end);
+  void field(StepLine line, std::string_view fieldTemplate, Single value);
+  void printerText(StepLine line, std::string_view text, ItemEnd end);
+  void printerField(StepLine line, std::string_view fieldTemplate, Single value);
+  void latitudeLine(StepLine line, std::string_view label, Single latitude);
+
+  Output& out_;
+  Steps& steps_;
+};
+
+// The publisher's telephone number in the closing lines, a number reserved
+// for fiction.
+inline constexpr std::string_view kPublisherTelephone = "(555)-555-0100";
+
+}  // namespace arcscope
