@@ -8,7 +8,8 @@
 namespace arcscope {
 
 // Input bytes from a script; the end of the script is the end of input.
-// A break can be set to arrive when a given number of bytes has been read.
+// A break can be set to arrive when a given number of bytes has been read,
+// or at a given keyboard check.
 class FakeKeyboard : public Keyboard {
  public:
   explicit FakeKeyboard(std::string script, bool console = false)
@@ -26,6 +27,7 @@ class FakeKeyboard : public Keyboard {
   bool byteWaiting() override { return position_ < script_.size(); }
   void discardWaiting() override { ++discards; }
   bool takeBreak() override {
+    if (breakAtCheck > 0 && --breakAtCheck == 0) breakPending = true;
     bool pending = breakPending;
     breakPending = false;
     return pending;
@@ -34,6 +36,7 @@ class FakeKeyboard : public Keyboard {
 
   std::size_t breakAfter = std::string::npos;
   bool breakPending = false;
+  int breakAtCheck = 0;  // a break arrives at this check (counted from 1)
   int discards = 0;
   int keyWaits = 0;
 
