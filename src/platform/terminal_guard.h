@@ -11,8 +11,8 @@ namespace arcscope {
 // the program, ignores SIGPIPE (a closed output pipe gives write errors),
 // and makes SIGTERM, SIGHUP and SIGQUIT restore the terminal before they end
 // the program with their ordinary action. A signal that was ignored when the
-// program started stays ignored. The destructor restores the
-// terminal and the signal dispositions it found. One guard at a time.
+// program started stays ignored. The destructor restores the terminal and
+// the signal dispositions it found. One guard at a time.
 class TerminalGuard {
  public:
   TerminalGuard();

@@ -1,0 +1,167 @@
+#include "platform/linux_printer_port.h"
+
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+extern char** environ;
+
+namespace arcscope {
+namespace {
+
+constexpr const char* kDefaultDevice = "/dev/lp0";
+
+using Clock = std::chrono::steady_clock;
+
+// Waits until fd may take a byte or the time is up. Some printer drivers
+// have no poll of their own and always answer "ready"; the short sleep
+// then keeps the retries from spinning.
+void waitWritable(int fd, Clock::duration left) {
+  auto most = std::chrono::duration_cast<std::chrono::milliseconds>(left);
+  int timeout = static_cast<int>(std::clamp<long long>(most.count(), 0, 100));
+  pollfd ready{fd, POLLOUT, 0};
+  if (::poll(&ready, 1, timeout) > 0) ::usleep(1000);
+}
+
+// In the child, between fork and exec: async-signal-safe calls only.
+[[noreturn]] void runCommand(int input, const char* const* argv) {
+  ::dup2(input, STDIN_FILENO);
+  int nowhere = ::open("/dev/null", O_WRONLY);
+  if (nowhere >= 0) ::dup2(nowhere, STDOUT_FILENO);
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = SIG_DFL;
+  ::sigaction(SIGPIPE, &action, nullptr);
+  // Ctrl+C at the terminal reaches the whole foreground group: the spooler
+  // must not die with the run's break but print what it was given.
+  action.sa_handler = SIG_IGN;
+  ::sigaction(SIGINT, &action, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  ::execve("/bin/sh", const_cast<char* const*>(argv), environ);
+  ::_exit(127);
+}
+
+}  // namespace
+
+LinuxPrinterPort::LinuxPrinterPort(std::chrono::milliseconds deadline) : deadline_(deadline) {}
+
+LinuxPrinterPort::~LinuxPrinterPort() { close(); }
+
+PrinterReport LinuxPrinterPort::open() {
+  if (fd_ >= 0) return PrinterReport::Ok;
+  const char* name = std::getenv("ARCSCOPE_PRINTER");
+  if (name == nullptr || *name == '\0') name = kDefaultDevice;
+  return name[0] == '|' ? startCommand(name + 1) : openDevice(name);
+}
+
+PrinterReport LinuxPrinterPort::openDevice(const char* path) {
+  int fd = ::open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return errno == ENXIO || errno == ENODEV ? PrinterReport::UnitUnknown
+                                             : PrinterReport::Unavailable;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode)) {
+    ::close(fd);
+    return PrinterReport::Unavailable;
+  }
+  fd_ = fd;
+  terminal_ = ::isatty(fd) != 0 && ::tcgetattr(fd, &saved_) == 0;
+  if (terminal_) {
+    termios raw = saved_;
+    ::cfmakeraw(&raw);
+    ::tcsetattr(fd, TCSANOW, &raw);
+  } else {
+    // Have the parallel port driver report an error at once instead of
+    // retrying it for ever; other devices refuse this, which is fine.
+    ::ioctl(fd, LPABORT, 1);
+  }
+  return PrinterReport::Ok;
+}
+
+PrinterReport LinuxPrinterPort::startCommand(const char* command) {
+  std::string text = command;
+  if (text.find_first_not_of(" \t") == std::string::npos) return PrinterReport::Unavailable;
+  const char* argv[] = {"sh", "-c", text.c_str(), nullptr};
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return PrinterReport::Unavailable;
+  pid_t child = ::fork();
+  if (child == 0) runCommand(ends[0], argv);
+  ::close(ends[0]);
+  if (child < 0) {
+    ::close(ends[1]);
+    return PrinterReport::Unavailable;
+  }
+  ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+  fd_ = ends[1];
+  command_ = child;
+  return PrinterReport::Ok;
+}
+
+PrinterReport LinuxPrinterPort::writeByte(unsigned char byte) {
+  if (fd_ < 0) return PrinterReport::Unavailable;
+  Clock::time_point until = Clock::now() + deadline_;
+  for (;;) {
+    ssize_t taken = ::write(fd_, &byte, 1);
+    if (taken == 1) return PrinterReport::Ok;
+    if (taken < 0 && errno == EINTR) continue;
+    if (taken == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
+      Clock::time_point now = Clock::now();
+      if (now >= until) return PrinterReport::NotReady;
+      waitWritable(fd_, until - now);
+      continue;
+    }
+    return reportFor(errno);
+  }
+}
+
+PrinterReport LinuxPrinterPort::reportFor(int error) const {
+  switch (error) {
+    case ENOSPC:
+      return PrinterReport::OutOfPaper;
+    case ENXIO:
+    case ENODEV:
+      return PrinterReport::UnitUnknown;
+    case EIO:
+      break;
+    default:
+      return PrinterReport::Other;  // among them EPIPE: the command is gone
+  }
+  // The parallel port's status lines tell why it refused.
+  int status = 0;
+  if (terminal_ || command_ >= 0 || ::ioctl(fd_, LPGETSTATUS, &status) != 0) {
+    return PrinterReport::Other;
+  }
+  if ((status & LP_POUTPA) != 0) return PrinterReport::OutOfPaper;
+  if ((status & LP_PSELECD) == 0) return PrinterReport::NotReady;
+  if ((status & LP_PERRORP) == 0) return PrinterReport::WriteFault;
+  return PrinterReport::Other;
+}
+
+void LinuxPrinterPort::close() {
+  if (fd_ < 0) return;
+  if (terminal_) ::tcsetattr(fd_, TCSANOW, &saved_);
+  ::close(fd_);
+  fd_ = -1;
+  terminal_ = false;
+  if (command_ >= 0) {
+    int status = 0;
+    while (::waitpid(command_, &status, 0) < 0 && errno == EINTR) {
+    }
+    command_ = -1;
+  }
+}
+
+}  // namespace arcscope
