@@ -40,11 +40,11 @@ class PseudoTerminal {
     if (::write(master_, keys.data(), keys.size()) < 0) return;
   }
   // What the terminal received, waiting up to timeoutMs for the first byte.
-  std::string screen(int timeoutMs = 200) const {
+  std::string screen(int timeoutMs = 1000) const {
     std::string got;
     char chunk[512];
     pollfd ready{master_, POLLIN, 0};
-    while (::poll(&ready, 1, got.empty() ? timeoutMs : 20) > 0) {
+    while (::poll(&ready, 1, got.empty() ? timeoutMs : 50) > 0) {
       ssize_t n = ::read(master_, chunk, sizeof chunk);
       if (n <= 0) break;
       got.append(chunk, static_cast<std::size_t>(n));
