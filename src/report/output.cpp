@@ -22,7 +22,11 @@ void Output::openFile(std::string_view name, int number, int recordLength, FileM
   open_[number] = std::make_unique<FileChannel>(files_, std::string(name));
 }
 
-void Output::selectPrinter() { channel_ = OutputChannel::Printer; }
+void Output::selectPrinter() {
+  // A printer can keep us waiting: what the screen has so far is shown first.
+  screen_.display().flush();
+  channel_ = OutputChannel::Printer;
+}
 
 void Output::selectFile(int number) {
   if (open_.count(number) == 0) raiseFault(fault::BadFileNameOrNumber);
