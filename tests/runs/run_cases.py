@@ -205,6 +205,24 @@ def test_long_locations_move_to_their_own_line():
             run.close()
 
 
+def test_overflowing_elevation_moves_the_band_to_the_next_line():
+    # 30 degrees east: every arc position is below the horizon.
+    run = Run(answers(b"Y", b"X", b"43.02", b"-30"))
+    try:
+        screen = run.screen
+        check("screen band on the next line",
+              b"       TELSTAR 302     \r\nC   \r\n" in screen and
+              re.search(b"\r\n {5}85\\.0 {7}\\d{3}\\.\\d {6}%-\\d\\d\\.\\d {7}TELSTAR 302 {5}\\r\\nC   \\r\\n",
+                        screen), screen[-2000:])
+        check("screen band stays with a shorter name",
+              re.search(b"EAST LIMIT {6}US   \\r\\n", screen), screen[-2000:])
+        check("printer band on the next line for a 10-character name",
+              b"       SPACENET 2     \r\nC/KU  \r\n" in run.printed, run.printed[-1500:])
+        check("results file unbroken", len(lines_of(run.results)) == 32)
+    finally:
+        run.close()
+
+
 def test_refused_replies():
     cases = [
         (b"43,02", b"\r\nRedo from start\r\n"),
