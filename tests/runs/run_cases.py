@@ -313,6 +313,26 @@ def test_results_file_faults():
     finally:
         run.close()
 
+    held = []
+
+    def locked_by_another_run(d):
+        import fcntl
+        f = open(os.path.join(d, "SAT.DAT"), "wb")
+        f.write(b"another run\r\n")
+        f.flush()
+        fcntl.flock(f, fcntl.LOCK_EX)
+        held.append(f)
+
+    run = Run(answers(b"N", b"X", b"0", b"0"), printer=None, setup=locked_by_another_run)
+    try:
+        check("second run in the same directory",
+              run.screen.startswith(b"\r\nPermission denied in line 375 "), run.screen[:200])
+        check("second run status", run.status == 70, run.status)
+        check("other run's file untouched", run.results == b"another run\r\n", run.results)
+    finally:
+        held[0].close()
+        run.close()
+
     def read_only(d):
         path = os.path.join(d, "SAT.DAT")
         with open(path, "wb") as f:
