@@ -9,6 +9,7 @@ namespace {
 constexpr ItemEnd kNothing = ItemEnd::Nothing;
 constexpr ItemEnd kLineEnd = ItemEnd::LineEnd;
 constexpr std::string_view kMinutes = "DEGREES & MINUTES";
+constexpr std::string_view kLongitudeLabel = "AND STATION LONGITUDE = ";
 constexpr std::string_view kDegrees = " DEGREES";
 constexpr std::string_view kAllAngles = "ALL ANGLES ARE IN DECIMAL DEGREES";
 constexpr std::string_view kPublisher = "***** KESTREL DATAWORKS *****";
@@ -20,46 +21,39 @@ std::string telephoneLine(int leadingSpaces) {
 
 }  // namespace
 
-void ReportLayouts::text(StepLine line, std::string_view text, ItemEnd end) {
+void ReportLayouts::request(bool printer, StepLine line) {
   steps_.step(line);
+  if (printer) out_.selectPrinter();
+}
+
+void ReportLayouts::text(StepLine line, std::string_view text, ItemEnd end, bool printer) {
+  request(printer, line);
   out_.writeText(text, end);
   if (end != kLineEnd) out_.endRequest();
 }
 
-void ReportLayouts::field(StepLine line, std::string_view fieldTemplate, Single value) {
-  steps_.step(line);
+void ReportLayouts::field(StepLine line, std::string_view fieldTemplate, Single value,
+                          bool printer) {
+  request(printer, line);
   out_.setFieldTemplate(fieldTemplate);
   out_.writeNumber(value, kNothing);
   out_.endRequest();
 }
 
-void ReportLayouts::printerText(StepLine line, std::string_view text, ItemEnd end) {
-  steps_.step(line);
-  out_.selectPrinter();
-  out_.writeText(text, end);
-  if (end != kLineEnd) out_.endRequest();
-}
-
-void ReportLayouts::printerField(StepLine line, std::string_view fieldTemplate, Single value) {
-  steps_.step(line);
-  out_.selectPrinter();
-  out_.setFieldTemplate(fieldTemplate);
+void ReportLayouts::coordinateLine(bool printer, StepLine line, std::string_view label,
+                                   Single value) {
+  request(printer, line);
+  out_.writeText(label, kNothing);
   out_.writeNumber(value, kNothing);
-  out_.endRequest();
+  out_.writeText(kMinutes, kLineEnd);
 }
 
 void ReportLayouts::screenHead(const SiteLocation& site, const MountAngles& angles) {
   text(641, "", kLineEnd);
   text(642, " DISH AZIMUTH & ELEVATION FOR: ", kNothing);
   text(643, site.location, kLineEnd);
-  steps_.step(650);
-  out_.writeText("FOR STATION LATITUDE = ", kNothing);
-  out_.writeNumber(site.latitude, kNothing);
-  out_.writeText(kMinutes, kLineEnd);
-  steps_.step(660);
-  out_.writeText("AND STATION LONGITUDE = ", kNothing);
-  out_.writeNumber(site.longitude, kNothing);
-  out_.writeText(kMinutes, kLineEnd);
+  coordinateLine(false, 650, "FOR STATION LATITUDE = ", site.latitude);
+  coordinateLine(false, 660, kLongitudeLabel, site.longitude);
   text(670, " ", kLineEnd);
   text(680, "THE DECLINATION ANGLE (B) = ", kNothing);
   field(690, "#.##", angles.b);
@@ -84,16 +78,8 @@ void ReportLayouts::printerHead(const SiteLocation& site, const MountAngles& ang
   printerText(795, "     DISH ASIMUTH & ELEVATIONS FOR: ", kNothing);
   printerText(796, site.location, kLineEnd);
   printerText(810, "", kLineEnd);
-  steps_.step(820);
-  out_.selectPrinter();
-  out_.writeText("FOR STATION LATITUDE =  ", kNothing);
-  out_.writeNumber(site.latitude, kNothing);
-  out_.writeText(kMinutes, kLineEnd);
-  steps_.step(830);
-  out_.selectPrinter();
-  out_.writeText("AND STATION LONGITUDE = ", kNothing);
-  out_.writeNumber(site.longitude, kNothing);
-  out_.writeText(kMinutes, kLineEnd);
+  coordinateLine(true, 820, "FOR STATION LATITUDE =  ", site.latitude);
+  coordinateLine(true, 830, kLongitudeLabel, site.longitude);
   printerText(850, "THE DECLINATION ANGLE = ", kNothing);
   printerField(860, "#.##", angles.b);
   printerText(870, kDegrees, kLineEnd);
@@ -107,16 +93,25 @@ void ReportLayouts::printerHead(const SiteLocation& site, const MountAngles& ang
 }
 
 void ReportLayouts::screenRow(const SatelliteEntry& entry, const PointingResult& result) {
-  text(1180, "    ", kNothing);
-  field(1190, "###.#", entry.longitude);
-  field(1200, "       ###.#", result.azimuth);
-  field(1210, "      ##.#", result.elevation);
-  steps_.step(1220);
+  row({false, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "}, entry, result);
+}
+
+void ReportLayouts::printerRow(const SatelliteEntry& entry, const PointingResult& result) {
+  row({true, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "}, entry, result);
+}
+
+void ReportLayouts::row(const RowStyle& style, const SatelliteEntry& entry,
+                        const PointingResult& result) {
+  text(style.lines[0], "    ", kNothing, style.printer);
+  field(style.lines[1], "###.#", entry.longitude, style.printer);
+  field(style.lines[2], "       ###.#", result.azimuth, style.printer);
+  field(style.lines[3], style.elevationTemplate, result.elevation, style.printer);
+  request(style.printer, style.lines[4]);
   out_.writeText("       ", kNothing);
   out_.writeText(entry.name, kNothing);
   out_.writeText("     ", ItemEnd::ZoneAdvance);
   out_.writeText(entry.band, kNothing);
-  out_.writeText("   ", kLineEnd);
+  out_.writeText(style.afterBand, kLineEnd);
 }
 
 void ReportLayouts::resultsLine(const SatelliteEntry& entry, const PointingResult& result) {
@@ -125,20 +120,6 @@ void ReportLayouts::resultsLine(const SatelliteEntry& entry, const PointingResul
   out_.writeNumber(entry.longitude, ItemEnd::ZoneAdvance);
   out_.writeNumber(result.azimuth, ItemEnd::ZoneAdvance);
   out_.writeNumber(result.elevation, kLineEnd);
-}
-
-void ReportLayouts::printerRow(const SatelliteEntry& entry, const PointingResult& result) {
-  printerText(1235, "    ", kNothing);
-  printerField(1240, "###.#", entry.longitude);
-  printerField(1250, "       ###.#", result.azimuth);
-  printerField(1260, "       ##.#", result.elevation);
-  steps_.step(1270);
-  out_.selectPrinter();
-  out_.writeText("       ", kNothing);
-  out_.writeText(entry.name, kNothing);
-  out_.writeText("     ", ItemEnd::ZoneAdvance);
-  out_.writeText(entry.band, kNothing);
-  out_.writeText("  ", kLineEnd);
 }
 
 void ReportLayouts::emptyScreenLines() {

@@ -20,6 +20,7 @@ class ReportLayouts {
   void screenRow(const SatelliteEntry& entry, const PointingResult& result);
   void resultsLine(const SatelliteEntry& entry, const PointingResult& result);
   void printerRow(const SatelliteEntry& entry, const PointingResult& result);
+
   void emptyScreenLines();
   // One of the three empty printer lines; its step is the run's test of the
   // hardcopy answer.
@@ -28,11 +29,28 @@ class ReportLayouts {
   void printerClosingLines();
 
  private:
-  void text(StepLine line, std::string_view text, ItemEnd end);
-  void field(StepLine line, std::string_view fieldTemplate, Single value);
-  void printerText(StepLine line, std::string_view text, ItemEnd end);
-  void printerField(StepLine line, std::string_view fieldTemplate, Single value);
-  void latitudeLine(StepLine line, std::string_view label, Single latitude);
+  // How the screen row and the printer row differ.
+  struct RowStyle {
+    bool printer;
+    StepLine lines[5];
+    std::string_view elevationTemplate;
+    std::string_view afterBand;
+  };
+
+  // Starts the output request of a step, on the printer or the screen.
+  void request(bool printer, StepLine line);
+  void text(StepLine line, std::string_view text, ItemEnd end, bool printer = false);
+  void field(StepLine line, std::string_view fieldTemplate, Single value, bool printer = false);
+  void printerText(StepLine line, std::string_view text, ItemEnd end) {
+    this->text(line, text, end, true);
+  }
+  void printerField(StepLine line, std::string_view fieldTemplate, Single value) {
+    field(line, fieldTemplate, value, true);
+  }
+  // "FOR STATION LATITUDE = " and the longitude line: a label, a number in
+  // free format and "DEGREES & MINUTES".
+  void coordinateLine(bool printer, StepLine line, std::string_view label, Single value);
+  void row(const RowStyle& style, const SatelliteEntry& entry, const PointingResult& result);
 
   Output& out_;
   Steps& steps_;
