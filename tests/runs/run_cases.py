@@ -9,7 +9,8 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAM = os.environ.get("ARCSCOPE", "build/arcscope")
+from harness import PROGRAM, check, run_tests
+
 CRLF = b"\r\n"
 
 QUESTIONS = [
@@ -108,17 +109,6 @@ class Run:
         shutil.rmtree(self.dir, ignore_errors=True)
 
 
-passed = 0
-failed = 0
-
-
-def check(name, condition, detail=""):
-    global passed, failed
-    if condition:
-        passed += 1
-    else:
-        failed += 1
-        print("FAIL:", name, detail)
 
 
 def lines_of(data):
@@ -355,18 +345,5 @@ def test_results_file_faults():
         run.close()
 
 
-def main():
-    if not os.path.exists(PROGRAM):
-        print("no program at", PROGRAM)
-        return 1
-    for name, test in sorted(globals().items()):
-        if name.startswith("test_") and callable(test):
-            before = failed
-            test()
-            print(("ok   " if failed == before else "FAIL ") + name)
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_tests(globals()))

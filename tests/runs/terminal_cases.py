@@ -11,19 +11,9 @@ import tempfile
 import termios
 import time
 
-PROGRAM = os.environ.get("ARCSCOPE", "build/arcscope")
-
-passed = 0
-failed = 0
+from harness import PROGRAM, check, run_tests
 
 
-def check(name, condition, detail=""):
-    global passed, failed
-    if condition:
-        passed += 1
-    else:
-        failed += 1
-        print("FAIL:", name, repr(detail)[-600:])
 
 
 class Terminal:
@@ -131,18 +121,5 @@ def test_answers_from_a_file_shown_as_typed():
     check("no raw control code 1", b"\x01" not in t.seen)
 
 
-def main():
-    if not os.path.exists(PROGRAM):
-        print("no program at", PROGRAM)
-        return 1
-    for name, test in sorted(globals().items()):
-        if name.startswith("test_") and callable(test):
-            before = failed
-            test()
-            print(("ok   " if failed == before else "FAIL ") + name)
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_tests(globals()))
