@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fault_of.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -75,14 +77,7 @@ TEST(SatelliteCatalogue, CursorMovesItemByItemToTheEnd) {
   EXPECT_EQ(catalogue.cursor(), (CatalogueCursor{32, 0}));
 }
 
-FaultCode faultOf(auto read) {
-  try {
-    read();
-  } catch (const Fault& f) {
-    return f.code();
-  }
-  return fault::None;
-}
+using test_support::faultOf;
 
 TEST(SatelliteCatalogue, ReadingPastTheEndIsOutOfData) {
   SatelliteCatalogue catalogue;

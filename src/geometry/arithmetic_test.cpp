@@ -4,12 +4,13 @@
 
 #include <cmath>
 
-#include "geometry/geometry_test_support.h"
+#include "fault_of.h"
+#include "recording_steps.h"
 
 namespace arcscope {
 namespace {
 
-using testing::faultOf;
+using test_support::faultOf;
 
 TEST(ArithmeticTest, DivisionByZeroFaultsByDividend) {
   EXPECT_EQ(faultOf([] { divide(1.0L, 0.0L); }), fault::DivisionByZero);

@@ -4,14 +4,15 @@
 
 #include <vector>
 
-#include "geometry/geometry_test_support.h"
+#include "fault_of.h"
+#include "recording_steps.h"
 #include "geometry/site_coordinates.h"
 
 namespace arcscope {
 namespace {
 
-using testing::faultOf;
-using testing::RecordingSteps;
+using test_support::faultOf;
+using test_support::RecordingSteps;
 
 MountAngles anglesForTyped(Single latitudeTyped) {
   RecordingSteps steps;

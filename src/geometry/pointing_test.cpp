@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "geometry/geometry_test_support.h"
+#include "fault_of.h"
+#include "recording_steps.h"
 #include "geometry/site_coordinates.h"
 
 namespace arcscope {
 namespace {
 
-using testing::faultOf;
-using testing::RecordingSteps;
+using test_support::faultOf;
+using test_support::RecordingSteps;
 
 PointingResult pointFrom(Single latitudeTyped, Single longitudeTyped, Single row) {
   RecordingSteps steps;

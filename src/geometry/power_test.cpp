@@ -4,12 +4,13 @@
 
 #include <cmath>
 
-#include "geometry/geometry_test_support.h"
+#include "fault_of.h"
+#include "recording_steps.h"
 
 namespace arcscope {
 namespace {
 
-using testing::faultOf;
+using test_support::faultOf;
 
 // Within a few units of the last Extended place: 2^(y log2 x) is not exact
 // even for a whole square.

@@ -5,12 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/geometry_test_support.h"
+#include "fault_of.h"
+#include "recording_steps.h"
 
 namespace arcscope {
 namespace {
 
-using testing::faultOf;
+using test_support::faultOf;
 
 TEST(StoreSingleTest, RoundsOnceToNearestWithTiesToEven) {
   // 1 + 2^-24 is halfway between 1 and the next Single: the tie goes to the

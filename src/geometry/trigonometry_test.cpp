@@ -4,12 +4,13 @@
 
 #include <cmath>
 
-#include "geometry/geometry_test_support.h"
+#include "fault_of.h"
+#include "recording_steps.h"
 
 namespace arcscope {
 namespace {
 
-using testing::faultOf;
+using test_support::faultOf;
 
 TEST(TrigonometryTest, PiConstantsAreTheNearestExtendedValues) {
   // pi = 0xC.90FDAA22168C234C4C6...p-2: the bits after the 64th round up.

@@ -6,20 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "fault_of.h"
 #include "faults/raise_fault.h"
 #include "platform/fake_file_system.h"
 
 namespace arcscope {
 namespace {
 
-FaultCode faultOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Fault& f) {
-    return f.code();
-  }
-  return fault::None;
-}
+using test_support::faultOf;
 
 TEST(FileChannel, WritesTheBufferOutInWholeBlocksAtItsBoundary) {
   struct Case {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fault_of.h"
 #include "faults/raise_fault.h"
 #include "platform/fake_display.h"
 #include "platform/fake_file_system.h"
@@ -128,14 +129,7 @@ TEST_F(OutputTest, TextWhileAFieldIsLocatedIsATypeMismatch) {
 }
 
 TEST_F(OutputTest, OpeningChecks) {
-  auto faultOf = [&](auto action) -> FaultCode {
-    try {
-      action();
-    } catch (const Fault& f) {
-      return f.code();
-    }
-    return fault::None;
-  };
+  using test_support::faultOf;
   EXPECT_EQ(faultOf([&] { out.openFile("A", 0, -1, FileMode::Output); }), fault::BadFileNameOrNumber);
   EXPECT_EQ(faultOf([&] { out.openFile("", 1, -1, FileMode::Output); }), fault::BadFileNameOrNumber);
   EXPECT_EQ(faultOf([&] { out.openFile("A", 1, 0, FileMode::Output); }), fault::IllegalFunctionCall);

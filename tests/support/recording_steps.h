@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "faults/raise_fault.h"
 #include "faults/step_line.h"
 
-namespace arcscope::testing {
+namespace arcscope::test_support {
 
 // Records every step line announced, in order.
 class RecordingSteps : public Steps {
@@ -15,15 +14,4 @@ class RecordingSteps : public Steps {
   std::vector<StepLine> lines;
 };
 
-// The code of the fault that f raises, or fault::None when it returns.
-template <typename F>
-FaultCode faultOf(F&& f) {
-  try {
-    f();
-  } catch (const Fault& raised) {
-    return raised.code();
-  }
-  return fault::None;
-}
-
-}  // namespace arcscope::testing
+}  // namespace arcscope::test_support

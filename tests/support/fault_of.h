@@ -1,0 +1,18 @@
+#pragma once
+
+#include "faults/raise_fault.h"
+
+namespace arcscope::test_support {
+
+// The code of the fault that f raises, or fault::None when it returns.
+template <typename F>
+FaultCode faultOf(F&& f) {
+  try {
+    f();
+  } catch (const Fault& raised) {
+    return raised.code();
+  }
+  return fault::None;
+}
+
+}  // namespace arcscope::test_support
