@@ -82,6 +82,17 @@ TEST(DecimalDigits, MatchesTheExactExpansionOnASample) {
           static_cast<char>(neighbour.digits.back() == '9' ? '8' : neighbour.digits.back() + 1);
       ASSERT_FALSE(testing::isDecimalReading(value, neighbour)) << "bits 0x" << std::hex << bits;
     }
+    if (value != 0) {
+      // The same check at seven digits, as the sweep uses it.
+      const testing::SevenDigits seven = testing::roundToSeven(actual);
+      std::uint64_t digits = seven.digits;
+      int exponent = seven.exponent;
+      for (; digits < 1'000'000; digits *= 10) --exponent;
+      const Single magnitude = std::fabs(value);
+      ASSERT_TRUE(testing::isHalfUpRounding(magnitude, digits, 7, exponent)) << std::hex << bits;
+      ASSERT_FALSE(testing::isHalfUpRounding(magnitude, digits + 1, 7, exponent))
+          << std::hex << bits;
+    }
     ++checked;
   }
   EXPECT_GT(checked, 40000);

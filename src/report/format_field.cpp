@@ -52,6 +52,12 @@ std::string layOut(const DecimalDigits& number, int integerDigits, Placement pla
   return text + "." + fraction;
 }
 
+std::string withOverflowMarker(const std::string& number) {
+  std::string text(1, '%');
+  text += number;
+  return text;
+}
+
 int integerDigitsOf(const DecimalDigits& number) {
   if (number.digits == "0") return 0;
   return static_cast<int>(number.digits.size()) + number.exponent;
@@ -69,8 +75,8 @@ std::string exponentForm(DecimalDigits number, const NumberField& field) {
   number = roundDigits(std::move(number), significant);
   const int power = number.digits == "0" ? 0 : integerDigitsOf(number) - integerDigits;
   const int needed = integerDigits + (number.sign == '-' ? 1 : 0);
-  std::string text =
-      "%" + layOut(number, integerDigits, placeIn(field.before, needed, integerDigits), field);
+  std::string text = withOverflowMarker(
+      layOut(number, integerDigits, placeIn(field.before, needed, integerDigits), field));
   text += power >= 0 ? "E+" : "E-";
   if (std::abs(power) < 10) text += '0';
   return text + std::to_string(std::abs(power));
@@ -89,7 +95,7 @@ std::string formatField(Single value, const NumberField& field) {
   const int needed = std::max(integerDigits, 0) + (number.sign == '-' ? 1 : 0);
   const int excess = needed - field.before;
   if (excess > kLargestPlainExcess) return exponentForm(std::move(number), field);
-  if (excess > 0) return "%" + layOut(number, integerDigits, {0, false}, field);
+  if (excess > 0) return withOverflowMarker(layOut(number, integerDigits, {0, false}, field));
   return layOut(number, integerDigits, placeIn(field.before, needed, integerDigits), field);
 }
 

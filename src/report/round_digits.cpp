@@ -17,13 +17,13 @@ DecimalDigits roundDigits(DecimalDigits number, int count) {
       ++number.exponent;
     }
     if (digits.empty()) {
-      digits = "1";
+      digits.assign(1, '1');
     } else {
       ++digits.back();
     }
   }
   if (digits.empty()) {
-    digits = "0";
+    digits.assign(1, '0');
     number.exponent = 0;
     return number;
   }

@@ -43,14 +43,19 @@ inline bool multiply(Wide& value, std::uint64_t factor) {
   return carry == 0;
 }
 
+// 5^0 to 5^27; 5^27 < 2^63.
+inline constexpr auto kPowersOfFive = [] {
+  std::array<std::uint64_t, 28> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}();
+
 inline bool multiplyByPowerOfFive(Wide& value, int power) {
-  constexpr std::uint64_t kFive27 = 7450580596923828125u;  // 5^27 < 2^63
   for (; power >= 27; power -= 27) {
-    if (!multiply(value, kFive27)) return false;
+    if (!multiply(value, kPowersOfFive[27])) return false;
   }
-  std::uint64_t rest = 1;
-  for (int i = 0; i < power; ++i) rest *= 5;
-  return multiply(value, rest);
+  return power == 0 || multiply(value, kPowersOfFive[static_cast<std::size_t>(power)]);
 }
 
 inline int bitWidth(const Wide& value) {

@@ -20,7 +20,10 @@ struct SevenDigits {
 };
 
 inline SevenDigits roundToSeven(const DecimalDigits& number) {
-  std::uint64_t sixteen = std::stoull(number.digits);
+  std::uint64_t sixteen = 0;
+  for (const char digit : number.digits) {
+    sixteen = sixteen * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
   int exponent = number.exponent;
   for (std::size_t n = number.digits.size(); n < 16; ++n) {
     sixteen *= 10;
@@ -45,8 +48,11 @@ inline std::string referenceFree(const DecimalDigits& number) {
   if (seven.exponent < -7 || pointAt > 7) {
     const int power = pointAt - 1;
     const std::string magnitude = std::to_string(std::abs(power));
-    text += digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "");
-    return text + (power < 0 ? "E-" : "E+") + (magnitude.size() < 2 ? "0" : "") + magnitude;
+    text += digits[0];
+    if (count > 1) text.append(1, '.').append(digits, 1);
+    text += power < 0 ? "E-" : "E+";
+    if (magnitude.size() < 2) text += '0';
+    return text + magnitude;
   }
   // Every position from the first integer digit (or the point) to the last
   // significant one.
