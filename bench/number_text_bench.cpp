@@ -12,7 +12,7 @@
 namespace arcscope {
 namespace {
 
-constexpr std::array<Single, 8> kValues = {43.02f,  87.55f, 215.31f, -3.4f,
+constexpr std::array<Single, 8> kValues = {43.02f, 87.55f, 215.31f, -3.4f,
                                            0.125f, 62.0f,  1e-8f,   12345678.0f};
 
 void BM_DecimalDigits(benchmark::State& state) {

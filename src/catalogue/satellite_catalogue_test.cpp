@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "fault_of.h"
-
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <string_view>
 
+#include "fault_of.h"
 #include "faults/raise_fault.h"
 
 namespace arcscope {

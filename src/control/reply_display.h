@@ -24,7 +24,7 @@ class ReplyDisplay {
   void moveTo(std::size_t position);
 
   ScreenChannel& screen_;
-  std::size_t start_;     // the screen column of reply position 0
+  std::size_t start_;        // the screen column of reply position 0
   std::size_t shownAt_ = 0;  // the reply position of the screen cursor
   bool wrapPending_ = false;
 };

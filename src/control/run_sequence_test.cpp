@@ -28,7 +28,8 @@ struct WholeRun {
 };
 
 bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 TEST(WholeRun, ResultsFileHoldsThirtyTwoLines) {
@@ -36,7 +37,8 @@ TEST(WholeRun, ResultsFileHoldsThirtyTwoLines) {
   EXPECT_EQ(whole.run(), 0);
   const std::string results = whole.results();
   std::size_t lines = 0;
-  for (std::size_t at = results.find("\r\n"); at != std::string::npos; at = results.find("\r\n", at + 2)) {
+  for (std::size_t at = results.find("\r\n"); at != std::string::npos;
+       at = results.find("\r\n", at + 2)) {
     ++lines;
   }
   EXPECT_EQ(lines, 32u);
@@ -71,7 +73,8 @@ TEST(WholeRun, DiskFullAtTheCloseNamesTheOrderlyEnd) {
   WholeRun whole(kDefaultSite, true);
   whole.files.failWrite = writes - 1;
   EXPECT_EQ(whole.run(), 61);
-  EXPECT_NE(whole.display.bytes.find("\r\nDisk full in line 2000 of module ARCSCOPE"), std::string::npos);
+  EXPECT_NE(whole.display.bytes.find("\r\nDisk full in line 2000 of module ARCSCOPE"),
+            std::string::npos);
   EXPECT_TRUE(endsWith(whole.display.bytes, "\r\nHit any key to return to system\r\n"));
   EXPECT_EQ(whole.keyboard.keyWaits, 1);
 }
@@ -104,8 +107,9 @@ TEST(WholeRun, KeyPromptOnlyWhenBothEndsAreTheConsole) {
 
   WholeRun piped("N\rSITE\r");
   EXPECT_EQ(piped.run(), 62);
-  EXPECT_TRUE(endsWith(piped.display.bytes, "\r\nInput past end of file in line 443 of module "
-                                            "ARCSCOPE at address 003E:01BB\r\n"));
+  EXPECT_TRUE(endsWith(piped.display.bytes,
+                       "\r\nInput past end of file in line 443 of module "
+                       "ARCSCOPE at address 003E:01BB\r\n"));
   EXPECT_EQ(piped.keyboard.keyWaits, 0);
 }
 

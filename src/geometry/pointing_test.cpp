@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fault_of.h"
-#include "recording_steps.h"
 #include "geometry/site_coordinates.h"
+#include "recording_steps.h"
 
 namespace arcscope {
 namespace {

@@ -24,7 +24,7 @@ class FakeFileSystem : public FileSystem {
 
   std::map<std::string, std::string> files;
   bool regular = true;
-  int openError = 0;      // errno for openExisting of an existing file
+  int openError = 0;  // errno for openExisting of an existing file
   int createError = 0;
   int lockError = 0;
   int truncateError = 0;

@@ -20,8 +20,8 @@ TEST(FileChannel, WritesTheBufferOutInWholeBlocksAtItsBoundary) {
     std::size_t bytes;
     std::vector<std::size_t> writes;
   };
-  for (const Case& c : {Case{511, {511}}, Case{512, {512}}, Case{513, {512, 1}},
-                        Case{1025, {512, 512, 1}}}) {
+  for (const Case& c :
+       {Case{511, {511}}, Case{512, {512}}, Case{513, {512, 1}}, Case{1025, {512, 512, 1}}}) {
     SCOPED_TRACE(c.bytes);
     FakeFileSystem files;
     {

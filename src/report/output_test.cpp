@@ -35,14 +35,15 @@ TEST_F(OutputTest, ZoneAdvanceOnTheScreen) {
     int column;
     std::string after;  // what the advance writes
   };
-  for (const Case& c : {Case{0, std::string(14, ' ')}, Case{13, " "}, Case{14, std::string(14, ' ')},
-                        Case{42, std::string(14, ' ')}, Case{55, " "}, Case{56, "\r\n"},
-                        Case{79, "\r\n"}}) {
+  for (const Case& c :
+       {Case{0, std::string(14, ' ')}, Case{13, " "}, Case{14, std::string(14, ' ')},
+        Case{42, std::string(14, ' ')}, Case{55, " "}, Case{56, "\r\n"}, Case{79, "\r\n"}}) {
     SCOPED_TRACE(c.column);
     display.bytes.clear();
     out.screen().lineEnd();
     out.writeText(std::string(static_cast<std::size_t>(c.column), 'x'), ItemEnd::ZoneAdvance);
-    EXPECT_EQ(display.bytes, "\r\n" + std::string(static_cast<std::size_t>(c.column), 'x') + c.after);
+    EXPECT_EQ(display.bytes,
+              "\r\n" + std::string(static_cast<std::size_t>(c.column), 'x') + c.after);
   }
 }
 
@@ -130,9 +131,12 @@ TEST_F(OutputTest, TextWhileAFieldIsLocatedIsATypeMismatch) {
 
 TEST_F(OutputTest, OpeningChecks) {
   using test_support::faultOf;
-  EXPECT_EQ(faultOf([&] { out.openFile("A", 0, -1, FileMode::Output); }), fault::BadFileNameOrNumber);
-  EXPECT_EQ(faultOf([&] { out.openFile("", 1, -1, FileMode::Output); }), fault::BadFileNameOrNumber);
-  EXPECT_EQ(faultOf([&] { out.openFile("A", 1, 0, FileMode::Output); }), fault::IllegalFunctionCall);
+  EXPECT_EQ(faultOf([&] { out.openFile("A", 0, -1, FileMode::Output); }),
+            fault::BadFileNameOrNumber);
+  EXPECT_EQ(faultOf([&] { out.openFile("", 1, -1, FileMode::Output); }),
+            fault::BadFileNameOrNumber);
+  EXPECT_EQ(faultOf([&] { out.openFile("A", 1, 0, FileMode::Output); }),
+            fault::IllegalFunctionCall);
   out.openFile("A", 1, -1, FileMode::Output);
   EXPECT_EQ(faultOf([&] { out.openFile("B", 1, -1, FileMode::Output); }), fault::FileAlreadyOpen);
   EXPECT_EQ(faultOf([&] { out.openFile("A", 2, -1, FileMode::Output); }), fault::FileAlreadyOpen);
