@@ -35,14 +35,18 @@ class Terminal:
 
     def read_until(self, text, seconds=10):
         deadline = time.time() + seconds
-        while text not in self.seen and time.time() < deadline:
+        while text not in self.shown() and time.time() < deadline:
             ready, _, _ = select.select([self.master], [], [], 0.1)
             if ready:
                 try:
                     self.seen += os.read(self.master, 4096)
                 except OSError:
                     break
-        return text in self.seen
+        return text in self.shown()
+
+    def shown(self):
+        # The terminal's own output processing turns our CR LF into CR CR LF.
+        return self.seen.replace(b"\r\r\n", b"\r\n")
 
     def type(self, data):
         os.write(self.master, data)
@@ -114,8 +118,7 @@ def test_answers_from_a_file_shown_as_typed():
     check("report", t.read_until(b"*****  (555)-555-0100   *****"), t.seen[-300:])
     status, restored = t.finish()
     check("exit 0", status == 0, status)
-    # The terminal's own output processing turns our CR LF into CR CR LF.
-    head = t.seen.replace(b"\r\r\n", b"\r\n").split(b"DISH AZIMUTH")[1].split(b"\r\n")[0]
+    head = t.shown().split(b"DISH AZIMUTH")[1].split(b"\r\n")[0]
     check("glyphs, not control codes", head == " & ELEVATION FOR: A☺BéC¢2J".encode(), head)
     check("no raw C1 code reaches the terminal from a reply", b"\x9b2J" not in t.seen)
     check("no raw control code 1", b"\x01" not in t.seen)
