@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/arithmetic.h"
+#include "geometry/formula_constants.h"
 #include "geometry/power.h"
 #include "geometry/stored_single.h"
 #include "geometry/trigonometry.h"
@@ -12,9 +13,6 @@ namespace arcscope {
 namespace {
 constexpr Extended kArcRadius = Extended(26248.0f);
 constexpr Extended kEarthRadius = Extended(3963.0f);
-constexpr Extended kRightAngle = Extended(90.0f);
-constexpr Extended kHalfTurn = Extended(180.0f);
-constexpr Extended kSquare = Extended(2.0f);
 
 // sin phi as the Y lines take it. Its magnitude, because a site south of the
 // equator would otherwise get the angles of a mount tilted the wrong way.

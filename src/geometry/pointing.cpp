@@ -1,6 +1,7 @@
 #include "geometry/pointing.h"
 
 #include "geometry/arithmetic.h"
+#include "geometry/formula_constants.h"
 #include "geometry/power.h"
 #include "geometry/site_coordinates.h"
 #include "geometry/stored_single.h"
@@ -9,10 +10,6 @@
 namespace arcscope {
 
 namespace {
-constexpr Extended kHalfTurn = Extended(180.0f);
-constexpr Extended kFullTurn = Extended(360.0f);
-constexpr Extended kOne = Extended(1.0f);
-constexpr Extended kSquare = Extended(2.0f);
 // The Earth radius over the arc radius, held in double precision and loaded
 // into Extended unchanged.
 constexpr double kRadiusRatio = 0.15098293;

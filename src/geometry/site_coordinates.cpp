@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "geometry/arithmetic.h"
+#include "geometry/formula_constants.h"
 #include "geometry/stored_single.h"
 
 namespace arcscope {
@@ -23,7 +24,7 @@ Extended decimalDegrees(Single degreesMinutes) {
 }
 
 Single latitudeRadians(Single latitudeTyped, Single pi) {
-  return storeSingle(divide(decimalDegrees(latitudeTyped) * Extended(pi), Extended(180.0f)));
+  return storeSingle(divide(decimalDegrees(latitudeTyped) * Extended(pi), kHalfTurn));
 }
 
 }  // namespace arcscope
