@@ -18,7 +18,6 @@ class FakePrinterPort : public PrinterPort {
   PrinterReport writeByte(unsigned char byte) override {
     if (bytes.size() == failAt) return failReport;
     bytes.push_back(static_cast<char>(byte));
-    ++writes;
     return PrinterReport::Ok;
   }
   void close() override { ++closes; }
@@ -28,7 +27,6 @@ class FakePrinterPort : public PrinterPort {
   PrinterReport failReport = PrinterReport::NotReady;
   std::string bytes;
   int opens = 0;
-  int writes = 0;
   int closes = 0;
 };
 
