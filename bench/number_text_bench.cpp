@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "report/decimal_digits.h"
-#include "report/format_field.h"
-#include "report/free_format.h"
+#include "numbers/decimal_digits.h"
+#include "numbers/format_field.h"
+#include "numbers/free_format.h"
 
 namespace arcscope {
 namespace {

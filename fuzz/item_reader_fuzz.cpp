@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "catalogue/number_item.h"
-#include "catalogue/text_item.h"
+#include "items/number_item.h"
+#include "items/text_item.h"
 #include "faults/raise_fault.h"
 
 namespace {

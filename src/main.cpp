@@ -1,6 +1,6 @@
 // arcscope: how to point a satellite dish at the geostationary arc.
 
-#include "control/run_sequence.h"
+#include "run/run_sequence.h"
 #include "platform/linux_display.h"
 #include "platform/linux_keyboard.h"
 #include "platform/linux_printer_port.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "catalogue/catalogue_lines.h"
-#include "catalogue/filler.h"
-#include "catalogue/number_item.h"
-#include "catalogue/text_item.h"
+#include "items/filler.h"
+#include "items/number_item.h"
+#include "items/text_item.h"
 #include "faults/raise_fault.h"
 
 namespace arcscope {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_cursor.h"
-#include "catalogue/item_stop.h"
+#include "items/item_stop.h"
 #include "catalogue/satellite_entry.h"
 #include "geometry/numeric_types.h"
 

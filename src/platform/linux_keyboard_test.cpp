@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/pseudo_terminal.h"
+#include "pseudo_terminal.h"
 #include "platform/terminal_guard.h"
 
 namespace arcscope {

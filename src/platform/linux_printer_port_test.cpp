@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/pseudo_terminal.h"
-#include "platform/scratch_directory.h"
+#include "pseudo_terminal.h"
+#include "scratch_directory.h"
 
 namespace arcscope {
 namespace {

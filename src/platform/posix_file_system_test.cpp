@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "platform/scratch_directory.h"
+#include "scratch_directory.h"
 
 namespace arcscope {
 namespace {

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "platform/break_record.h"
-#include "platform/pseudo_terminal.h"
+#include "pseudo_terminal.h"
 
 namespace arcscope {
 namespace {

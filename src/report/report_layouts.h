@@ -5,7 +5,7 @@
 #include "geometry/mount_angles.h"
 #include "geometry/pointing.h"
 #include "geometry/site_location.h"
-#include "report/output.h"
+#include "output/output.h"
 
 namespace arcscope {
 

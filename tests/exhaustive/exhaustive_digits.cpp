@@ -22,8 +22,8 @@
 
 #include "exact_rounding_check.h"
 #include "reference_free_format.h"
-#include "report/decimal_digits.h"
-#include "report/free_format.h"
+#include "numbers/decimal_digits.h"
+#include "numbers/free_format.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "report/decimal_digits.h"
+#include "numbers/decimal_digits.h"
 
 namespace arcscope::testing {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "control/key.h"
+#include "console/key.h"
 
 namespace arcscope {
 

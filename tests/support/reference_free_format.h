@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "report/decimal_digits.h"
+#include "numbers/decimal_digits.h"
 
 namespace arcscope::testing {
 

@@ -1,0 +1,76 @@
+#include "console/byte_keys.h"
+
+#include <array>
+
+namespace arcscope {
+namespace {
+
+constexpr unsigned char kCarriageReturn = 13;
+constexpr unsigned char kLineFeed = 10;
+
+constexpr Key place(unsigned char code) { return {KeyName::Character, code}; }
+constexpr Key edit(KeyName name) { return {name, 0}; }
+
+// Codes 0 to 31, each as the control key that gives it.
+constexpr std::array<Key, 32> kControlKeys = {
+    edit(KeyName::Bell),        // 0   Ctrl+2
+    place(1),                   // 1   Ctrl+A
+    edit(KeyName::WordLeft),    // 2   Ctrl+B
+    edit(KeyName::Break),       // 3   Ctrl+C
+    place(4),                   // 4   Ctrl+D
+    edit(KeyName::EraseToEnd),  // 5   Ctrl+E
+    edit(KeyName::WordRight),   // 6   Ctrl+F
+    edit(KeyName::Bell),        // 7   Ctrl+G
+    edit(KeyName::Backspace),   // 8   Ctrl+H
+    edit(KeyName::Tab),         // 9   Ctrl+I
+    edit(KeyName::CtrlJ),       // 10  Ctrl+J
+    edit(KeyName::Home),        // 11  Ctrl+K
+    edit(KeyName::Bell),        // 12  Ctrl+L
+    edit(KeyName::Enter),       // 13  Ctrl+M
+    edit(KeyName::End),         // 14  Ctrl+N
+    place(15),                  // 15  Ctrl+O
+    place(16),                  // 16  Ctrl+P
+    place(17),                  // 17  Ctrl+Q
+    edit(KeyName::Insert),      // 18  Ctrl+R
+    place(19),                  // 19  Ctrl+S
+    edit(KeyName::CtrlT),       // 20  Ctrl+T
+    edit(KeyName::Escape),      // 21  Ctrl+U
+    place(22),                  // 22  Ctrl+V
+    place(23),                  // 23  Ctrl+W
+    place(24),                  // 24  Ctrl+X
+    place(25),                  // 25  Ctrl+Y
+    place(26),                  // 26  Ctrl+Z
+    edit(KeyName::Escape),      // 27  Esc
+    edit(KeyName::Right),       // 28  Ctrl+backslash
+    edit(KeyName::Left),        // 29  Ctrl+]
+    edit(KeyName::Bell),        // 30  Ctrl+^
+    edit(KeyName::Bell),        // 31  Ctrl+_
+};
+
+constexpr std::array<Key, 256> makeByteKeys() {
+  std::array<Key, 256> keys{};
+  for (std::size_t byte = 0; byte < keys.size(); ++byte) {
+    keys[byte] =
+        byte < kControlKeys.size() ? kControlKeys[byte] : place(static_cast<unsigned char>(byte));
+  }
+  return keys;
+}
+
+constexpr std::array<Key, 256> kByteKeys = makeByteKeys();
+
+}  // namespace
+
+Key byteKey(unsigned char byte) { return kByteKeys[byte]; }
+
+Key ByteKeyDecoder::decode(unsigned char byte) {
+  // Answer files written with Unix line ends hold a lone line feed after each
+  // answer; taken as the plain Ctrl+J key it would never end the reply, and
+  // the run would read the whole file into the first one. A line feed after
+  // a carriage return is the second half of a CR LF line end and keeps its
+  // own meaning, so files with CR LF line ends behave as they always did.
+  const bool lineEndsReply = byte == kLineFeed && !afterCarriageReturn_;
+  afterCarriageReturn_ = byte == kCarriageReturn;
+  return lineEndsReply ? edit(KeyName::Enter) : byteKey(byte);
+}
+
+}  // namespace arcscope

@@ -1,0 +1,206 @@
+#include "console/reply_editor.h"
+
+#include <algorithm>
+
+namespace arcscope {
+namespace {
+
+constexpr std::size_t kTabWidth = 8;
+
+bool isWordCharacter(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+EditEffect unchanged(const ReplyState& state) {
+  EditEffect effect;
+  effect.lengthBefore = state.text.size();
+  return effect;
+}
+
+EditEffect changedFrom(std::size_t position, std::size_t lengthBefore) {
+  EditEffect effect;
+  effect.textChanged = true;
+  effect.firstChanged = position;
+  effect.lengthBefore = lengthBefore;
+  return effect;
+}
+
+EditEffect erase(ReplyState& state, std::size_t position) {
+  const std::size_t lengthBefore = state.text.size();
+  state.text.erase(position, 1);
+  return changedFrom(position, lengthBefore);
+}
+
+EditEffect backspace(ReplyState& state) {
+  if (state.text.empty()) return unchanged(state);
+  // At position 0 there is nothing to the left, so the character under the
+  // cursor goes instead.
+  if (state.cursor > 0) --state.cursor;
+  return erase(state, state.cursor);
+}
+
+EditEffect deleteUnderCursor(ReplyState& state) {
+  if (state.cursor == state.text.size()) return unchanged(state);
+  return erase(state, state.cursor);
+}
+
+EditEffect eraseToEnd(ReplyState& state) {
+  if (state.cursor == state.text.size()) return unchanged(state);
+  const std::size_t lengthBefore = state.text.size();
+  state.text.resize(state.cursor);
+  return changedFrom(state.cursor, lengthBefore);
+}
+
+EditEffect eraseAll(ReplyState& state) {
+  const std::size_t lengthBefore = state.text.size();
+  state.cursor = 0;
+  if (state.text.empty()) return unchanged(state);
+  state.text.clear();
+  return changedFrom(0, lengthBefore);
+}
+
+EditEffect right(ReplyState& state) {
+  if (state.cursor == state.text.size()) return placeRun(state, " ");
+  ++state.cursor;
+  return unchanged(state);
+}
+
+EditEffect left(ReplyState& state) {
+  if (state.cursor > 0) --state.cursor;
+  return unchanged(state);
+}
+
+EditEffect wordLeft(ReplyState& state) {
+  std::size_t p = state.cursor;
+  while (p > 0 && !isWordCharacter(state.text[p - 1])) --p;
+  while (p > 0 && isWordCharacter(state.text[p - 1])) --p;
+  state.cursor = p;
+  return unchanged(state);
+}
+
+EditEffect wordRight(ReplyState& state) {
+  const std::size_t end = state.text.size();
+  std::size_t p = state.cursor;
+  while (p < end && isWordCharacter(state.text[p])) ++p;
+  while (p < end && !isWordCharacter(state.text[p])) ++p;
+  state.cursor = p;
+  return unchanged(state);
+}
+
+EditEffect moveTo(ReplyState& state, std::size_t position) {
+  state.cursor = position;
+  return unchanged(state);
+}
+
+EditEffect tab(ReplyState& state) {
+  // Tab stops count from the start of the reply, not from the screen column.
+  const std::size_t spaces = kTabWidth - state.cursor % kTabWidth;
+  return placeRun(state, std::string(spaces, ' '));
+}
+
+EditEffect endReply(ReplyState& state) {
+  EditEffect effect = moveTo(state, state.text.size());
+  effect.ended = true;
+  return effect;
+}
+
+EditEffect askBreak(ReplyState& state) {
+  EditEffect effect = moveTo(state, state.text.size());
+  effect.breakAsked = true;
+  return effect;
+}
+
+EditEffect bell(const ReplyState& state) {
+  EditEffect effect = unchanged(state);
+  effect.bell = true;
+  return effect;
+}
+
+// Whether the key sets the mode back to overwrite before it acts.
+bool endsInsertMode(KeyName name) {
+  switch (name) {
+    case KeyName::Enter:
+    case KeyName::Escape:
+    case KeyName::Left:
+    case KeyName::Right:
+    case KeyName::Home:
+    case KeyName::End:
+    case KeyName::WordLeft:
+    case KeyName::WordRight:
+    case KeyName::EraseToEnd:
+    case KeyName::CtrlJ:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+EditEffect placeRun(ReplyState& state, std::string_view characters) {
+  const std::size_t length = state.text.size();
+  const std::size_t runEnd = state.cursor + characters.size();
+  const std::size_t grownLength =
+      state.insert ? length + characters.size() : std::max(length, runEnd);
+  if (grownLength > kReplyLimit) return bell(state);
+  if (characters.empty()) return unchanged(state);
+
+  if (state.insert) {
+    state.text.insert(state.cursor, characters);
+  } else {
+    state.text.replace(state.cursor, std::min(characters.size(), length - state.cursor),
+                       characters);
+  }
+  const std::size_t first = state.cursor;
+  state.cursor = runEnd;
+  return changedFrom(first, length);
+}
+
+EditEffect applyKey(ReplyState& state, Key key) {
+  if (endsInsertMode(key.name)) state.insert = false;
+
+  switch (key.name) {
+    case KeyName::Character: {
+      const char placed = static_cast<char>(key.code);
+      return placeRun(state, std::string_view(&placed, 1));
+    }
+    case KeyName::Enter:
+      return endReply(state);
+    case KeyName::Escape:
+      return eraseAll(state);
+    case KeyName::Backspace:
+      return backspace(state);
+    case KeyName::Delete:
+      return deleteUnderCursor(state);
+    case KeyName::Left:
+      return left(state);
+    case KeyName::Right:
+      return right(state);
+    case KeyName::Home:
+      return moveTo(state, 0);
+    case KeyName::End:
+      return moveTo(state, state.text.size());
+    case KeyName::WordLeft:
+      return wordLeft(state);
+    case KeyName::WordRight:
+      return wordRight(state);
+    case KeyName::EraseToEnd:
+      return eraseToEnd(state);
+    case KeyName::Insert:
+      state.insert = !state.insert;
+      return unchanged(state);
+    case KeyName::Tab:
+      return tab(state);
+    case KeyName::Break:
+      return askBreak(state);
+    case KeyName::Bell:
+      return bell(state);
+    case KeyName::CtrlJ:
+    case KeyName::CtrlT:
+    case KeyName::Ignored:
+      break;
+  }
+  return unchanged(state);
+}
+
+}  // namespace arcscope

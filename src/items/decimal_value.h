@@ -1,0 +1,16 @@
+#pragma once
+
+#include "items/decimal_number.h"
+#include "geometry/numeric_types.h"
+
+namespace arcscope {
+
+// The Single of a decimal number: its value, cut to 18 significant digits,
+// rounded to the nearest double and that double to the nearest Single, ties
+// to even both times. A number with no non-zero digit is +0; one too small
+// for a Single becomes the nearest Single, down to a zero of its sign.
+// Raises "Overflow" when the magnitude reaches the largest finite double or
+// would round beyond the largest finite Single.
+Single decimalValue(const DecimalNumber& number);
+
+}  // namespace arcscope

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "geometry/numeric_types.h"
+#include "numbers/format_field.h"
+
+namespace arcscope {
+
+// The field template of one output request ("###.#", "       ##.#"): it
+// shapes every number item of the request. A field is a run of "#", then
+// optionally "." and more "#"; "." followed by "#" starts one too. Every
+// other character is a literal, written unchanged as the scan passes it.
+class FieldTemplate {
+ public:
+  // Copies the template; scanning starts at its first character with no
+  // field located. Writes nothing.
+  explicit FieldTemplate(std::string_view text);
+
+  // Writes one number item through `write`: the literals up to the next
+  // field (at the template start, its leading literals), the number in that
+  // field, and at once the literals after it up to the following field,
+  // which is then located, or to the template end, after which the next item
+  // starts again at the beginning. Raises fault::IllegalFunctionCall for an
+  // empty template or one without a field (after writing its literals), and
+  // for a field of 25 or more positions as soon as it is located.
+  void writeNumber(Single value, const std::function<void(std::string_view)>& write);
+
+  // Whether a field has been located for the next number item; a text item
+  // is then a type mismatch.
+  bool fieldLocated() const { return located_; }
+
+ private:
+  // Scans from the scan position, writing literals, to the next field or the
+  // template end. Returns whether a field was located.
+  bool locateField(const std::function<void(std::string_view)>& write);
+  bool startsField(std::size_t at) const;
+  // Reads the field starting at the scan position and moves past it.
+  NumberField readField();
+  std::size_t countFieldDigits();
+
+  std::string text_;
+  std::size_t position_ = 0;
+  NumberField field_{};
+  bool located_ = false;
+};
+
+}  // namespace arcscope

@@ -1,0 +1,87 @@
+#include "output/fault_translation.h"
+
+#include <cerrno>
+#include <span>
+
+namespace arcscope {
+namespace {
+
+struct ErrnoFault {
+  int error;
+  FaultCode code;
+};
+
+// Opening the existing results file. A missing file is normally not a fault
+// (the caller then creates it); asked anyway, it reads as a missing path.
+constexpr ErrnoFault kOpenExisting[] = {
+    {ENOENT, fault::PathNotFound},       {ENOTDIR, fault::PathNotFound},
+    {ELOOP, fault::PathNotFound},        {EACCES, fault::PathFileAccessError},
+    {EPERM, fault::PathFileAccessError}, {EISDIR, fault::PathFileAccessError},
+    {EROFS, fault::PermissionDenied},    {EMFILE, fault::TooManyFiles},
+    {ENFILE, fault::TooManyFiles},
+};
+
+// Creating it. A directory without room for a new entry is "Too many files",
+// as is every refusal not listed.
+constexpr ErrnoFault kCreate[] = {
+    {ENOTDIR, fault::PathNotFound},      {ENOENT, fault::PathNotFound},
+    {ELOOP, fault::PathNotFound},        {EACCES, fault::PathFileAccessError},
+    {EPERM, fault::PathFileAccessError}, {EISDIR, fault::PathFileAccessError},
+    {EROFS, fault::PermissionDenied},    {ENOSPC, fault::TooManyFiles},
+    {EDQUOT, fault::TooManyFiles},
+};
+
+// Writing its buffer out. Error 0 stands for a write that took fewer bytes
+// than given.
+constexpr ErrnoFault kWrite[] = {
+    {0, fault::DiskFull},
+    {ENOSPC, fault::DiskFull},
+    {EDQUOT, fault::DiskFull},
+    {EFBIG, fault::DiskFull},
+    {EROFS, fault::PermissionDenied},
+    {EIO, fault::DeviceIoError},
+    {ENXIO, fault::DeviceUnavailable},
+    {ENODEV, fault::DeviceUnavailable},
+};
+
+struct PrinterFault {
+  PrinterReport report;
+  FaultCode code;
+};
+
+constexpr PrinterFault kPrinter[] = {
+    {PrinterReport::Ok, fault::None},
+    {PrinterReport::Unavailable, fault::DeviceUnavailable},
+    {PrinterReport::NotReady, fault::DeviceTimeout},
+    {PrinterReport::OutOfPaper, fault::OutOfPaper},
+    {PrinterReport::WriteFault, fault::DeviceFault},
+    {PrinterReport::UnitUnknown, fault::DeviceUnavailable},
+    {PrinterReport::Other, fault::DeviceIoError},
+};
+
+FaultCode lookUp(std::span<const ErrnoFault> table, int error, FaultCode otherwise) {
+  for (const ErrnoFault& row : table) {
+    if (row.error == error) return row.code;
+  }
+  return otherwise;
+}
+
+}  // namespace
+
+FaultCode resultsOpenFault(OpenStage stage, int error) {
+  return stage == OpenStage::OpenExisting ? lookUp(kOpenExisting, error, fault::TooManyFiles)
+                                          : lookUp(kCreate, error, fault::TooManyFiles);
+}
+
+FaultCode resultsLockFault() { return fault::PermissionDenied; }
+
+FaultCode resultsWriteFault(int error) { return lookUp(kWrite, error, fault::PathFileAccessError); }
+
+FaultCode printerFault(PrinterReport report) {
+  for (const PrinterFault& row : kPrinter) {
+    if (row.report == report) return row.code;
+  }
+  return fault::DeviceIoError;
+}
+
+}  // namespace arcscope

@@ -1,0 +1,83 @@
+#include "output/file_channel.h"
+
+#include <cerrno>
+
+#include "faults/raise_fault.h"
+#include "output/fault_translation.h"
+
+namespace arcscope {
+
+FileChannel::FileChannel(FileSystem& files, std::string name)
+    : files_(files), name_(std::move(name)) {
+  buffer_.reserve(kBufferSize);
+  openForOutput();
+}
+
+FileChannel::~FileChannel() {
+  if (handle_ >= 0) files_.close(handle_);
+}
+
+void FileChannel::openForOutput() {
+  FileSystem::Opened opened = files_.openExisting(name_);
+  if (opened.error == ENOENT) {
+    // Not there yet: create it, close it and open it again like any other.
+    const FileSystem::Opened created = files_.create(name_);
+    if (created.error != 0) raiseFault(resultsOpenFault(OpenStage::Create, created.error));
+    files_.close(created.handle);
+    opened = files_.openExisting(name_);
+  }
+  if (opened.error != 0) raiseFault(resultsOpenFault(OpenStage::OpenExisting, opened.error));
+  if (files_.lockExclusive(opened.handle) != 0) {
+    files_.close(opened.handle);
+    raiseFault(resultsLockFault());
+  }
+  handle_ = opened.handle;
+  regular_ = files_.isRegularFile(handle_);
+}
+
+void FileChannel::put(unsigned char code) {
+  if (buffer_.size() == kBufferSize) writeOut();
+  buffer_.push_back(static_cast<char>(code));
+  if (code == '\r') {
+    column_ = 0;
+  } else if (code >= ' ') {
+    ++column_;
+  }
+}
+
+void FileChannel::lineEnd() {
+  put('\r');
+  put('\n');
+}
+
+void FileChannel::writeOut() {
+  if (handle_ < 0) return;
+  if (cutPending_) {
+    cutPending_ = false;
+    if (regular_) {
+      const int error = files_.truncate(handle_);
+      if (error != 0) fail(error);
+    }
+  }
+  if (buffer_.empty()) return;
+  const long written = files_.write(handle_, buffer_);
+  if (written < 0) fail(static_cast<int>(-written));
+  if (static_cast<std::size_t>(written) < buffer_.size()) fail(0);
+  buffer_.clear();
+}
+
+void FileChannel::close() {
+  writeOut();
+  if (handle_ < 0) return;
+  files_.close(handle_);
+  handle_ = -1;
+}
+
+void FileChannel::fail(int error) {
+  files_.close(handle_);
+  handle_ = -1;
+  buffer_.clear();
+  raiseFault(resultsWriteFault(error));
+}
+
+}  // namespace arcscope

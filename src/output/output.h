@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "geometry/numeric_types.h"
+#include "platform/display.h"
+#include "platform/file_system.h"
+#include "platform/printer_port.h"
+#include "numbers/field_template.h"
+#include "output/file_channel.h"
+#include "output/output_channel.h"
+#include "output/printer_channel.h"
+#include "output/screen_channel.h"
+
+namespace arcscope {
+
+enum class FileMode { Output };
+
+// All output of the run: output requests over the three channels. A request
+// starts on the screen, may be directed to the printer or an open file at
+// its start, writes items, and ends with a line end or `endRequest`; the
+// column counters outlive requests.
+class Output {
+ public:
+  Output(Display& display, PrinterPort& printer, FileSystem& files);
+
+  void openFile(std::string_view name, int number, int recordLength, FileMode mode);
+  void selectPrinter();
+  void selectFile(int number);
+  void setFieldTemplate(std::string_view text);
+  void writeText(std::string_view text, ItemEnd end);
+  void writeNumber(Single value, ItemEnd end);
+  void endRequest();
+  // Writes out and closes every open file, then closes the printer if it was
+  // opened. A file whose write-out fails is dropped before the fault.
+  void closeAllFiles();
+
+  // A fault abandoned the step: the next request starts on the screen.
+  void abandonRequest();
+
+  ScreenChannel& screen() { return screen_; }
+
+ private:
+  LineChannel& current();
+  void finishItem(ItemEnd end);
+
+  ScreenChannel screen_;
+  PrinterChannel printer_;
+  FileSystem& files_;
+  std::map<int, std::unique_ptr<FileChannel>> open_;
+  OutputChannel channel_ = OutputChannel::Screen;
+  int fileNumber_ = 0;
+  std::optional<FieldTemplate> template_;
+};
+
+}  // namespace arcscope

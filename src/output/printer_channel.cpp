@@ -1,0 +1,43 @@
+#include "output/printer_channel.h"
+
+#include "faults/raise_fault.h"
+#include "output/fault_translation.h"
+
+namespace arcscope {
+
+namespace {
+constexpr unsigned char kCarriageReturn = 13;
+constexpr unsigned char kLineFeed = 10;
+constexpr unsigned char kBackspace = 8;
+constexpr unsigned char kFirstPrintable = 32;
+}  // namespace
+
+void PrinterChannel::put(unsigned char code) {
+  send(code);
+  if (code == kCarriageReturn) {
+    column_ = 0;
+    send(kLineFeed);
+  } else if (code == kBackspace) {
+    if (column_ > 0) --column_;
+  } else if (code >= kFirstPrintable && ++column_ == kWidth) {
+    put(kCarriageReturn);
+  }
+}
+
+void PrinterChannel::send(unsigned char byte) {
+  if (!opened_) {
+    const PrinterReport report = port_.open();
+    if (report != PrinterReport::Ok) raiseFault(printerFault(report));
+    opened_ = true;
+  }
+  const PrinterReport report = port_.writeByte(byte);
+  if (report != PrinterReport::Ok) raiseFault(printerFault(report));
+}
+
+void PrinterChannel::close() {
+  if (!opened_) return;
+  opened_ = false;
+  port_.close();
+}
+
+}  // namespace arcscope

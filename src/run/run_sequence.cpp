@@ -1,0 +1,152 @@
+#include "run/run_sequence.h"
+
+#include <array>
+
+#include "catalogue/satellite_catalogue.h"
+#include "console/console_question.h"
+#include "run/hardcopy_answer.h"
+#include "run/final_stage.h"
+#include "faults/raise_fault.h"
+#include "console/step_check.h"
+#include "geometry/mount_angles.h"
+#include "geometry/pointing.h"
+#include "geometry/site_coordinates.h"
+#include "output/output.h"
+#include "report/report_layouts.h"
+
+namespace arcscope {
+
+namespace {
+
+constexpr int kRows = 32;
+constexpr Single kDefaultLatitude = 43.02f;
+constexpr Single kDefaultLongitude = 87.55f;
+
+// After the row loop the run passes the catalogue's own lines, each a step
+// that does nothing but the keyboard check.
+constexpr std::array<StepLine, kRows> kCatalogueLines{
+    1290, 1300, 1310, 1320, 1350, 1360, 1370, 1380, 1390, 1400, 1410, 1420, 1430, 1440, 1450, 1460,
+    1480, 1490, 1495, 1500, 1520, 1530, 1540, 1550, 1560, 1570, 1580, 1590, 1600, 1610, 1620, 1630};
+
+class Run {
+ public:
+  Run(Output& output, Keyboard& keyboard, StepCheck& steps)
+      : out_(output), steps_(steps), ask_(output, keyboard, steps), report_(output, steps) {}
+
+  void sequence() {
+    step(375);
+    out_.openFile("SAT.DAT", 1, -1, FileMode::Output);
+    const HardcopyAnswer hardcopy = askHardcopy();
+    step(400);
+    const Single pi = storedPi();
+    askSite();
+    step(450);
+    const Single phi = latitudeRadians(site_.latitude, pi);
+    askLongitude();
+    const MountAngles angles = mountAngles(phi, pi, steps_);
+    report_.screenHead(site_, angles);
+    step(780);
+    if (hardcopy.text() != "N") {
+      step(785);
+      if (hardcopy.wanted()) report_.printerHead(site_, angles);
+    }
+    rows(hardcopy, phi, pi);
+    for (StepLine line : kCatalogueLines) step(line);
+    closingLines(hardcopy);
+    step(2000);
+  }
+
+ private:
+  void step(StepLine line) { steps_.step(line); }
+
+  void questionLine(StepLine line, std::string_view text) {
+    step(line);
+    out_.writeText(text, ItemEnd::LineEnd);
+  }
+
+  HardcopyAnswer askHardcopy() {
+    questionLine(380, "DO YOU WANT A HARDCOPY PRINTOUT? (Y/N)");
+    step(390);
+    std::string reply = ask_.askText();
+    step(395);
+    return HardcopyAnswer(std::move(reply));
+  }
+
+  void askSite() {
+    questionLine(422, "ENTER LOCATION FOR PROPOSED SATELLITE DISH INSTALLATION:");
+    step(423);
+    site_.location = ask_.askText();
+    questionLine(441, "ENTER SITE LATITUDE IN DEGREES & MINUTES (XX.XX)");
+    step(443);
+    site_.latitude = ask_.askNumber();
+    step(445);
+    if (site_.latitude == 0) site_.latitude = kDefaultLatitude;
+  }
+
+  void askLongitude() {
+    questionLine(471, "ENTER SITE LONGITUDE IN DEGREES & MINUTES (XXX.XX)");
+    step(473);
+    site_.longitude = ask_.askNumber();
+    step(474);
+    if (site_.longitude == 0) site_.longitude = kDefaultLongitude;
+  }
+
+  void rows(const HardcopyAnswer& hardcopy, Single phi, Single pi) {
+    step(990);
+    for (int row = 1; row <= kRows; ++row) {
+      SatelliteEntry entry;
+      step(1000);
+      entry.longitude = catalogue_.readCatalogueNumber();
+      step(1010);
+      entry.name = catalogue_.readCatalogueText();
+      step(1020);
+      entry.band = catalogue_.readCatalogueText();
+      const PointingResult result = pointing(entry.longitude, site_.longitude, phi, pi, steps_);
+      report_.screenRow(entry, result);
+      report_.resultsLine(entry, result);
+      step(1230);
+      if (hardcopy.wanted()) report_.printerRow(entry, result);
+      step(1280);
+    }
+  }
+
+  void closingLines(const HardcopyAnswer& hardcopy) {
+    report_.emptyScreenLines();
+    for (StepLine line : {StepLine{1670}, StepLine{1680}, StepLine{1690}}) {
+      step(line);
+      if (hardcopy.isYes()) report_.emptyPrinterLine();
+    }
+    report_.screenClosingLines();
+    step(1705);
+    if (hardcopy.wanted()) report_.printerClosingLines();
+  }
+
+  Output& out_;
+  StepCheck& steps_;
+  ConsoleQuestion ask_;
+  ReportLayouts report_;
+  SatelliteCatalogue catalogue_;
+  SiteLocation site_;
+};
+
+}  // namespace
+
+int runArcscope(PlatformParts platform) {
+  StepCheck steps(platform.keyboard);
+  Output output(platform.display, platform.printer, platform.files);
+  FinalStage finalStage(platform.display, platform.keyboard, [&output] { output.closeAllFiles(); });
+  FaultCode ending = fault::None;
+  try {
+    Run(output, platform.keyboard, steps).sequence();
+  } catch (const Fault& failure) {
+    // The one place a fault is handled: the step is abandoned, the report
+    // written, and the final stage follows as after any other ending. The
+    // arithmetic state needs no reset: no operation ever changes it.
+    ending = failure.code();
+    output.abandonRequest();
+    finalStage.report(ending, steps.line());
+  }
+  return finalStage.finish(ending, steps.line());
+}
+
+}  // namespace arcscope
