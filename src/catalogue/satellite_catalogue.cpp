@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "catalogue/catalogue_lines.h"
+#include "faults/raise_fault.h"
 #include "items/filler.h"
 #include "items/number_item.h"
 #include "items/text_item.h"
-#include "faults/raise_fault.h"
 
 namespace arcscope {
 
@@ -28,11 +28,8 @@ std::string SatelliteCatalogue::readCatalogueText() {
 }
 
 SatelliteEntry SatelliteCatalogue::nextRow() {
-  // Three statements, not one braced list, so that the items are read in order.
-  Single longitude = readCatalogueNumber();
-  std::string name = readCatalogueText();
-  std::string band = readCatalogueText();
-  return {longitude, std::move(name), std::move(band)};
+  // A braced list is evaluated left to right, so the items are read in order.
+  return {readCatalogueNumber(), readCatalogueText(), readCatalogueText()};
 }
 
 std::string_view SatelliteCatalogue::currentLine() {

@@ -2,11 +2,10 @@
 
 #include <array>
 
+#include "output/control_codes.h"
+
 namespace arcscope {
 namespace {
-
-constexpr unsigned char kCarriageReturn = 13;
-constexpr unsigned char kLineFeed = 10;
 
 constexpr Key place(unsigned char code) { return {KeyName::Character, code}; }
 constexpr Key edit(KeyName name) { return {name, 0}; }
@@ -33,7 +32,7 @@ constexpr std::array<Key, 32> kControlKeys = {
     place(17),                  // 17  Ctrl+Q
     edit(KeyName::Insert),      // 18  Ctrl+R
     place(19),                  // 19  Ctrl+S
-    edit(KeyName::CtrlT),       // 20  Ctrl+T
+    edit(KeyName::Ignored),     // 20  Ctrl+T: nothing visible
     edit(KeyName::Escape),      // 21  Ctrl+U
     place(22),                  // 22  Ctrl+V
     place(23),                  // 23  Ctrl+W

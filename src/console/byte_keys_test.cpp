@@ -25,7 +25,7 @@ TEST(ByteKeys, ControlCodes) {
       {8, KeyName::Backspace}, {29, KeyName::Left},      {28, KeyName::Right},
       {11, KeyName::Home},     {14, KeyName::End},       {2, KeyName::WordLeft},
       {6, KeyName::WordRight}, {5, KeyName::EraseToEnd}, {18, KeyName::Insert},
-      {9, KeyName::Tab},       {10, KeyName::CtrlJ},     {20, KeyName::CtrlT},
+      {9, KeyName::Tab},       {10, KeyName::CtrlJ},     {20, KeyName::Ignored},
       {3, KeyName::Break},     {0, KeyName::Bell},       {7, KeyName::Bell},
       {12, KeyName::Bell},     {30, KeyName::Bell},      {31, KeyName::Bell},
   };

@@ -1,10 +1,12 @@
 #include "console/console_question.h"
 
-#include "items/number_item.h"
-#include "items/text_item.h"
+#include <optional>
+
 #include "console/reply_display.h"
 #include "faults/fault_messages.h"
 #include "faults/raise_fault.h"
+#include "items/number_item.h"
+#include "items/text_item.h"
 
 namespace arcscope {
 
@@ -29,6 +31,8 @@ Single ConsoleQuestion::askNumber() {
       if (item.stop == ItemStop::End) return item.value;
       refuse({});
     } catch (const Fault& failure) {
+      // The one place besides the run's end that catches a fault: a reply
+      // that overflowed or carried a wrong type mark is asked for again.
       if (failure.code() != fault::Overflow && failure.code() != fault::TypeMismatch) throw;
       refuse(faultMessage(failure.code()));
     }
@@ -41,77 +45,53 @@ void ConsoleQuestion::refuse(std::string_view message) {
   output_.writeText(faultMessage(message::RedoFromStart), ItemEnd::LineEnd);
 }
 
-std::optional<Key> ConsoleQuestion::nextKey() {
-  if (held_) {
-    std::optional<Key> key = *held_;
-    held_.reset();
-    return key;
+EditEffect ConsoleQuestion::placeTypeAhead(ReplyState& state, Key first) {
+  std::string run(1, static_cast<char>(first.code));
+  while (run.size() < kTypeAheadRun) {
+    const std::optional<Key> waiting = keys_.waitingKey();
+    if (!waiting || !placesCharacter(*waiting)) break;
+    run.push_back(static_cast<char>(waiting->code));
+    keys_.next();
   }
-  steps_.check();
-  output_.screen().display().flush();
-  const InputByte in = keyboard_.read();
-  switch (in.kind) {
-    case InputByte::Kind::End:
-      return std::nullopt;
-    case InputByte::Kind::Break:
-      return Key{KeyName::Break};
-    case InputByte::Kind::Byte:
-      break;
-  }
-  return decoder_.decode(in.value);
+  return placeRun(state, run);
 }
 
 std::string ConsoleQuestion::readReply() {
   ScreenChannel& screen = output_.screen();
-  Display& display = screen.display();
   screen.put("? ");
   // A terminal in line mode echoes the reply itself; a redirected input is
   // shown as if typed when the screen is a terminal.
-  const bool typedHere = keyboard_.isConsole();
-  const bool drawn = !typedHere && display.isConsole();
+  const bool echoedByTerminal = keys_.isConsole() && screen.isConsole();
+  const bool drawn = !keys_.isConsole() && screen.isConsole();
   ReplyDisplay shown(screen);
   ReplyState state;
   for (;;) {
-    const std::optional<Key> key = nextKey();
+    screen.flush();
+    const std::optional<Key> key = keys_.next();
     if (!key) {
-      if (drawn) shown.moveToEnd(state);
+      if (drawn) shown.finish(state);
       raiseFault(fault::InputPastEndOfFile);
     }
-    EditEffect effect;
-    if (placesCharacter(*key)) {
-      // Characters already waiting are placed together, with one redraw.
-      std::string run(1, static_cast<char>(key->code));
-      while (run.size() < kTypeAheadRun && keyboard_.byteWaiting()) {
-        std::optional<Key> next = nextKey();
-        if (!next || !placesCharacter(*next)) {
-          held_ = next;
-          break;
-        }
-        run.push_back(static_cast<char>(next->code));
-      }
-      effect = placeRun(state, run);
-    } else {
-      effect = applyKey(state, *key);
-    }
+    const EditEffect effect =
+        placesCharacter(*key) ? placeTypeAhead(state, *key) : applyKey(state, *key);
     if (drawn) shown.show(state, effect);
-    if (effect.bell && display.isConsole()) display.writeControl("\a");
+    if (effect.bell && screen.isConsole()) screen.control("\a");
     if (effect.breakAsked) {
-      if (drawn) shown.moveToEnd(state);
-      raiseFault(fault::Break);
+      if (drawn) shown.finish(state);
+      keys_.check();
     }
     if (effect.ended) break;
   }
+  if (echoedByTerminal) {
+    screen.takeEchoedLine();
+    return state.text;
+  }
   if (drawn) {
-    shown.moveToEnd(state);
-  } else if (!display.isConsole()) {
-    // The finished reply is copied once to a redirected standard output.
-    screen.put(state.text);
-  }
-  if (typedHere && display.isConsole()) {
-    screen.setColumn(0);  // the terminal's own echo has ended the line
+    shown.finish(state);
   } else {
-    screen.lineEnd();
+    screen.takeReply(state.text);
   }
+  screen.lineEnd();
   return state.text;
 }
 

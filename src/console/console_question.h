@@ -1,13 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
+#include <string_view>
 
-#include "console/byte_keys.h"
+#include "console/key_source.h"
 #include "console/reply_editor.h"
-#include "console/step_check.h"
 #include "geometry/numeric_types.h"
-#include "platform/keyboard.h"
 #include "output/output.h"
 
 namespace arcscope {
@@ -18,8 +16,7 @@ namespace arcscope {
 // redirected input, which raise their faults.
 class ConsoleQuestion {
  public:
-  ConsoleQuestion(Output& output, Keyboard& keyboard, StepCheck& steps)
-      : output_(output), keyboard_(keyboard), steps_(steps) {}
+  ConsoleQuestion(Output& output, KeySource& keys) : output_(output), keys_(keys) {}
 
   std::string askText();
   Single askNumber();
@@ -27,15 +24,12 @@ class ConsoleQuestion {
  private:
   // Writes the prompt and runs the reply editor until Enter.
   std::string readReply();
-  // The next key, or nothing at the end of redirected input.
-  std::optional<Key> nextKey();
+  // Places the characters waiting behind `first` together, with one redraw.
+  EditEffect placeTypeAhead(ReplyState& state, Key first);
   void refuse(std::string_view message);
 
   Output& output_;
-  Keyboard& keyboard_;
-  StepCheck& steps_;
-  ByteKeyDecoder decoder_;
-  std::optional<std::optional<Key>> held_;  // a key read ahead by a type-ahead run
+  KeySource& keys_;
 };
 
 }  // namespace arcscope

@@ -19,7 +19,6 @@ enum class KeyName {
   Insert,      // switches between overwrite and insert mode
   Tab,         // spaces up to the next multiple of 8
   CtrlJ,       // ends insert mode, nothing else
-  CtrlT,       // nothing visible
   Break,       // Ctrl+C or Ctrl+Break: the run ends
   Bell,        // a key without a function that sounds the bell
   Ignored,     // a key without a function that does nothing silently

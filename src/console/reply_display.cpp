@@ -1,61 +1,108 @@
 #include "console/reply_display.h"
 
-#include <string>
+#include <algorithm>
 
 namespace arcscope {
 
 namespace {
+
 constexpr std::size_t kWidth = ScreenChannel::kWidth;
+
+void appendMove(std::string& out, std::size_t count, char direction) {
+  if (count == 0) return;
+  out += "\x1b[";
+  out += std::to_string(count);
+  out += direction;
+}
+
 }  // namespace
 
 ReplyDisplay::ReplyDisplay(ScreenChannel& screen)
-    : screen_(screen), start_(static_cast<std::size_t>(screen.column())) {}
+    : screen_(screen),
+      start_(static_cast<std::size_t>(std::min(screen.column(), ScreenChannel::kWidth))),
+      column_(start_) {}
+
+ReplyDisplay::Cell ReplyDisplay::cellOf(std::size_t position) const {
+  return {(start_ + position) / kWidth, (start_ + position) % kWidth};
+}
 
 void ReplyDisplay::show(const ReplyState& state, const EditEffect& effect) {
-  Display& display = screen_.display();
+  std::string out;
   if (effect.textChanged) {
-    display.writeControl("\x1b[?25l");  // hidden while it redraws
-    moveTo(effect.firstChanged);
+    out += "\x1b[?25l";  // hidden while it redraws
+    moveTo(effect.firstChanged, out);
     std::string shown = state.text.substr(effect.firstChanged);
     if (effect.lengthBefore > state.text.size()) {
       shown.append(effect.lengthBefore - state.text.size(), ' ');
     }
-    display.writeCodes(shown);
-    shownAt_ = effect.firstChanged + shown.size();
-    // Writing up to the right edge leaves the terminal's cursor on that row
-    // with the wrap still pending.
-    wrapPending_ = !shown.empty() && (start_ + shownAt_) % kWidth == 0;
-    moveTo(state.cursor);
-    display.writeControl("\x1b[?25h");
+    draw(shown, out);
+    moveTo(state.cursor, out);
+    out += "\x1b[?25h";
   } else {
-    moveTo(state.cursor);
+    moveTo(state.cursor, out);
   }
   // The cursor shape tells the mode: underline to overwrite, block to insert.
-  display.writeControl(state.insert ? "\x1b[2 q" : "\x1b[4 q");
+  out += state.insert ? "\x1b[2 q" : "\x1b[4 q";
+  send(out);
 }
 
-void ReplyDisplay::moveToEnd(const ReplyState& state) {
-  moveTo(state.text.size());
-  const std::size_t end = start_ + state.text.size();
-  // A reply that ends exactly at the right edge leaves the wrap pending.
-  const std::size_t column = end > 0 && end % kWidth == 0 ? kWidth : end % kWidth;
-  screen_.setColumn(static_cast<int>(column));
-  screen_.display().writeControl("\x1b[0 q");
+void ReplyDisplay::finish(const ReplyState& state) {
+  std::string out;
+  const std::size_t length = state.text.size();
+  if (length > 0 && (start_ + length) % kWidth == 0) {
+    // Ends at the right edge: the cursor stays in the last column with the
+    // wrap pending, as after any full screen line. Writing the last
+    // character again is the one way to get there.
+    moveTo(length - 1, out);
+    draw(std::string_view(state.text).substr(length - 1), out);
+  } else {
+    moveTo(length, out);
+  }
+  out += "\x1b[0 q";
+  send(out);
+  screen_.takeReply(state.text);
 }
 
-void ReplyDisplay::moveTo(std::size_t position) {
-  if (position == shownAt_) return;
-  const std::size_t fromRow = (start_ + shownAt_) / kWidth - (wrapPending_ ? 1 : 0);
-  const std::size_t toRow = (start_ + position) / kWidth;
-  const std::size_t toColumn = (start_ + position) % kWidth;
-  std::string moves;
-  if (toRow < fromRow) moves += "\x1b[" + std::to_string(fromRow - toRow) + "A";
-  if (toRow > fromRow) moves += "\x1b[" + std::to_string(toRow - fromRow) + "B";
-  moves += "\r";
-  if (toColumn > 0) moves += "\x1b[" + std::to_string(toColumn) + "C";
-  screen_.display().writeControl(moves);
-  shownAt_ = position;
-  wrapPending_ = false;
+void ReplyDisplay::moveTo(std::size_t position, std::string& out) {
+  const Cell to = cellOf(position);
+  if (to.row < row_) appendMove(out, row_ - to.row, 'A');
+  if (to.row > row_) {
+    const std::size_t existing = std::min(to.row, lastRow_);
+    if (existing > row_) appendMove(out, existing - row_, 'B');
+    // Rows not reached yet are made by line ends, scrolling if need be.
+    for (std::size_t row = std::max(existing, row_); row < to.row; ++row) out += "\r\n";
+    if (to.row > lastRow_) {
+      lastRow_ = to.row;
+      column_ = 0;
+    }
+  }
+  row_ = to.row;
+  if (to.column != column_) {
+    out += '\r';
+    appendMove(out, to.column, 'C');
+    column_ = to.column;
+  }
+}
+
+void ReplyDisplay::draw(std::string_view codes, std::string& out) {
+  while (!codes.empty()) {
+    if (column_ == kWidth) {
+      out += "\r\n";
+      ++row_;
+      lastRow_ = std::max(lastRow_, row_);
+      column_ = 0;
+    }
+    const std::string_view piece = codes.substr(0, kWidth - column_);
+    send(out);
+    screen_.drawCodes(piece);
+    column_ += piece.size();
+    codes.remove_prefix(piece.size());
+  }
+}
+
+void ReplyDisplay::send(std::string& out) {
+  if (!out.empty()) screen_.control(out);
+  out.clear();
 }
 
 }  // namespace arcscope

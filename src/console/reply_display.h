@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "console/reply_editor.h"
 #include "output/screen_channel.h"
@@ -10,23 +11,37 @@ namespace arcscope {
 // Shows the reply being edited on a terminal, as if typed: after every change
 // the reply is redrawn from the first changed position to its end, freed
 // positions are blanked, and the cursor is put at the reply cursor. The reply
-// starts where the prompt left the screen cursor and wraps at column 80.
+// starts where the prompt left the screen cursor and wraps at column 80
+// whatever the terminal's width, so the rows are broken by line ends of our
+// own and the cursor moves between them relatively; a row below the last one
+// reached is made with a line end, which scrolls at the bottom of the screen.
 class ReplyDisplay {
  public:
   explicit ReplyDisplay(ScreenChannel& screen);
 
   void show(const ReplyState& state, const EditEffect& effect);
-  // Puts the screen cursor after the last character of the reply and tells
-  // the screen channel where it stands.
-  void moveToEnd(const ReplyState& state);
+  // Puts the screen cursor after the last character of the reply (in the
+  // last column, with the wrap pending, when the reply ends at the right
+  // edge) and hands the finished reply to the screen channel.
+  void finish(const ReplyState& state);
 
  private:
-  void moveTo(std::size_t position);
+  struct Cell {
+    std::size_t row;
+    std::size_t column;
+  };
+  Cell cellOf(std::size_t position) const;
+  // Moves the cursor to the cell of a reply position.
+  void moveTo(std::size_t position, std::string& out);
+  // Writes codes from the cursor on, breaking the rows at column 80.
+  void draw(std::string_view codes, std::string& out);
+  void send(std::string& out);
 
   ScreenChannel& screen_;
   std::size_t start_;        // the screen column of reply position 0
-  std::size_t shownAt_ = 0;  // the reply position of the screen cursor
-  bool wrapPending_ = false;
+  std::size_t row_ = 0;      // the cursor's row, counted from the prompt's
+  std::size_t column_;       // 0 to 79, or 80 after the last column is written
+  std::size_t lastRow_ = 0;  // the lowest row the reply has reached
 };
 
 }  // namespace arcscope

@@ -196,7 +196,6 @@ EditEffect applyKey(ReplyState& state, Key key) {
     case KeyName::Bell:
       return bell(state);
     case KeyName::CtrlJ:
-    case KeyName::CtrlT:
     case KeyName::Ignored:
       break;
   }

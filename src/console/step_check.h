@@ -1,25 +1,23 @@
 #pragma once
 
+#include "console/key_source.h"
 #include "faults/step_line.h"
-#include "platform/keyboard.h"
 
 namespace arcscope {
 
-// Records the line of each step and, before it runs, acts on a break that
-// the keyboard recorded (Ctrl+C at the terminal): the break report ends the
-// run at that step boundary.
+// Records the line of each step and, before it runs, makes the keyboard
+// check: a recorded break ends the run at that step boundary with the break
+// report. A trace, when given, is told every line first.
 class StepCheck : public Steps {
  public:
-  explicit StepCheck(Keyboard& keyboard) : keyboard_(keyboard) {}
+  explicit StepCheck(KeySource& keys, Steps* trace = nullptr) : keys_(keys), trace_(trace) {}
 
   void step(StepLine line) override;
-  // Acts on a recorded break without starting a new step (the reply editor
-  // does this while it waits for a key).
-  void check();
   StepLine line() const { return line_; }
 
  private:
-  Keyboard& keyboard_;
+  KeySource& keys_;
+  Steps* trace_;
   StepLine line_ = 0;
 };
 

@@ -46,7 +46,7 @@ constexpr std::array kMessages{
     MessageEntry{message::Line, "line "},
     MessageEntry{message::Module, "module "},
     MessageEntry{message::AtAddress, " at address "},
-    MessageEntry{message::Break, "*Break*"},
+    MessageEntry{fault::Break, "*Break*"},
 };
 
 std::string_view lookUp(FaultCode key) {

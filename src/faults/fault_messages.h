@@ -6,7 +6,8 @@
 
 namespace arcscope {
 
-// Message keys for the report pieces and prompts.
+// Message keys for the report pieces and prompts; the break's "*Break*" is
+// under its own code, fault::Break.
 namespace message {
 inline constexpr FaultCode RedoFromStart = 0x8000;
 inline constexpr FaultCode HitAnyKey = 0x8007;
@@ -15,7 +16,6 @@ inline constexpr FaultCode Of = 0x8009;
 inline constexpr FaultCode Line = 0x800A;
 inline constexpr FaultCode Module = 0x800B;
 inline constexpr FaultCode AtAddress = 0x800C;
-inline constexpr FaultCode Break = 0x800D;
 }  // namespace message
 
 // The text of a fault or message key. A numbered fault (1 to 255) is looked

@@ -21,15 +21,25 @@ TEST(FaultMessages, NumberedUnnumberedAndUnknown) {
   EXPECT_EQ(faultMessage(fault::InputPastEndOfFile), "Input past end of file");
   EXPECT_EQ(faultMessage(fault::PathFileAccessError), "Path/File access error");
   EXPECT_EQ(faultMessage(100), "Unprintable error");
-  EXPECT_EQ(faultMessage(message::Break), "*Break*");
+  EXPECT_EQ(faultMessage(fault::Break), "*Break*");
   EXPECT_EQ(faultMessage(message::RedoFromStart), "Redo from start");
 }
 
 TEST(ExitStatus, TellsAFailedRunFromAGoodOne) {
-  EXPECT_EQ(exitStatusFor(fault::None), 0);
-  EXPECT_EQ(exitStatusFor(fault::InputPastEndOfFile), 62);
-  EXPECT_EQ(exitStatusFor(fault::Break), 130);
-  EXPECT_EQ(exitStatusFor(0x9A00), 255);
+  struct Case {
+    FaultCode code;
+    int status;
+  };
+  // The boundaries: no fault, the lowest and highest numbered faults, the
+  // first code past them, the break, and the unnumbered classes.
+  const Case cases[] = {{fault::None, 0}, {1, 1},        {fault::InputPastEndOfFile, 62},
+                        {255, 255},       {256, 255},    {fault::Break, 130},
+                        {0x800C, 255},    {0x800E, 255}, {0x9400, 255},
+                        {0x9A00, 255},    {0xFFFF, 255}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(exitStatusFor(c.code), c.status);
+  }
 }
 
 }  // namespace

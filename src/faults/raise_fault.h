@@ -6,9 +6,10 @@
 
 namespace arcscope {
 
-// A fault on its way to the one place that reports it. Nothing catches it
-// except the run's fault handler and the console question, which refuses a
-// reply that overflowed or carried a wrong type mark.
+// A fault on its way to the place that reports it: the run's fault handler,
+// or the final stage for a failing close. The console question catches the
+// two faults of a reply's number (overflow and a wrong type mark) and asks
+// again; nothing else catches a fault.
 class Fault : public std::exception {
  public:
   explicit Fault(FaultCode code) : code_(code) {}

@@ -1,9 +1,9 @@
 #include "numbers/format_field.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "numbers/decimal_digits.h"
+#include "numbers/exponent_text.h"
 #include "numbers/round_digits.h"
 
 namespace arcscope {
@@ -77,9 +77,7 @@ std::string exponentForm(DecimalDigits number, const NumberField& field) {
   const int needed = integerDigits + (number.sign == '-' ? 1 : 0);
   std::string text = withOverflowMarker(
       layOut(number, integerDigits, placeIn(field.before, needed, integerDigits), field));
-  text += power >= 0 ? "E+" : "E-";
-  if (std::abs(power) < 10) text += '0';
-  return text + std::to_string(std::abs(power));
+  return text + exponentText(power);
 }
 
 }  // namespace

@@ -1,22 +1,13 @@
 #include "numbers/free_format.h"
 
-#include <cstdlib>
-
 #include "numbers/decimal_digits.h"
+#include "numbers/exponent_text.h"
 #include "numbers/round_digits.h"
 
 namespace arcscope {
 namespace {
 
 constexpr int kFreeDigits = 7;
-
-// "E+07": the power of ten of the first digit, at least two digits.
-std::string exponentText(int power) {
-  std::string text = power >= 0 ? "E+" : "E-";
-  const int magnitude = std::abs(power);
-  if (magnitude < 10) text += '0';
-  return text + std::to_string(magnitude);
-}
 
 }  // namespace
 
@@ -30,6 +21,7 @@ std::string formatFree(Single value) {
   if (number.exponent < -kFreeDigits || integerDigits > kFreeDigits) {
     text += digits[0];
     if (count > 1) text.append(".").append(digits, 1);
+    // The exponent is the power of ten of the first digit.
     return text + exponentText(integerDigits - 1);
   }
   if (integerDigits >= count) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "faults/raise_fault.h"
+#include "output/control_codes.h"
 #include "output/fault_translation.h"
 
 namespace arcscope {
@@ -38,17 +39,14 @@ void FileChannel::openForOutput() {
 void FileChannel::put(unsigned char code) {
   if (buffer_.size() == kBufferSize) writeOut();
   buffer_.push_back(static_cast<char>(code));
-  if (code == '\r') {
+  if (code == kCarriageReturn) {
     column_ = 0;
-  } else if (code >= ' ') {
+  } else if (code >= kFirstPrintable) {
     ++column_;
   }
 }
 
-void FileChannel::lineEnd() {
-  put('\r');
-  put('\n');
-}
+void FileChannel::lineEnd() { put(kLineEndBytes); }
 
 void FileChannel::writeOut() {
   if (handle_ < 0) return;

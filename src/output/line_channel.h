@@ -15,7 +15,7 @@ class LineChannel {
   virtual void put(unsigned char code) = 0;
   virtual void lineEnd() = 0;
 
-  void put(std::string_view text) {
+  virtual void put(std::string_view text) {
     for (char c : text) put(static_cast<unsigned char>(c));
   }
 };

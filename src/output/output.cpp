@@ -11,27 +11,22 @@ namespace arcscope {
 Output::Output(Display& display, PrinterPort& printer, FileSystem& files)
     : screen_(display), printer_(printer), files_(files) {}
 
-void Output::openFile(std::string_view name, int number, int recordLength, FileMode) {
-  if (number < 1 || number > 255 || name.empty()) raiseFault(fault::BadFileNameOrNumber);
+void Output::openFile(std::string_view name) {
+  if (file_) raiseFault(fault::FileAlreadyOpen);
+  if (name.empty()) raiseFault(fault::BadFileNameOrNumber);
   if (name.find('\0') != std::string_view::npos) raiseFault(fault::BadFileName);
-  if (recordLength != -1 && recordLength <= 0) raiseFault(fault::IllegalFunctionCall);
-  if (open_.count(number) != 0) raiseFault(fault::FileAlreadyOpen);
-  for (const auto& [n, file] : open_) {
-    if (file->name() == name) raiseFault(fault::FileAlreadyOpen);
-  }
-  open_[number] = std::make_unique<FileChannel>(files_, std::string(name));
+  file_ = std::make_unique<FileChannel>(files_, std::string(name));
 }
 
 void Output::selectPrinter() {
   // A printer can keep us waiting: what the screen has so far is shown first.
-  screen_.display().flush();
+  screen_.flush();
   channel_ = OutputChannel::Printer;
 }
 
-void Output::selectFile(int number) {
-  if (open_.count(number) == 0) raiseFault(fault::BadFileNameOrNumber);
+void Output::selectFile() {
+  if (!file_) raiseFault(fault::BadFileNameOrNumber);
   channel_ = OutputChannel::File;
-  fileNumber_ = number;
 }
 
 void Output::setFieldTemplate(std::string_view text) { template_.emplace(text); }
@@ -72,10 +67,7 @@ void Output::finishItem(ItemEnd end) {
 }
 
 void Output::endRequest() {
-  if (channel_ == OutputChannel::File) {
-    FileChannel& file = *open_.at(fileNumber_);
-    if (file.isDevice()) file.writeOut();
-  }
+  if (channel_ == OutputChannel::File && file_->isDevice()) file_->writeOut();
   abandonRequest();
 }
 
@@ -85,11 +77,10 @@ void Output::abandonRequest() {
 }
 
 void Output::closeAllFiles() {
-  while (!open_.empty()) {
-    // Dropped from the table first, so a failed write-out leaves nothing
-    // behind to close again.
-    std::unique_ptr<FileChannel> file = std::move(open_.begin()->second);
-    open_.erase(open_.begin());
+  if (file_) {
+    // Dropped first, so a failed write-out leaves nothing behind to close
+    // again.
+    std::unique_ptr<FileChannel> file = std::move(file_);
     file->close();
   }
   printer_.close();
@@ -100,7 +91,7 @@ LineChannel& Output::current() {
     case OutputChannel::Printer:
       return printer_;
     case OutputChannel::File:
-      return *open_.at(fileNumber_);
+      return *file_;
     case OutputChannel::Screen:
       break;
   }

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "geometry/numeric_types.h"
-#include "platform/display.h"
-#include "platform/file_system.h"
-#include "platform/printer_port.h"
 #include "numbers/field_template.h"
 #include "output/file_channel.h"
 #include "output/output_channel.h"
 #include "output/printer_channel.h"
 #include "output/screen_channel.h"
+#include "platform/display.h"
+#include "platform/file_system.h"
+#include "platform/printer_port.h"
 
 namespace arcscope {
-
-enum class FileMode { Output };
 
 // All output of the run: output requests over the three channels. A request
 // starts on the screen, may be directed to the printer or an open file at
@@ -27,14 +24,15 @@ class Output {
  public:
   Output(Display& display, PrinterPort& printer, FileSystem& files);
 
-  void openFile(std::string_view name, int number, int recordLength, FileMode mode);
+  // Opens the results file for output; the run has this one file.
+  void openFile(std::string_view name);
   void selectPrinter();
-  void selectFile(int number);
+  void selectFile();
   void setFieldTemplate(std::string_view text);
   void writeText(std::string_view text, ItemEnd end);
   void writeNumber(Single value, ItemEnd end);
   void endRequest();
-  // Writes out and closes every open file, then closes the printer if it was
+  // Writes out and closes the results file, then closes the printer if it was
   // opened. A file whose write-out fails is dropped before the fault.
   void closeAllFiles();
 
@@ -50,9 +48,8 @@ class Output {
   ScreenChannel screen_;
   PrinterChannel printer_;
   FileSystem& files_;
-  std::map<int, std::unique_ptr<FileChannel>> open_;
+  std::unique_ptr<FileChannel> file_;
   OutputChannel channel_ = OutputChannel::Screen;
-  int fileNumber_ = 0;
   std::optional<FieldTemplate> template_;
 };
 

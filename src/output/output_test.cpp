@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fault_of.h"
-#include "faults/raise_fault.h"
 #include "fake_display.h"
 #include "fake_file_system.h"
 #include "fake_printer_port.h"
+#include "fault_of.h"
+#include "faults/raise_fault.h"
 
 namespace arcscope {
 namespace {
@@ -20,8 +20,8 @@ class OutputTest : public ::testing::Test {
 };
 
 TEST_F(OutputTest, ResultsLineInZones) {
-  out.openFile("SAT.DAT", 1, -1, FileMode::Output);
-  out.selectFile(1);
+  out.openFile("SAT.DAT");
+  out.selectFile();
   out.writeNumber(62.0f, ItemEnd::ZoneAdvance);
   out.writeNumber(215.3f, ItemEnd::ZoneAdvance);
   out.writeNumber(18.2f, ItemEnd::LineEnd);
@@ -131,16 +131,11 @@ TEST_F(OutputTest, TextWhileAFieldIsLocatedIsATypeMismatch) {
 
 TEST_F(OutputTest, OpeningChecks) {
   using test_support::faultOf;
-  EXPECT_EQ(faultOf([&] { out.openFile("A", 0, -1, FileMode::Output); }),
-            fault::BadFileNameOrNumber);
-  EXPECT_EQ(faultOf([&] { out.openFile("", 1, -1, FileMode::Output); }),
-            fault::BadFileNameOrNumber);
-  EXPECT_EQ(faultOf([&] { out.openFile("A", 1, 0, FileMode::Output); }),
-            fault::IllegalFunctionCall);
-  out.openFile("A", 1, -1, FileMode::Output);
-  EXPECT_EQ(faultOf([&] { out.openFile("B", 1, -1, FileMode::Output); }), fault::FileAlreadyOpen);
-  EXPECT_EQ(faultOf([&] { out.openFile("A", 2, -1, FileMode::Output); }), fault::FileAlreadyOpen);
-  EXPECT_EQ(faultOf([&] { out.selectFile(2); }), fault::BadFileNameOrNumber);
+  EXPECT_EQ(faultOf([&] { out.selectFile(); }), fault::BadFileNameOrNumber);
+  EXPECT_EQ(faultOf([&] { out.openFile(""); }), fault::BadFileNameOrNumber);
+  EXPECT_EQ(faultOf([&] { out.openFile(std::string_view("A\0B", 3)); }), fault::BadFileName);
+  out.openFile("A");
+  EXPECT_EQ(faultOf([&] { out.openFile("B"); }), fault::FileAlreadyOpen);
 }
 
 }  // namespace

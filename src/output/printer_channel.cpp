@@ -1,16 +1,10 @@
 #include "output/printer_channel.h"
 
 #include "faults/raise_fault.h"
+#include "output/control_codes.h"
 #include "output/fault_translation.h"
 
 namespace arcscope {
-
-namespace {
-constexpr unsigned char kCarriageReturn = 13;
-constexpr unsigned char kLineFeed = 10;
-constexpr unsigned char kBackspace = 8;
-constexpr unsigned char kFirstPrintable = 32;
-}  // namespace
 
 void PrinterChannel::put(unsigned char code) {
   send(code);
@@ -23,6 +17,8 @@ void PrinterChannel::put(unsigned char code) {
     put(kCarriageReturn);
   }
 }
+
+void PrinterChannel::lineEnd() { put(kCarriageReturn); }
 
 void PrinterChannel::send(unsigned char byte) {
   if (!opened_) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/printer_port.h"
 #include "output/line_channel.h"
+#include "platform/printer_port.h"
 
 namespace arcscope {
 
@@ -18,7 +18,7 @@ class PrinterChannel : public LineChannel {
   int column() const override { return column_; }
   void put(unsigned char code) override;
   using LineChannel::put;
-  void lineEnd() override { put('\r'); }
+  void lineEnd() override;
 
   // Closes the device if it was opened during the run.
   void close();

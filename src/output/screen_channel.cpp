@@ -1,5 +1,7 @@
 #include "output/screen_channel.h"
 
+#include "output/control_codes.h"
+
 namespace arcscope {
 
 void ScreenChannel::put(unsigned char code) {
@@ -9,13 +11,31 @@ void ScreenChannel::put(unsigned char code) {
   ++column_;
 }
 
+void ScreenChannel::put(std::string_view text) {
+  while (!text.empty()) {
+    if (column_ >= kWidth) wrap();
+    const std::string_view piece = text.substr(0, static_cast<std::size_t>(kWidth - column_));
+    display_.writeCodes(piece);
+    column_ += static_cast<int>(piece.size());
+    text.remove_prefix(piece.size());
+  }
+}
+
 void ScreenChannel::lineEnd() {
-  display_.writeControl("\r\n");
+  display_.writeControl(kLineEndBytes);
   column_ = 0;
 }
 
+void ScreenChannel::takeReply(std::string_view reply) {
+  if (!isConsole()) {
+    put(reply);
+    return;
+  }
+  for (std::size_t i = 0; i < reply.size(); ++i) column_ = column_ >= kWidth ? 1 : column_ + 1;
+}
+
 void ScreenChannel::wrap() {
-  if (display_.isConsole()) display_.writeControl("\r\n");
+  if (display_.isConsole()) display_.writeControl(kLineEndBytes);
   column_ = 0;
 }
 

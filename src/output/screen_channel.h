@@ -1,31 +1,55 @@
 #pragma once
 
-#include "platform/display.h"
+#include <string_view>
+
 #include "output/line_channel.h"
+#include "platform/display.h"
 
 namespace arcscope {
 
-// The 80-column screen. After the 80th character of a line the column stays
-// at 80 with a wrap pending, so the wrap happens only when a further
-// character comes and a full line followed by a line end leaves no empty
-// line. Redirected, the display gets one byte per character, CR LF for a
-// line end and no wrap bytes, but the column is counted just the same so the
-// fit rule and the zones come out alike.
+// The 80-column screen, and the one way to it: every byte for the display
+// passes through here.
+//
+// Text (put, lineEnd) is counted in the column. After the 80th character of
+// a line the column stays at 80 with a wrap pending, so the wrap happens
+// only when a further character comes and a full line followed by a line end
+// leaves no empty line. The screen is 80 columns whatever the terminal's
+// width: the wrap is written as a line end. Redirected, the display gets one
+// byte per character, CR LF for a line end and no wrap bytes, but the column
+// is counted just the same so the fit rule and the zones come out alike.
+//
+// The reply editor draws its reply with drawCodes and moves the cursor with
+// control; neither is counted. When the reply is finished, takeReply puts
+// the column where the reply ends and copies it where the screen output is
+// copied. Controls (cursor moves and shape, the bell, the fault reports
+// that bypass the channels) are never counted.
 class ScreenChannel : public LineChannel {
  public:
   static constexpr int kWidth = 80;
 
   explicit ScreenChannel(Display& display) : display_(display) {}
 
+  bool isConsole() const { return display_.isConsole(); }
   int width() const override { return kWidth; }
   int column() const override { return column_; }
   void put(unsigned char code) override;
-  using LineChannel::put;
+  // The same as one code at a time, in one display write per screen line.
+  void put(std::string_view text) override;
   void lineEnd() override;
 
-  // The reply editor moved the cursor itself; this is where it left it.
-  void setColumn(int column) { column_ = column; }
-  Display& display() { return display_; }
+  // Character codes as the editor draws them, shown as glyphs on the
+  // terminal and not counted.
+  void drawCodes(std::string_view codes) { display_.writeCodes(codes); }
+  // Bytes unchanged and not counted.
+  void control(std::string_view bytes) { display_.writeControl(bytes); }
+  // The reply finished at the column where the prompt left the screen: on a
+  // terminal it has been drawn already and the column moves past it; a
+  // redirected screen gets it once as text.
+  void takeReply(std::string_view reply);
+  // A terminal in line mode has echoed the reply and its line end itself.
+  void takeEchoedLine() { column_ = 0; }
+  // Sends what is buffered; before every wait and at the end.
+  void flush() { display_.flush(); }
 
  private:
   void wrap();

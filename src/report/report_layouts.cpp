@@ -116,7 +116,7 @@ void ReportLayouts::row(const RowStyle& style, const SatelliteEntry& entry,
 
 void ReportLayouts::resultsLine(const SatelliteEntry& entry, const PointingResult& result) {
   steps_.step(1225);
-  out_.selectFile(1);
+  out_.selectFile();
   out_.writeNumber(entry.longitude, ItemEnd::ZoneAdvance);
   out_.writeNumber(result.azimuth, ItemEnd::ZoneAdvance);
   out_.writeNumber(result.elevation, kLineEnd);

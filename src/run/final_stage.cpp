@@ -6,17 +6,18 @@
 #include "faults/fault_messages.h"
 #include "faults/fault_report.h"
 #include "faults/raise_fault.h"
+#include "output/control_codes.h"
 
 namespace arcscope {
 
 void FinalStage::report(FaultCode code, StepLine line) {
   if (code == fault::Break) {
-    keyboard_.discardWaiting();
-    display_.writeControl(faultMessage(message::Break));
+    keys_.discardWaiting();
+    screen_.control(faultMessage(fault::Break));
   } else {
-    display_.writeControl(faultReport(code, line));
+    screen_.control(faultReport(code, line));
   }
-  display_.flush();
+  screen_.flush();
 }
 
 int FinalStage::finish(FaultCode current, StepLine line) {
@@ -29,19 +30,19 @@ int FinalStage::finish(FaultCode current, StepLine line) {
       report(current, line);
     }
   }
-  if (current != fault::None && keyboard_.isConsole() && display_.isConsole()) keyPrompt();
-  display_.flush();
+  if (current != fault::None && keys_.isConsole() && screen_.isConsole()) keyPrompt();
+  screen_.flush();
   return exitStatusFor(current);
 }
 
 void FinalStage::keyPrompt() {
-  display_.writeControl("\r\n");
-  display_.writeControl(faultMessage(message::HitAnyKey));
-  display_.flush();
+  screen_.control(kLineEndBytes);
+  screen_.control(faultMessage(message::HitAnyKey));
+  screen_.flush();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  keyboard_.discardWaiting();
-  keyboard_.waitForKey();
-  display_.writeControl("\r\n");
+  keys_.discardWaiting();
+  keys_.waitForKey();
+  screen_.control(kLineEndBytes);
 }
 
 }  // namespace arcscope

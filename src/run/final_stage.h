@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "console/key_source.h"
 #include "faults/fault_code.h"
 #include "faults/step_line.h"
-#include "platform/display.h"
-#include "platform/keyboard.h"
+#include "output/screen_channel.h"
 
 namespace arcscope {
 
@@ -15,19 +15,20 @@ namespace arcscope {
 // key prompt when a fault ended a run at the console. Gives the exit status.
 class FinalStage {
  public:
-  FinalStage(Display& display, Keyboard& keyboard, std::function<void()> closeAllFiles)
-      : display_(display), keyboard_(keyboard), closeAllFiles_(std::move(closeAllFiles)) {}
+  FinalStage(ScreenChannel& screen, KeySource& keys, std::function<void()> closeAllFiles)
+      : screen_(screen), keys_(keys), closeAllFiles_(std::move(closeAllFiles)) {}
 
   int finish(FaultCode current, StepLine line);
 
-  // The report of a fault or a break, written directly to standard output.
+  // The report of a fault or a break, written directly to standard output:
+  // not counted in the screen's column and never echoed.
   void report(FaultCode code, StepLine line);
 
  private:
   void keyPrompt();
 
-  Display& display_;
-  Keyboard& keyboard_;
+  ScreenChannel& screen_;
+  KeySource& keys_;
   std::function<void()> closeAllFiles_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "faults/step_line.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
 #include "platform/keyboard.h"
@@ -13,6 +14,8 @@ struct PlatformParts {
   Keyboard& keyboard;
   PrinterPort& printer;
   FileSystem& files;
+  // Told every step line before its check; tests trace a run with it.
+  Steps* stepTrace = nullptr;
 };
 
 }  // namespace arcscope

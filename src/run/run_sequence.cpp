@@ -4,15 +4,16 @@
 
 #include "catalogue/satellite_catalogue.h"
 #include "console/console_question.h"
-#include "run/hardcopy_answer.h"
-#include "run/final_stage.h"
-#include "faults/raise_fault.h"
+#include "console/key_source.h"
 #include "console/step_check.h"
+#include "faults/raise_fault.h"
 #include "geometry/mount_angles.h"
 #include "geometry/pointing.h"
 #include "geometry/site_coordinates.h"
 #include "output/output.h"
 #include "report/report_layouts.h"
+#include "run/final_stage.h"
+#include "run/hardcopy_answer.h"
 
 namespace arcscope {
 
@@ -30,12 +31,12 @@ constexpr std::array<StepLine, kRows> kCatalogueLines{
 
 class Run {
  public:
-  Run(Output& output, Keyboard& keyboard, StepCheck& steps)
-      : out_(output), steps_(steps), ask_(output, keyboard, steps), report_(output, steps) {}
+  Run(Output& output, KeySource& keys, StepCheck& steps)
+      : out_(output), steps_(steps), ask_(output, keys), report_(output, steps) {}
 
   void sequence() {
     step(375);
-    out_.openFile("SAT.DAT", 1, -1, FileMode::Output);
+    out_.openFile("SAT.DAT");
     const HardcopyAnswer hardcopy = askHardcopy();
     step(400);
     const Single pi = storedPi();
@@ -132,16 +133,19 @@ class Run {
 }  // namespace
 
 int runArcscope(PlatformParts platform) {
-  StepCheck steps(platform.keyboard);
+  KeySource keys(platform.keyboard);
+  StepCheck steps(keys, platform.stepTrace);
   Output output(platform.display, platform.printer, platform.files);
-  FinalStage finalStage(platform.display, platform.keyboard, [&output] { output.closeAllFiles(); });
+  FinalStage finalStage(output.screen(), keys, [&output] { output.closeAllFiles(); });
   FaultCode ending = fault::None;
   try {
-    Run(output, platform.keyboard, steps).sequence();
+    Run(output, keys, steps).sequence();
   } catch (const Fault& failure) {
-    // The one place a fault is handled: the step is abandoned, the report
-    // written, and the final stage follows as after any other ending. The
-    // arithmetic state needs no reset: no operation ever changes it.
+    // Where a fault ends the run: the step is abandoned, the report written,
+    // and the final stage follows as after any other ending. (The console
+    // question refuses a reply whose number overflowed, and the final stage
+    // reports a failing close; every other fault comes here.) The arithmetic
+    // state needs no reset: no operation ever changes it.
     ending = failure.code();
     output.abandonRequest();
     finalStage.report(ending, steps.line());

@@ -16,7 +16,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 19> kNamedKeys = {{
     {"c-left", {KeyName::WordLeft}},   {"c-right", {KeyName::WordRight}},
     {"c-end", {KeyName::EraseToEnd}},  {"ins", {KeyName::Insert}},
     {"tab", {KeyName::Tab}},           {"c-j", {KeyName::CtrlJ}},
-    {"c-t", {KeyName::CtrlT}},         {"c-c", {KeyName::Break}},
+    {"c-t", {KeyName::Ignored}},       {"c-c", {KeyName::Break}},
     {"up", {KeyName::Bell}},           {"f1", {KeyName::Ignored}},
     {"lt", {KeyName::Character, '<'}},
 }};
