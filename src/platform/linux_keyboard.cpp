@@ -36,9 +36,8 @@ Wait waitReadable(int fd) {
 
 }  // namespace
 
-LinuxKeyboard::LinuxKeyboard() : LinuxKeyboard(STDIN_FILENO) {}
-
-LinuxKeyboard::LinuxKeyboard(int fd) : fd_(fd), console_(::isatty(fd) != 0) {}
+LinuxKeyboard::LinuxKeyboard(int fd, TerminalMode& mode)
+    : fd_(fd), mode_(mode), console_(::isatty(fd) != 0) {}
 
 LinuxKeyboard::Fill LinuxKeyboard::fill() {
   char chunk[512];
@@ -92,20 +91,15 @@ void LinuxKeyboard::discardWaiting() {
 bool LinuxKeyboard::takeBreak() { return takeRecordedBreak(); }
 
 void LinuxKeyboard::waitForKey() {
-  termios lineMode{};
-  if (!console_ || ::tcgetattr(fd_, &lineMode) != 0) return;
-  termios oneKey = lineMode;
-  // ISIG off as well: at "Hit any key" Ctrl+C is a key like any other.
-  oneKey.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
-  oneKey.c_cc[VMIN] = 1;
-  oneKey.c_cc[VTIME] = 0;
-  ::tcsetattr(fd_, TCSANOW, &oneKey);
+  if (!console_) return;
+  const TerminalSetting before = mode_.current();
+  mode_.enter(TerminalSetting::OneKey);
   char key = 0;
   while (::read(fd_, &key, 1) < 0 && errno == EINTR && !breakRecorded()) {
   }
   // A function key sends several bytes; none may reach the shell afterwards.
   ::tcflush(fd_, TCIFLUSH);
-  ::tcsetattr(fd_, TCSANOW, &lineMode);
+  mode_.enter(before);
 }
 
 }  // namespace arcscope

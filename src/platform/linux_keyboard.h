@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/keyboard.h"
+#include "platform/terminal_mode.h"
 
 namespace arcscope {
 
@@ -17,10 +18,10 @@ namespace arcscope {
 // once the terminal guard records SIGINT) gives Break and is taken.
 class LinuxKeyboard : public Keyboard {
  public:
-  // Standard input; whether it is a terminal is decided now.
-  LinuxKeyboard();
-  // For tests: any descriptor.
-  explicit LinuxKeyboard(int fd);
+  // Any descriptor (standard input for the run); whether it is a terminal is
+  // decided now. The terminal's settings are changed only through `mode`,
+  // the owner of the descriptor's settings.
+  LinuxKeyboard(int fd, TerminalMode& mode);
 
   bool isConsole() const override { return console_; }
   InputByte read() override;
@@ -30,8 +31,8 @@ class LinuxKeyboard : public Keyboard {
   void discardWaiting() override;
   bool takeBreak() override;
   // On a terminal waits for one key, not echoed and without Enter, and then
-  // drops the rest of that key's bytes; the line mode comes back afterwards.
-  // Redirected, returns at once.
+  // drops the rest of that key's bytes; the setting it found comes back
+  // afterwards. Redirected, returns at once.
   void waitForKey() override;
 
  private:
@@ -39,6 +40,7 @@ class LinuxKeyboard : public Keyboard {
   Fill fill();
 
   int fd_;
+  TerminalMode& mode_;
   bool console_;
   std::string buffer_;
   std::size_t next_ = 0;

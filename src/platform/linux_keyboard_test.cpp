@@ -10,8 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "pseudo_terminal.h"
 #include "platform/terminal_guard.h"
+#include "platform/terminal_mode.h"
+#include "pseudo_terminal.h"
 
 namespace arcscope {
 namespace {
@@ -49,7 +50,8 @@ class Pipe {
 
 TEST(LinuxKeyboard, RedirectedInputIsHandedOverUnchanged) {
   Pipe input;
-  LinuxKeyboard keyboard(input.reader());
+  TerminalMode notATerminal(input.reader());
+  LinuxKeyboard keyboard(input.reader(), notATerminal);
   EXPECT_FALSE(keyboard.isConsole());
   EXPECT_FALSE(keyboard.byteWaiting());
   input.put(std::string("y\r\n\x1b\x08\0z", 7));
@@ -77,11 +79,12 @@ class LinuxKeyboardTerminal : public ::testing::Test {
     if (helper.joinable()) helper.join();
   }
   PseudoTerminal pty;
+  TerminalMode mode{pty.device()};
   std::thread helper;
 };
 
 TEST_F(LinuxKeyboardTerminal, LineModeGivesEnterAsCarriageReturnAndCtrlDAsEnd) {
-  LinuxKeyboard keyboard(pty.device());
+  LinuxKeyboard keyboard(pty.device(), mode);
   EXPECT_TRUE(keyboard.isConsole());
   pty.type("43.02\n");
   EXPECT_EQ(keyboard.read().value, '4');
@@ -92,7 +95,7 @@ TEST_F(LinuxKeyboardTerminal, LineModeGivesEnterAsCarriageReturnAndCtrlDAsEnd) {
 }
 
 TEST_F(LinuxKeyboardTerminal, DiscardDropsTypedAheadLines) {
-  LinuxKeyboard keyboard(pty.device());
+  LinuxKeyboard keyboard(pty.device(), mode);
   pty.type("abc\nnext\n");
   EXPECT_EQ(keyboard.read().value, 'a');
   pty.screen();  // let the terminal finish taking the second line
@@ -104,7 +107,7 @@ TEST_F(LinuxKeyboardTerminal, DiscardDropsTypedAheadLines) {
 
 TEST_F(LinuxKeyboardTerminal, BreakWhileWaitingIsTakenByRead) {
   TerminalGuard guard;
-  LinuxKeyboard keyboard(pty.device());
+  LinuxKeyboard keyboard(pty.device(), mode);
   interruptSoon();
   EXPECT_EQ(keyboard.read().kind, InputByte::Kind::Break);
   EXPECT_FALSE(keyboard.takeBreak());
@@ -112,7 +115,7 @@ TEST_F(LinuxKeyboardTerminal, BreakWhileWaitingIsTakenByRead) {
 
 TEST_F(LinuxKeyboardTerminal, BreakBetweenReadsIsTakenOnce) {
   TerminalGuard guard;
-  LinuxKeyboard keyboard(pty.device());
+  LinuxKeyboard keyboard(pty.device(), mode);
   EXPECT_FALSE(keyboard.takeBreak());
   ::raise(SIGINT);
   EXPECT_TRUE(keyboard.takeBreak());
@@ -120,7 +123,7 @@ TEST_F(LinuxKeyboardTerminal, BreakBetweenReadsIsTakenOnce) {
 }
 
 TEST_F(LinuxKeyboardTerminal, WaitForKeyTakesOneKeyWithoutEchoAndRestoresLineMode) {
-  LinuxKeyboard keyboard(pty.device());
+  LinuxKeyboard keyboard(pty.device(), mode);
   termios before{};
   ASSERT_EQ(::tcgetattr(pty.device(), &before), 0);
   helper = std::thread([this] {

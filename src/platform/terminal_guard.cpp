@@ -1,28 +1,20 @@
 #include "platform/terminal_guard.h"
 
-#include <termios.h>
 #include <unistd.h>
 
 #include <iterator>
 
 #include "platform/break_record.h"
+#include "platform/terminal_mode.h"
 
 namespace arcscope {
 namespace {
-
-// The handlers can reach only static data.
-termios gSaved{};
-volatile std::sig_atomic_t gHaveSaved = 0;
-
-void restoreSaved() {
-  if (gHaveSaved != 0) ::tcsetattr(STDIN_FILENO, TCSANOW, &gSaved);
-}
 
 void onInterrupt(int) { recordBreak(); }
 
 // Every call here is async-signal-safe.
 void onEnding(int signal) {
-  restoreSaved();
+  TerminalMode::restoreSaved();
   struct sigaction ordinary {};
   ordinary.sa_handler = SIG_DFL;
   sigemptyset(&ordinary.sa_mask);
@@ -51,7 +43,6 @@ void handle(int signal, void (*handler)(int), struct sigaction* previous) {
 }  // namespace
 
 TerminalGuard::TerminalGuard() {
-  if (::isatty(STDIN_FILENO) != 0 && ::tcgetattr(STDIN_FILENO, &gSaved) == 0) gHaveSaved = 1;
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     int signal = kSignals[i];
     void (*handler)(int) = signal == SIGINT ? onInterrupt : signal == SIGPIPE ? SIG_IGN : onEnding;
@@ -60,13 +51,9 @@ TerminalGuard::TerminalGuard() {
 }
 
 TerminalGuard::~TerminalGuard() {
-  restore();
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     ::sigaction(kSignals[i], &previous_[i], nullptr);
   }
-  gHaveSaved = 0;
 }
-
-void TerminalGuard::restore() { restoreSaved(); }
 
 }  // namespace arcscope

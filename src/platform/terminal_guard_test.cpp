@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/break_record.h"
+#include "platform/terminal_mode.h"
 #include "pseudo_terminal.h"
 
 namespace arcscope {
@@ -47,6 +48,7 @@ TEST(TerminalGuard, EndingSignalsRestoreTheTerminalAndStillEndTheProgram) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::dup2(pty.device(), STDIN_FILENO);
+      TerminalMode mode(STDIN_FILENO);
       TerminalGuard guard;
       termios raw = before;
       raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
@@ -64,27 +66,26 @@ TEST(TerminalGuard, EndingSignalsRestoreTheTerminalAndStillEndTheProgram) {
   }
 }
 
-TEST(TerminalGuard, RestoreOnDemand) {
+TEST(TerminalMode, DerivesEverySettingFromTheSavedOneAndPutsItBack) {
   PseudoTerminal pty;
   ASSERT_TRUE(pty.ready());
   termios before{};
   ASSERT_EQ(::tcgetattr(pty.device(), &before), 0);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::dup2(pty.device(), STDIN_FILENO);
-    TerminalGuard guard;
-    termios raw = before;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    guard.restore();
-    termios now{};
-    ::tcgetattr(STDIN_FILENO, &now);
-    ::_exit(now.c_lflag == before.c_lflag ? 0 : 1);
+  termios now{};
+  {
+    TerminalMode mode(pty.device());
+    ASSERT_TRUE(mode.isTerminal());
+    mode.enter(TerminalSetting::OneKey);
+    ::tcgetattr(pty.device(), &now);
+    EXPECT_EQ(now.c_lflag & static_cast<tcflag_t>(ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(mode.current(), TerminalSetting::OneKey);
+    mode.enter(TerminalSetting::Saved);
+    ::tcgetattr(pty.device(), &now);
+    EXPECT_EQ(now.c_lflag, before.c_lflag);
+    mode.enter(TerminalSetting::OneKey);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ::tcgetattr(pty.device(), &now);
+  EXPECT_EQ(now.c_lflag, before.c_lflag);  // the owner gives it back as it goes
 }
 
 }  // namespace
