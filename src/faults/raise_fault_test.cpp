@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "fault_of.h"
+
 namespace arcscope {
 namespace {
 
 TEST(RaiseFault, ThrowsTheCode) {
-  try {
-    raiseFault(fault::DiskFull);
-    FAIL();
-  } catch (const Fault& f) {
-    EXPECT_EQ(f.code(), fault::DiskFull);
-  }
+  EXPECT_EQ(test_support::faultOf([] { raiseFault(fault::DiskFull); }), fault::DiskFull);
 }
 
 }  // namespace

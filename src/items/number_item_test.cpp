@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "fault_of.h"
 #include "faults/raise_fault.h"
 
 namespace arcscope {
@@ -166,12 +167,7 @@ constexpr FaultCase kFaultCases[] = {
 TEST(NumberItem, RaisesTheFaultsOfTheTable) {
   for (const FaultCase& c : kFaultCases) {
     SCOPED_TRACE(testing::Message() << "row at line " << c.line << ": \"" << c.source << "\"");
-    try {
-      readNumberItem(c.source, 0);
-      ADD_FAILURE() << "no fault";
-    } catch (const Fault& f) {
-      EXPECT_EQ(f.code(), c.code);
-    }
+    EXPECT_EQ(test_support::faultOf([&] { readNumberItem(c.source, 0); }), c.code);
   }
 }
 
@@ -207,12 +203,12 @@ TEST(NumberItem, OverflowsOnlyPastTheLargestSingleOnceRounded) {
   EXPECT_EQ(valueOf("3.402823567797336E38"), FLT_MAX);
   // Below that halfway point too, but its nearest double is the tie itself,
   // which rounds up to 2^128.
-  EXPECT_THROW(valueOf("3.4028235677973365E38"), Fault);
+  EXPECT_EQ(test_support::faultOf([] { valueOf("3.4028235677973365E38"); }), fault::Overflow);
 }
 
 TEST(NumberItem, LongInputsKeepTheirMagnitude) {
   std::string hugeInteger(400, '1');
-  EXPECT_THROW(valueOf(hugeInteger), Fault);
+  EXPECT_EQ(test_support::faultOf([&] { valueOf(hugeInteger); }), fault::Overflow);
   EXPECT_EQ(valueOf("0." + std::string(500, '0') + "1E500"), 0.1f);
   EXPECT_EQ(valueOf("1" + std::string(100000, '0') + "E-100000"), 1.0f);
   EXPECT_EQ(valueOf(std::string(100000, ' ') + "7" + std::string(100000, '\r')), 7.0f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fault_of.h"
 #include "faults/raise_fault.h"
 
 namespace arcscope {
@@ -103,12 +104,7 @@ TEST(FieldTemplate, ReadsFieldsAndLiterals) {
 }
 
 void expectFault(FaultCode code, const std::function<void()>& action) {
-  try {
-    action();
-    ADD_FAILURE() << "no fault";
-  } catch (const Fault& fault) {
-    EXPECT_EQ(fault.code(), code);
-  }
+  EXPECT_EQ(test_support::faultOf(action), code);
 }
 
 TEST(FieldTemplate, RefusesTemplatesWithoutAUsableField) {

@@ -30,6 +30,10 @@ TEST(FormatField, RoundsHalfUpOnTheStoredValue) {
       {__LINE__, 0.375f, kHundredths, "0.38"},
       {__LINE__, -0.375f, kHundredths, "-.38"},
       {__LINE__, 0.25f, {0, true, 1}, ".3"},
+      // No places after the point: the half rounds into the units.
+      {__LINE__, 0.5f, {1, false, 0}, "1"},
+      {__LINE__, 0.49f, {1, false, 0}, "0"},
+      {__LINE__, 2.5f, {2, false, 0}, " 3"},
       // 2.675 is stored as 2.67499995, 1.005 as 1.00499999.
       {__LINE__, 0x1.566666p+1f, kHundredths, "2.67"},
       {__LINE__, 0x1.0147aep+0f, kHundredths, "1.00"},

@@ -92,12 +92,8 @@ TEST_F(OutputTest, PrinterReportsBecomeFaults) {
   printer.failAt = 3;
   printer.failReport = PrinterReport::OutOfPaper;
   out.selectPrinter();
-  try {
-    out.writeText("abcdef", ItemEnd::LineEnd);
-    FAIL();
-  } catch (const Fault& f) {
-    EXPECT_EQ(f.code(), fault::OutOfPaper);
-  }
+  EXPECT_EQ(test_support::faultOf([&] { out.writeText("abcdef", ItemEnd::LineEnd); }),
+            fault::OutOfPaper);
   EXPECT_EQ(printer.bytes, "abc");  // what was sent stays, nothing is added
 }
 
@@ -121,12 +117,8 @@ TEST(ScreenChannel, OnATerminalTheWrapMovesToTheNextLine) {
 TEST_F(OutputTest, TextWhileAFieldIsLocatedIsATypeMismatch) {
   out.setFieldTemplate("#.# #.#");
   out.writeNumber(1.0f, ItemEnd::Nothing);
-  try {
-    out.writeText("x", ItemEnd::Nothing);
-    FAIL();
-  } catch (const Fault& f) {
-    EXPECT_EQ(f.code(), fault::TypeMismatch);
-  }
+  EXPECT_EQ(test_support::faultOf([&] { out.writeText("x", ItemEnd::Nothing); }),
+            fault::TypeMismatch);
 }
 
 TEST_F(OutputTest, OpeningChecks) {

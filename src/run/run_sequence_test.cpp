@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fake_display.h"
 #include "fake_file_system.h"
@@ -14,18 +15,45 @@ namespace {
 
 constexpr const char* kDefaultSite = "N\rSITE 1\r0\r0\r";
 
+// Records every step line, and makes a break recorded at the chosen
+// occurrence of a line, as Ctrl+C pressed just before that step would.
+struct StepTrace : Steps {
+  explicit StepTrace(FakeKeyboard& keys) : keyboard(keys) {}
+  void step(StepLine line) override {
+    lines.push_back(line);
+    if (line == breakAt && --breakOccurrence == 0) keyboard.breakPending = true;
+  }
+  FakeKeyboard& keyboard;
+  std::vector<StepLine> lines;
+  StepLine breakAt = 0;
+  int breakOccurrence = 1;
+};
+
 struct WholeRun {
   explicit WholeRun(std::string answers, bool console = false)
       : display(console), keyboard(std::move(answers), console) {}
 
-  int run() { return runArcscope({display, keyboard, printer, files}); }
+  int run() { return runArcscope({display, keyboard, printer, files, &trace}); }
   std::string results() { return files.files["SAT.DAT"]; }
 
   FakeDisplay display;
   FakeKeyboard keyboard;
   FakePrinterPort printer;
   FakeFileSystem files;
+  StepTrace trace{keyboard};
 };
+
+std::vector<StepLine> concat(std::initializer_list<std::vector<StepLine>> parts) {
+  std::vector<StepLine> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+std::vector<StepLine> repeated(const std::vector<StepLine>& lines, int times) {
+  std::vector<StepLine> all;
+  for (int i = 0; i < times; ++i) all.insert(all.end(), lines.begin(), lines.end());
+  return all;
+}
 
 bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
@@ -79,17 +107,54 @@ TEST(WholeRun, DiskFullAtTheCloseNamesTheOrderlyEnd) {
   EXPECT_EQ(whole.keyboard.keyWaits, 1);
 }
 
-TEST(WholeRun, BreakDuringTheRowsKeepsTheFinishedLines) {
+TEST(WholeRun, StepLinesOfAHardcopyRun) {
+  WholeRun whole("Y\rSITE 1\r0\r0\r");
+  ASSERT_EQ(whole.run(), 0);
+  const std::vector<StepLine> expected = concat({
+      {375, 380, 390, 395, 400, 422, 423, 441, 443, 445, 450, 471, 473, 474},
+      {530, 540, 550, 590, 600, 610},
+      {641, 642, 643, 650, 660, 670, 680, 690, 700, 720, 730, 740, 751, 752, 753, 754, 755, 760,
+       770},
+      {780, 785, 790, 795, 796, 810, 820, 830, 850, 860, 870, 890, 900, 910, 924, 925, 930, 950},
+      {990},
+      repeated({1000, 1010, 1020, 1030, 1040, 1050, 1060, 1070, 1110, 1120, 1130, 1180,
+                1190, 1200, 1210, 1220, 1225, 1230, 1235, 1240, 1250, 1260, 1270, 1280},
+               32),
+      {1290, 1300, 1310, 1320, 1350, 1360, 1370, 1380, 1390, 1400, 1410,
+       1420, 1430, 1440, 1450, 1460, 1480, 1490, 1495, 1500, 1520, 1530,
+       1540, 1550, 1560, 1570, 1580, 1590, 1600, 1610, 1620, 1630},
+      {1640, 1650, 1660, 1670, 1680, 1690, 1695, 1698, 1705, 1710, 1720, 2000},
+  });
+  EXPECT_EQ(whole.trace.lines, expected);
+}
+
+TEST(WholeRun, BreakAtTheResultsLineOfTheFifthRowKeepsFourLines) {
   WholeRun whole(kDefaultSite);
-  // The head takes some 40 checks and every row about 20: this break comes
-  // well inside the row loop.
-  whole.keyboard.breakAtCheck = 200;
+  whole.trace.breakAt = 1225;
+  whole.trace.breakOccurrence = 5;
   EXPECT_EQ(whole.run(), 130);
-  EXPECT_TRUE(endsWith(whole.display.bytes, "*Break*"));
-  const std::string results = whole.results();
-  EXPECT_FALSE(results.empty());
-  EXPECT_TRUE(endsWith(results, "\r\n"));
+  // The screen row of the fifth position is complete; its results line is not written.
+  const std::string& screen = whole.display.bytes;
+  EXPECT_EQ(screen.substr(screen.size() - 32), "GE K2             KU   \r\n*Break*");
+  WholeRun reference(kDefaultSite);
+  reference.run();
+  std::size_t fourLines = 0;
+  for (int line = 0; line < 4; ++line) fourLines = reference.results().find("\r\n", fourLines) + 2;
+  EXPECT_EQ(whole.results(), reference.results().substr(0, fourLines));
   EXPECT_GE(whole.keyboard.discards, 1);
+}
+
+TEST(WholeRun, ACloseThatFailsAfterABreakMakesASecondReport) {
+  WholeRun whole(kDefaultSite);
+  whole.trace.breakAt = 1225;
+  whole.trace.breakOccurrence = 20;
+  whole.files.failWrite = 1;  // the first write-out is during the rows, the second at the close
+  whole.files.writeError = ENOSPC;
+  EXPECT_EQ(whole.run(), 61);
+  EXPECT_TRUE(endsWith(whole.display.bytes,
+                       "*Break*\r\nDisk full in line 1225 of module ARCSCOPE at address "
+                       "003D:04C9\r\n"));
+  EXPECT_EQ(whole.results().size(), 512u);
 }
 
 TEST(WholeRun, BreakTypedIntoAReply) {

@@ -9,7 +9,7 @@ namespace arcscope {
 
 // Input bytes from a script; the end of the script is the end of input.
 // A break can be set to arrive when a given number of bytes has been read,
-// or at a given keyboard check.
+// or be recorded (as Ctrl+C at any moment) for the next check to take.
 class FakeKeyboard : public Keyboard {
  public:
   explicit FakeKeyboard(std::string script, bool console = false)
@@ -27,7 +27,6 @@ class FakeKeyboard : public Keyboard {
   bool byteWaiting() override { return position_ < script_.size(); }
   void discardWaiting() override { ++discards; }
   bool takeBreak() override {
-    if (breakAtCheck > 0 && --breakAtCheck == 0) breakPending = true;
     bool pending = breakPending;
     breakPending = false;
     return pending;
@@ -36,7 +35,6 @@ class FakeKeyboard : public Keyboard {
 
   std::size_t breakAfter = std::string::npos;
   bool breakPending = false;
-  int breakAtCheck = 0;  // a break arrives at this check (counted from 1)
   int discards = 0;
   int keyWaits = 0;
 
