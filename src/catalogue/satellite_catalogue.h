@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "catalogue/catalogue_cursor.h"
-#include "items/item_stop.h"
 #include "catalogue/satellite_entry.h"
 #include "geometry/numeric_types.h"
+#include "items/item_stop.h"
 
 namespace arcscope {
 
@@ -34,10 +34,8 @@ class SatelliteCatalogue {
   // One row: a number, then two texts.
   SatelliteEntry nextRow();
 
-  const CatalogueCursor& cursor() const { return cursor_; }
-  bool atEnd() const { return cursor_.line >= lines_.size(); }
-
  private:
+  bool atEnd() const { return cursor_.line >= lines_.size(); }
   // The line under the cursor after the skip set; raises "Out of DATA" at the end.
   std::string_view currentLine();
   // Moves the cursor past an item whose read stopped as `stop` before `next`.

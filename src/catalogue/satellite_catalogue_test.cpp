@@ -59,21 +59,15 @@ TEST(SatelliteCatalogue, Row20IsHeldAsTheNearestSingle) {
   EXPECT_NE(static_cast<double>(longitude), 107.3);
 }
 
-TEST(SatelliteCatalogue, CursorMovesItemByItemToTheEnd) {
+TEST(SatelliteCatalogue, ReadsItemByItemToTheEnd) {
   SatelliteCatalogue catalogue;
-  EXPECT_EQ(catalogue.cursor(), (CatalogueCursor{0, 0}));
   EXPECT_EQ(catalogue.readCatalogueNumber(), 62.0f);
-  EXPECT_EQ(catalogue.cursor(), (CatalogueCursor{0, 4}));
   EXPECT_EQ(catalogue.readCatalogueText(), "EAST LIMIT");
   EXPECT_EQ(catalogue.readCatalogueText(), "US");
-  EXPECT_EQ(catalogue.cursor(), (CatalogueCursor{1, 0}));
   for (int read = 4; read <= 93; ++read) catalogue.readCatalogueText();
   EXPECT_EQ(catalogue.readCatalogueNumber(), 146.0f);
   EXPECT_EQ(catalogue.readCatalogueText(), "WEST LIMIT");
-  EXPECT_FALSE(catalogue.atEnd());
   EXPECT_EQ(catalogue.readCatalogueText(), "US");
-  EXPECT_TRUE(catalogue.atEnd());
-  EXPECT_EQ(catalogue.cursor(), (CatalogueCursor{32, 0}));
 }
 
 using test_support::faultOf;
@@ -83,7 +77,6 @@ TEST(SatelliteCatalogue, ReadingPastTheEndIsOutOfData) {
   for (int row = 0; row < 32; ++row) catalogue.nextRow();
   EXPECT_EQ(faultOf([&] { catalogue.readCatalogueNumber(); }), fault::OutOfData);
   EXPECT_EQ(faultOf([&] { catalogue.readCatalogueText(); }), fault::OutOfData);
-  EXPECT_EQ(catalogue.cursor(), (CatalogueCursor{32, 0}));
 }
 
 TEST(SatelliteCatalogue, LinesAreNotRecords) {
@@ -94,7 +87,7 @@ TEST(SatelliteCatalogue, LinesAreNotRecords) {
   EXPECT_EQ(catalogue.readCatalogueNumber(), 2.0f);
   EXPECT_EQ(catalogue.readCatalogueNumber(), 3.0f);
   EXPECT_EQ(catalogue.readCatalogueText(), "");
-  EXPECT_EQ(catalogue.cursor(), (CatalogueCursor{2, 0}));
+  // The last line holds only fillers: one empty item, then the end.
   EXPECT_EQ(catalogue.readCatalogueNumber(), 0.0f);
   EXPECT_EQ(faultOf([&] { catalogue.readCatalogueText(); }), fault::OutOfData);
 }
