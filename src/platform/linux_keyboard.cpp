@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/break_record.h"
+#include "platform/signal_record.h"
 
 namespace arcscope {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "platform/break_record.h"
+#include "platform/signal_record.h"
 #include "platform/terminal_mode.h"
 
 namespace arcscope {

@@ -5,7 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/break_record.h"
+#include "platform/signal_record.h"
 #include "platform/terminal_mode.h"
 #include "pseudo_terminal.h"
 
