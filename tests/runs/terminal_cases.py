@@ -1,112 +1,98 @@
 #!/usr/bin/env python3
 """Runs of arcscope at a terminal: a pseudo-terminal stands for the user's
-screen and keyboard."""
+screen and keyboard, and the checks read the screen as the user sees it."""
 
-import os
-import select
-import shutil
-import subprocess
 import sys
 import tempfile
-import termios
 import time
 
-from harness import PROGRAM, check, run_tests
+from harness import check, run_tests
+from terminal import Terminal, key_bytes
+
+QUESTIONS = [
+    "DO YOU WANT A HARDCOPY PRINTOUT? (Y/N)",
+    "ENTER LOCATION FOR PROPOSED SATELLITE DISH INSTALLATION:",
+    "ENTER SITE LATITUDE IN DEGREES & MINUTES (XX.XX)",
+    "ENTER SITE LONGITUDE IN DEGREES & MINUTES (XXX.XX)",
+]
+BANNER = "*****  (555)-555-0100   *****"
+KEY_PROMPT = "Hit any key to return to system"
 
 
+def answer_hardcopy_no(t):
+    check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
+    t.keys("N<cr>")
+    check("location question", t.wait_for(QUESTIONS[1] + "\n? "), t.shown())
 
 
-class Terminal:
-    """The program with its standard output (and, unless `stdin` is given,
-    its standard input) on a pseudo-terminal of 80 columns."""
+def check_ending(t, name, expected_status):
+    status, restored = t.finish()
+    check(name + ": exit %d" % expected_status, status == expected_status, status)
+    check(name + ": terminal settings restored", restored)
+    check(name + ": cursor visible in its default shape", t.cursor_at_default(), t.seen[-300:])
 
-    def __init__(self, stdin=None):
-        self.dir = tempfile.mkdtemp(prefix="arcscope-tty-")
-        self.master, self.slave = os.openpty()
-        self.settings = termios.tcgetattr(self.slave)
-        env = dict(os.environ, LC_ALL="C.UTF-8", TERM="xterm", ARCSCOPE_PRINTER="/nonexistent")
-        self.process = subprocess.Popen(
-            [os.path.abspath(PROGRAM)], cwd=self.dir, env=env,
-            stdin=stdin if stdin is not None else self.slave, stdout=self.slave,
-            stderr=subprocess.DEVNULL, start_new_session=True,
-            preexec_fn=lambda: __import__("fcntl").ioctl(0 if stdin is None else 1,
-                                                           termios.TIOCSCTTY, 0))
-        self.seen = b""
 
-    def read_until(self, text, seconds=10):
-        deadline = time.time() + seconds
-        while text not in self.shown() and time.time() < deadline:
-            ready, _, _ = select.select([self.master], [], [], 0.1)
-            if ready:
-                try:
-                    self.seen += os.read(self.master, 4096)
-                except OSError:
-                    break
-        return text in self.shown()
-
-    def shown(self):
-        # The terminal's own output processing turns our CR LF into CR CR LF.
-        return self.seen.replace(b"\r\r\n", b"\r\n")
-
-    def type(self, data):
-        os.write(self.master, data)
-
-    def finish(self, seconds=10):
-        try:
-            status = self.process.wait(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            status = None
-        self.read_until(b"\0", 0.3)
-        restored = termios.tcgetattr(self.slave) == self.settings
-        os.close(self.master)
-        os.close(self.slave)
-        shutil.rmtree(self.dir, ignore_errors=True)
-        return status, restored
+def test_key_scripts_give_xterm_bytes():
+    cases = [
+        ("abc<home>z<cr>", [b"a", b"b", b"c", b"\x1b[H", b"z", b"\r"]),
+        ("<c-left><c-right><c-end><ins><del><bs>",
+         [b"\x1b[1;5D", b"\x1b[1;5C", b"\x1b[1;5F", b"\x1b[2~", b"\x1b[3~", b"\x7f"]),
+        ("<c-c><c-d><esc><tab><lt>", [b"\x03", b"\x04", b"\x1b", b"\t", b"<"]),
+        ("<paste>a b</paste>", [b"\x1b[200~", b"a", b" ", b"b", b"\x1b[201~"]),
+        ("é", [b"\xc3\xa9"]),
+    ]
+    for script, expected in cases:
+        check("key script %r" % script, key_bytes(script) == expected, key_bytes(script))
+    try:
+        key_bytes("<nokey>")
+        check("an unknown key name is refused", False)
+    except ValueError:
+        check("an unknown key name is refused", True)
 
 
 def test_a_whole_run_typed_at_the_terminal():
     t = Terminal()
-    for reply in (b"N", b"SITE 1", b"0", b"0"):
-        check("question before %r" % reply, t.read_until(b"? "), t.seen)
-        t.seen_before = len(t.seen)
-        t.type(reply + b"\r")
-        t.read_until(reply + b"\r\n")
-    check("report", t.read_until(b"*****  (555)-555-0100   *****"), t.seen[-300:])
-    status, restored = t.finish()
-    check("exit 0", status == 0, status)
-    check("no key prompt", b"Hit any key" not in t.seen, t.seen[-200:])
-    check("terminal restored", restored)
+    answer_hardcopy_no(t)
+    for reply, question in (("SITE 1", QUESTIONS[2]), ("0", QUESTIONS[3]), ("0", None)):
+        t.keys(reply + "<cr>")
+        if question:
+            check("question after %r" % reply, t.wait_for(question + "\n? "), t.shown())
+    check("report", t.wait_for(BANNER), t.shown())
+    check("replies shown after their prompts",
+          t.all_rows()[:8] == [QUESTIONS[0], "? N", QUESTIONS[1], "? SITE 1",
+                               QUESTIONS[2], "? 0", QUESTIONS[3], "? 0"], t.all_rows()[:8])
+    check_ending(t, "whole run", 0)
+    check("no key prompt", KEY_PROMPT.encode() not in t.seen, t.seen[-300:])
 
 
 def test_end_of_input_then_key_prompt():
     t = Terminal()
-    t.read_until(b"? ")
-    t.type(b"N\r")
-    t.read_until(b"INSTALLATION:\r\n? ")
-    t.type(b"\x04")  # Ctrl+D on an empty line: the input ends
-    check("report", t.read_until(b"Input past end of file in line 423 of module ARCSCOPE"), t.seen)
-    check("key prompt", t.read_until(b"\r\nHit any key to return to system"), t.seen[-200:])
+    answer_hardcopy_no(t)
+    # Ctrl+D on an empty line ends the input while the terminal is in its
+    # line mode.
+    t.keys("<c-d>")
+    check("report", t.wait_for("Input past end of file in line 423 of module ARCSCOPE"),
+          t.shown())
+    check("key prompt", t.wait_for("\n" + KEY_PROMPT), t.shown())
     time.sleep(0.5)
-    t.type(b"x")
-    status, restored = t.finish()
-    check("exit 62", status == 62, status)
-    check("terminal restored after the key prompt", restored)
+    t.keys("x")
+    check_ending(t, "end of input", 62)
 
 
 def test_break_at_a_question():
     t = Terminal()
-    t.read_until(b"? ")
-    t.type(b"N\r")
-    t.read_until(b"INSTALLATION:\r\n? ")
-    t.type(b"ABC\x03")
-    check("break", t.read_until(b"*Break*"), t.seen[-200:])
-    check("key prompt", t.read_until(b"Hit any key to return to system"), t.seen[-200:])
+    answer_hardcopy_no(t)
+    t.keys("ABC")
+    check("reply shown", t.wait_for("\n? ABC"), t.shown())
+    t.keys("<c-c>")
+    check("key prompt after the break", t.wait_for("*Break*\n" + KEY_PROMPT), t.shown())
+    rows = t.screen_rows()
+    broken = rows[rows.index(KEY_PROMPT) - 1]
+    check("break after the reply on its line",
+          broken.startswith("? ABC") and broken.endswith("*Break*"), broken)
     time.sleep(0.5)
-    t.type(b" ")
-    status, restored = t.finish()
-    check("exit 130", status == 130, status)
-    check("terminal restored after a break", restored)
+    t.keys(" ")
+    check_ending(t, "break", 130)
 
 
 def test_answers_from_a_file_shown_as_typed():
@@ -115,11 +101,11 @@ def test_answers_from_a_file_shown_as_typed():
     answers.write(b"N\rA\x01B\x82C\x9b2J\rX\b0\r0\r")
     answers.seek(0)
     t = Terminal(stdin=answers)
-    check("report", t.read_until(b"*****  (555)-555-0100   *****"), t.seen[-300:])
-    status, restored = t.finish()
-    check("exit 0", status == 0, status)
-    head = t.shown().split(b"DISH AZIMUTH")[1].split(b"\r\n")[0]
-    check("glyphs, not control codes", head == " & ELEVATION FOR: A☺BéC¢2J".encode(), head)
+    check("report", t.wait_for(BANNER), t.shown())
+    check_ending(t, "answers from a file", 0)
+    rows = t.all_rows()
+    check("glyphs, not control codes", " DISH AZIMUTH & ELEVATION FOR: A☺BéC¢2J" in rows, rows)
+    check("the reply as edited", rows[3:6] == ["? A☺BéC¢2J", QUESTIONS[2], "? 0"], rows[:8])
     check("no raw C1 code reaches the terminal from a reply", b"\x9b2J" not in t.seen)
     check("no raw control code 1", b"\x01" not in t.seen)
 

@@ -1,0 +1,201 @@
+"""The program at a terminal: a pseudo-terminal of a given size stands for the
+user's screen and keyboard, and a pyte screen shows what the user would see.
+
+    t = Terminal()
+    t.wait_for("(Y/N)\\n? ")
+    t.keys("N<cr>")
+    ...
+    status, restored = t.finish()
+"""
+
+import fcntl
+import os
+import re
+import select
+import shutil
+import struct
+import subprocess
+import tempfile
+import termios
+import time
+
+try:
+    import pyte
+except ImportError:
+    raise SystemExit("the terminal runs need pyte (Debian's python3-pyte) "
+                     "under the system's python3")
+
+from harness import PROGRAM
+
+CSI = b"\x1b["
+
+# What an xterm sends for each named key of a key script.
+KEYS = {
+    "left": CSI + b"D", "right": CSI + b"C", "up": CSI + b"A", "down": CSI + b"B",
+    "home": CSI + b"H", "end": CSI + b"F", "ins": CSI + b"2~", "del": CSI + b"3~",
+    "pgup": CSI + b"5~", "pgdn": CSI + b"6~", "f1": b"\x1bOP", "s-tab": CSI + b"Z",
+    "c-left": CSI + b"1;5D", "c-right": CSI + b"1;5C", "c-end": CSI + b"1;5F",
+    "c-home": CSI + b"1;5H",
+    "bs": b"\x7f", "esc": b"\x1b", "tab": b"\t", "cr": b"\r", "lf": b"\n",
+    "paste": CSI + b"200~", "/paste": CSI + b"201~", "lt": b"<",
+}
+
+# A lone Esc is told from the start of a sequence by the quiet after it.
+ESC_QUIET = 0.2
+
+
+def key_bytes(script):
+    """The keys of a script such as "abc<home>z<cr>", each as the bytes an
+    xterm sends: plain text as UTF-8, names in angle brackets from KEYS, and
+    <c-a> to <c-z> as control codes 1 to 26. <paste>...</paste> brackets
+    pasted text. An unknown name raises ValueError."""
+    keys = []
+    for piece in re.split(r"(<[^<>]+>)", script):
+        if piece.startswith("<") and piece.endswith(">"):
+            keys.append(_named_key(piece[1:-1]))
+        else:
+            keys.extend(c.encode("utf-8") for c in piece)
+    return keys
+
+
+def _named_key(name):
+    if name in KEYS:
+        return KEYS[name]
+    if re.fullmatch(r"c-[a-z]", name):
+        return bytes([ord(name[2]) - ord("a") + 1])
+    raise ValueError("unknown key <%s>" % name)
+
+
+class _Screen(pyte.Screen):
+    """A pyte screen that also keeps, in order, the rows scrolled off its top."""
+
+    def __init__(self, columns, rows):
+        super().__init__(columns, rows)
+        self.scrolled = []
+
+    def index(self):
+        top, bottom = self.margins or (0, self.lines - 1)
+        if self.cursor.y == bottom and top == 0:
+            self.scrolled.append(self.display[0].rstrip())
+        super().index()
+
+
+class Terminal:
+    """The program with its standard output (and, unless `stdin` is given,
+    its standard input) on a pseudo-terminal of `columns` by `rows`, set
+    before the program starts. Every byte it writes is kept in `seen` and
+    shown on the screen."""
+
+    def __init__(self, stdin=None, columns=80, rows=25):
+        self.dir = tempfile.mkdtemp(prefix="arcscope-tty-")
+        self.master, self.slave = os.openpty()
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        self.settings = termios.tcgetattr(self.slave)
+        self.screen = _Screen(columns, rows)
+        self.stream = pyte.ByteStream(self.screen)
+        self.seen = b""
+        env = dict(os.environ, LC_ALL="C.UTF-8", TERM="xterm", ARCSCOPE_PRINTER="/nonexistent")
+        terminal_fd = 0 if stdin is None else 1
+        self.process = subprocess.Popen(
+            [os.path.abspath(PROGRAM)], cwd=self.dir, env=env,
+            stdin=stdin if stdin is not None else self.slave, stdout=self.slave,
+            stderr=subprocess.DEVNULL, start_new_session=True,
+            preexec_fn=lambda: fcntl.ioctl(terminal_fd, termios.TIOCSCTTY, 0))
+
+    def read(self, seconds):
+        """Takes what the program writes for up to `seconds`, less once it
+        has stopped writing for a tenth of a second; false when nothing came."""
+        deadline = time.time() + seconds
+        got = False
+        while time.time() < deadline:
+            ready, _, _ = select.select([self.master], [], [], 0.1)
+            if not ready:
+                if got:
+                    break
+                continue
+            try:
+                data = os.read(self.master, 4096)
+            except OSError:
+                break
+            self.seen += data
+            self.stream.feed(data)
+            got = True
+        return got
+
+    def wait_for(self, text, seconds=10):
+        """Whether the screen shows `text` (rows joined with "\\n", see
+        shown()) within `seconds`."""
+        deadline = time.time() + seconds
+        while text not in self.shown():
+            left = deadline - time.time()
+            if left <= 0 or (not self.read(min(left, 0.5)) and self.process.poll() is not None):
+                return text in self.shown()
+        return True
+
+    def shown(self):
+        """The screen rows joined with "\\n", without trailing blanks, except
+        that the cursor's row reaches the cursor: "? " with the cursor after
+        it shows as "? "."""
+        rows = self.screen_rows()
+        x, y = self.screen.cursor.x, self.screen.cursor.y
+        rows[y] = rows[y].ljust(min(x, self.screen.columns))
+        return "\n".join(rows)
+
+    def screen_rows(self):
+        """The rows on the screen now, top to bottom, without trailing blanks."""
+        return [row.rstrip() for row in self.screen.display]
+
+    def all_rows(self):
+        """The rows scrolled off the top, then the rows on the screen."""
+        return self.screen.scrolled + self.screen_rows()
+
+    def cursor(self):
+        """The screen cursor as (row, column) from 0. A column equal to the
+        width means the last column was written and the wrap is pending."""
+        return self.screen.cursor.y, self.screen.cursor.x
+
+    def keys(self, script, pause=0.0):
+        """Types a key script (see key_bytes). With a pause, each key is
+        sent on its own that many seconds after the one before; without,
+        they go in one write, as fast typing or pasting gives them. A lone
+        Esc is always followed by a quiet."""
+        pending = b""
+        for key in key_bytes(script):
+            pending += key
+            if pause or key == KEYS["esc"]:
+                self.type(pending)
+                pending = b""
+                time.sleep(max(pause, ESC_QUIET if key == KEYS["esc"] else 0))
+        self.type(pending)
+
+    def type(self, data):
+        """Sends bytes as they are."""
+        if data:
+            os.write(self.master, data)
+
+    def cursor_at_default(self):
+        """Whether the last cursor controls the program wrote leave it
+        visible and in the terminal's default shape (none at all counts)."""
+        visibility = re.findall(rb"\x1b\[\?25([hl])", self.seen)
+        shapes = re.findall(rb"\x1b\[([0-9]*) q", self.seen)
+        visible = not visibility or visibility[-1] == b"h"
+        default_shape = not shapes or shapes[-1] in (b"", b"0")
+        return visible and default_shape
+
+    def finish(self, seconds=10):
+        """Waits for the program to end (killing it after `seconds`) and
+        takes what it wrote last. Gives its exit status (None when it had to
+        be killed) and whether the terminal's settings are the ones it had
+        before the program started."""
+        try:
+            status = self.process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            status = None
+        self.read(0.3)
+        restored = termios.tcgetattr(self.slave) == self.settings
+        os.close(self.master)
+        os.close(self.slave)
+        shutil.rmtree(self.dir, ignore_errors=True)
+        return status, restored
