@@ -1,0 +1,82 @@
+#include "console/console_question.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/key_source.h"
+#include "fake_display.h"
+#include "fake_file_system.h"
+#include "fake_keyboard.h"
+#include "fake_printer_port.h"
+#include "fault_of.h"
+#include "terminal_model.h"
+
+namespace arcscope {
+namespace {
+
+// Answers from a file, shown on a terminal of the given width as typed.
+struct Asked {
+  explicit Asked(std::string answers) : keyboard(std::move(answers)) {}
+
+  std::vector<std::string> screen(int width) const {
+    TerminalModel terminal(width, 25);
+    terminal.write(display.bytes);
+    std::vector<std::string> rows = terminal.rows();
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+  }
+
+  FakeDisplay display{true};
+  FakeKeyboard keyboard;
+  FakePrinterPort printer;
+  FakeFileSystem files;
+  Output output{display, printer, files};
+  KeySource keys{keyboard};
+  ConsoleQuestion question{output, keys};
+};
+
+TEST(ConsoleQuestion, RefusedRepliesOnTheScreen) {
+  struct Case {
+    std::string answers;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"43,02\r43.02\r", {"? 43,02", "", "Redo from start", "? 43.02"}},
+      {"1E39\r\r", {"? 1E39", "", "Overflow", "Redo from start", "?"}},
+      {"43.5%\r0\r", {"? 43.5%", "", "Type mismatch", "Redo from start", "? 0"}},
+      // Editing keys from the file are shown as typed: Ctrl+K is Home.
+      {"3.02\x0b"
+       "4\x0e\r",
+       {"? 4.02"}},
+  };
+  for (int width : {80, 120}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << width << " " << c.answers);
+      Asked asked(c.answers);
+      asked.question.askNumber();
+      EXPECT_EQ(asked.screen(width), c.rows);
+    }
+  }
+}
+
+TEST(ConsoleQuestion, TypedAheadCharactersArePlacedInRunsOfSixteen) {
+  Asked asked(std::string(40, 'x') + "\r");
+  EXPECT_EQ(asked.question.askText(), std::string(40, 'x'));
+  std::size_t redraws = 0;
+  for (std::size_t at = asked.display.bytes.find("\x1b[?25l"); at != std::string::npos;
+       at = asked.display.bytes.find("\x1b[?25l", at + 1)) {
+    ++redraws;
+  }
+  EXPECT_EQ(redraws, 3u);  // 16, 16 and 8
+}
+
+TEST(ConsoleQuestion, TheEndOfInputInAReplyIsAFault) {
+  Asked asked("ABC");
+  EXPECT_EQ(test_support::faultOf([&] { asked.question.askText(); }), fault::InputPastEndOfFile);
+  EXPECT_EQ(asked.screen(80), std::vector<std::string>{"? ABC"});
+}
+
+}  // namespace
+}  // namespace arcscope
