@@ -44,6 +44,16 @@ char32_t cp437Glyph(unsigned char code) {
   return kHigh[code - 128u];
 }
 
+std::optional<unsigned char> cp437CodeFor(char32_t point) {
+  if (point >= 0x20 && point < 0x7F) return static_cast<unsigned char>(point);
+  // A linear search over the other codes: it runs once per typed character.
+  for (unsigned code = 1; code < 256; ++code) {
+    const auto candidate = static_cast<unsigned char>(code);
+    if (cp437Glyph(candidate) == point) return candidate;
+  }
+  return std::nullopt;
+}
+
 void appendCp437Utf8(unsigned char code, std::string& out) {
   // Every glyph lies below U+10000: one to three bytes.
   char32_t point = cp437Glyph(code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace arcscope {
@@ -9,6 +10,12 @@ namespace arcscope {
 // pictures (1 is U+263A, 7 is U+2022), not control characters; code 0 shows
 // as a blank and 255 as a no-break space.
 char32_t cp437Glyph(unsigned char code);
+
+// The code whose glyph is `point`, for text typed at a terminal: U+0020 is
+// 32 (code 0 shows as a blank too, but is never typed that way) and U+00A0
+// is 255. A character the display has no code for, and every control
+// character, gives no code.
+std::optional<unsigned char> cp437CodeFor(char32_t point);
 
 // Appends the UTF-8 bytes of cp437Glyph(code) to out.
 void appendCp437Utf8(unsigned char code, std::string& out);

@@ -41,5 +41,20 @@ TEST(Cp437Glyphs, EveryCodeIsAPrintableCharacterAndCodesAreDistinct) {
   }
 }
 
+TEST(Cp437Glyphs, EveryGlyphMapsBackToItsCode) {
+  for (unsigned code = 1; code < 256; ++code) {
+    const auto byte = static_cast<unsigned char>(code);
+    EXPECT_EQ(cp437CodeFor(cp437Glyph(byte)), byte) << code;
+  }
+  // Code 0 shares the blank with the space, which wins.
+  EXPECT_EQ(cp437CodeFor(cp437Glyph(0)), 32);
+}
+
+TEST(Cp437Glyphs, ControlsAndForeignCharactersHaveNoCode) {
+  for (char32_t point : {U'\0', U'\x1B', U'\x7F', U'\x80', U'\x9B', U'\u4E2D', U'\U0001F600'}) {
+    EXPECT_EQ(cp437CodeFor(point), std::nullopt) << static_cast<unsigned>(point);
+  }
+}
+
 }  // namespace
 }  // namespace arcscope

@@ -1,0 +1,86 @@
+#include "console/pc_key.h"
+
+#include <array>
+
+namespace arcscope {
+namespace {
+
+constexpr Key edit(KeyName name) { return {name, 0}; }
+
+constexpr Key kBell = edit(KeyName::Bell);
+constexpr Key kNothing = edit(KeyName::Ignored);
+
+// The meaning of each key alone and with Shift, Ctrl or Alt.
+struct Meanings {
+  Key plain;
+  Key shift;
+  Key ctrl;
+  Key alt;
+};
+
+// One row per PcKey, in its order.
+//
+// Keys that the editor's key table names keep that meaning: Ctrl+Left and
+// Ctrl+Right move by words, Ctrl+End erases to the end, Ctrl+Home, Ctrl+PgUp
+// and Ctrl+PgDn sound the bell, as do Up, Down, PgUp, PgDn and Shift+Tab;
+// F1 to F12 do nothing alone and sound the bell with Shift, Ctrl or Alt.
+//
+// Decided here, after the PC: Shift does not change the grey keys, so
+// Shift+arrows, Shift+Home, End, Ins, Del, PgUp and PgDn mean the plain key.
+// Ctrl+Up, Ctrl+Down, Ctrl+Ins, Ctrl+Del, Ctrl+Shift+Tab and Alt with any
+// grey key gave the PC's extended codes that the editor has no use for, so
+// they are ignored without a sound.
+constexpr std::array<Meanings, 23> kMeanings = {{
+    {kBell, kBell, kNothing, kNothing},  // Up
+    {kBell, kBell, kNothing, kNothing},  // Down
+    {edit(KeyName::Left), edit(KeyName::Left), edit(KeyName::WordLeft), kNothing},
+    {edit(KeyName::Right), edit(KeyName::Right), edit(KeyName::WordRight), kNothing},
+    {edit(KeyName::Home), edit(KeyName::Home), kBell, kNothing},
+    {edit(KeyName::End), edit(KeyName::End), edit(KeyName::EraseToEnd), kNothing},
+    {edit(KeyName::Insert), edit(KeyName::Insert), kNothing, kNothing},
+    {edit(KeyName::Delete), edit(KeyName::Delete), kNothing, kNothing},
+    {kBell, kBell, kBell, kNothing},     // PgUp
+    {kBell, kBell, kBell, kNothing},     // PgDn
+    {kBell, kBell, kNothing, kNothing},  // Shift+Tab: Shift is part of the key
+    {kNothing, kBell, kBell, kBell},     // F1
+    {kNothing, kBell, kBell, kBell},     // F2
+    {kNothing, kBell, kBell, kBell},     // F3
+    {kNothing, kBell, kBell, kBell},     // F4
+    {kNothing, kBell, kBell, kBell},     // F5
+    {kNothing, kBell, kBell, kBell},     // F6
+    {kNothing, kBell, kBell, kBell},     // F7
+    {kNothing, kBell, kBell, kBell},     // F8
+    {kNothing, kBell, kBell, kBell},     // F9
+    {kNothing, kBell, kBell, kBell},     // F10
+    {kNothing, kBell, kBell, kBell},     // F11
+    {kNothing, kBell, kBell, kBell},     // F12
+}};
+static_assert(kMeanings.size() == static_cast<std::size_t>(PcKey::F12) + 1);
+
+constexpr bool isLetterOrDigit(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+}
+
+}  // namespace
+
+Key pcKeyMeaning(PcKeyPress press) {
+  // With several modifiers held the strongest decides: Alt, then Ctrl, then
+  // Shift. A modifier the PC did not have makes a key the PC could not send.
+  const Meanings& row = kMeanings[static_cast<std::size_t>(press.key)];
+  const Modifiers& held = press.modifiers;
+  if (held.other) return kNothing;
+  if (held.alt) return row.alt;
+  if (held.ctrl) return row.ctrl;
+  if (held.shift) return row.shift;
+  return row.plain;
+}
+
+Key altMeaning(char32_t character) {
+  // The PC's Alt codes exist for the letter and digit keys and for - and =.
+  // Shifted symbols depend on the keyboard layout, so only these characters
+  // themselves count.
+  const bool hasAltCode = isLetterOrDigit(character) || character == U'-' || character == U'=';
+  return hasAltCode ? kBell : kNothing;
+}
+
+}  // namespace arcscope

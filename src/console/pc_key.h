@@ -1,0 +1,61 @@
+#pragma once
+
+#include "console/key.h"
+
+namespace arcscope {
+
+// The keys of a PC keyboard that reach a terminal program as escape
+// sequences, named as on the PC.
+enum class PcKey {
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  Insert,
+  Delete,
+  PageUp,
+  PageDown,
+  ShiftTab,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+};
+
+// The modifier keys held with a key. `other` is a modifier a PC keyboard
+// does not have (Super, Hyper or Meta).
+struct Modifiers {
+  bool shift = false;
+  bool alt = false;
+  bool ctrl = false;
+  bool other = false;
+
+  friend bool operator==(const Modifiers&, const Modifiers&) = default;
+};
+
+// A PC key with the modifiers held.
+struct PcKeyPress {
+  PcKey key = PcKey::F1;
+  Modifiers modifiers;
+
+  friend bool operator==(const PcKeyPress&, const PcKeyPress&) = default;
+};
+
+// What the key means to the reply editor (see the table in the definition).
+Key pcKeyMeaning(PcKeyPress press);
+
+// What Alt with the key that typed `character` means: the bell for a
+// letter, a digit, '-' or '=', nothing for any other character.
+Key altMeaning(char32_t character);
+
+}  // namespace arcscope

@@ -1,0 +1,231 @@
+#include "console/terminal_key_decoder.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "console/byte_keys.h"
+#include "console/pc_key.h"
+#include "console/terminal_sequences.h"
+#include "console/utf8_character.h"
+#include "platform/cp437_glyphs.h"
+
+namespace arcscope {
+namespace {
+
+constexpr unsigned char kTab = 9;
+constexpr unsigned char kLineFeed = 10;
+constexpr unsigned char kCarriageReturn = 13;
+constexpr unsigned char kCtrlT = 20;
+constexpr unsigned char kEsc = 27;
+constexpr unsigned char kDel = 127;
+
+// Longer than the body of any key a terminal sends; a longer body is still
+// consumed to its final byte, but stands for no key.
+constexpr std::size_t kLongestBody = 32;
+
+constexpr Key edit(KeyName name) { return {name, 0}; }
+
+// A control byte or an ASCII character typed at the terminal.
+Key typedByte(unsigned char byte) {
+  // A terminal's Backspace key sends 127, which redirected input places as
+  // a character.
+  if (byte == kDel) return edit(KeyName::Backspace);
+  if (byte == kCtrlT) return edit(KeyName::Ignored);
+  return byteKey(byte);
+}
+
+Key characterKey(char32_t point) {
+  const std::optional<unsigned char> code = cp437CodeFor(point);
+  return code ? Key{KeyName::Character, *code} : edit(KeyName::Bell);
+}
+
+constexpr bool isControl(unsigned char byte) { return byte < 0x20 || byte == kDel; }
+constexpr bool isBody(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
+constexpr bool isFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+}  // namespace
+
+TerminalKeyDecoder::TerminalKeyDecoder(InputEncoding encoding) : encoding_(encoding) {}
+
+void TerminalKeyDecoder::feed(std::string_view bytes, std::vector<DecodedKey>& out) {
+  for (char byte : bytes) read(static_cast<unsigned char>(byte), out);
+}
+
+bool TerminalKeyDecoder::pending() const { return !paste_ && state_ != State::Ground; }
+
+void TerminalKeyDecoder::flush(std::vector<DecodedKey>& out) {
+  if (pending()) endUnfinished(out);
+}
+
+void TerminalKeyDecoder::read(unsigned char byte, std::vector<DecodedKey>& out) {
+  switch (state_) {
+    case State::Ground:
+      return paste_ ? readPasted(byte, out) : readGround(byte, out);
+    case State::Escape:
+      return readEscape(byte, out);
+    case State::Csi:
+    case State::Ss3:
+    case State::LinuxFunction:
+      return readSequence(byte, out);
+    case State::Utf8:
+      return readUtf8(byte, out);
+  }
+}
+
+void TerminalKeyDecoder::readGround(unsigned char byte, std::vector<DecodedKey>& out) {
+  if (byte == kEsc) {
+    state_ = State::Escape;
+  } else if (byte < 0x80) {
+    emit(typedByte(byte), out);
+  } else if (encoding_ == InputEncoding::Utf8) {
+    startUtf8(byte, false, out);
+  } else {
+    emit({KeyName::Character, byte}, out);
+  }
+}
+
+void TerminalKeyDecoder::readPasted(unsigned char byte, std::vector<DecodedKey>& out) {
+  // CR, LF and CR LF each end one pasted line.
+  const bool secondHalfOfCrLf = byte == kLineFeed && afterCarriageReturn_;
+  afterCarriageReturn_ = byte == kCarriageReturn;
+  if (byte == kCarriageReturn || byte == kLineFeed) {
+    if (!secondHalfOfCrLf) emit(edit(KeyName::Enter), out);
+  } else if (byte == kTab) {
+    emit(edit(KeyName::Tab), out);
+  } else if (byte == kEsc || !isControl(byte)) {
+    readGround(byte, out);
+  }
+}
+
+void TerminalKeyDecoder::readEscape(unsigned char byte, std::vector<DecodedKey>& out) {
+  if (paste_) {
+    // Only the paste's end matters in pasted text; a pasted ESC gives
+    // nothing and the byte after it is read afresh.
+    if (byte == '[') {
+      state_ = State::Csi;
+    } else {
+      restart();
+      read(byte, out);
+    }
+    return;
+  }
+  if (byte == kEsc) {
+    emit(edit(KeyName::Escape), out);  // and the second ESC starts anew
+  } else if (byte == '[') {
+    state_ = State::Csi;
+  } else if (byte == 'O') {
+    state_ = State::Ss3;
+  } else if (byte >= 0x80 && encoding_ == InputEncoding::Utf8) {
+    restart();
+    startUtf8(byte, true, out);
+  } else {
+    restart();
+    emit(altMeaning(byte), out);
+  }
+}
+
+void TerminalKeyDecoder::readSequence(unsigned char byte, std::vector<DecodedKey>& out) {
+  const bool justStarted = held_.empty() && !heldTooLong_;
+  if (state_ == State::Csi && justStarted && byte == '[') {
+    state_ = State::LinuxFunction;
+  } else if (isFinal(byte)) {
+    finishSequence(static_cast<char>(byte), out);
+  } else if (isBody(byte) && state_ != State::LinuxFunction) {
+    if (held_.size() < kLongestBody) {
+      held_.push_back(static_cast<char>(byte));
+    } else {
+      heldTooLong_ = true;
+    }
+  } else {
+    endUnfinished(out);
+    read(byte, out);
+  }
+}
+
+void TerminalKeyDecoder::finishSequence(char final, std::vector<DecodedKey>& out) {
+  const SequenceForm form = state_ == State::Ss3             ? SequenceForm::Ss3
+                            : state_ == State::LinuxFunction ? SequenceForm::LinuxFunction
+                                                             : SequenceForm::Csi;
+  const EscapeSequence sequence{form, held_, final};
+  const PasteMark mark = heldTooLong_ ? PasteMark::None : pasteMark(sequence);
+  const std::optional<PcKeyPress> press = heldTooLong_ ? std::nullopt : sequenceKey(sequence);
+  restart();
+
+  if (mark == PasteMark::Start) {
+    paste_ = true;
+    afterCarriageReturn_ = false;
+  } else if (mark == PasteMark::End) {
+    paste_ = false;
+  } else if (!paste_) {
+    emit(press ? pcKeyMeaning(*press) : edit(KeyName::Ignored), out);
+  }
+}
+
+void TerminalKeyDecoder::startUtf8(unsigned char lead, bool alt, std::vector<DecodedKey>& out) {
+  if (utf8Length(lead) == 0) {
+    emit(edit(KeyName::Bell), out);
+    return;
+  }
+  state_ = State::Utf8;
+  held_.assign(1, static_cast<char>(lead));
+  alt_ = alt;
+}
+
+void TerminalKeyDecoder::readUtf8(unsigned char byte, std::vector<DecodedKey>& out) {
+  if (!isUtf8Continuation(byte)) {
+    endUnfinished(out);
+    read(byte, out);
+    return;
+  }
+  held_.push_back(static_cast<char>(byte));
+  if (held_.size() < utf8Length(static_cast<unsigned char>(held_[0]))) return;
+
+  const std::optional<char32_t> point = decodeUtf8(held_);
+  const bool alt = alt_;
+  restart();
+  if (!point) {
+    emit(edit(KeyName::Bell), out);
+  } else {
+    emit(alt ? altMeaning(*point) : characterKey(*point), out);
+  }
+}
+
+void TerminalKeyDecoder::endUnfinished(std::vector<DecodedKey>& out) {
+  const State state = state_;
+  const bool bodyEmpty = held_.empty() && !heldTooLong_;
+  restart();
+  if (paste_) {
+    if (state == State::Utf8) emit(edit(KeyName::Bell), out);
+    return;
+  }
+  switch (state) {
+    case State::Ground:
+      return;
+    case State::Escape:
+      return emit(edit(KeyName::Escape), out);
+    case State::Csi:
+      return emit(bodyEmpty ? altMeaning(U'[') : edit(KeyName::Ignored), out);
+    case State::Ss3:
+      return emit(bodyEmpty ? altMeaning(U'O') : edit(KeyName::Ignored), out);
+    case State::LinuxFunction:
+      return emit(edit(KeyName::Ignored), out);
+    case State::Utf8:
+      return emit(edit(KeyName::Bell), out);
+  }
+}
+
+void TerminalKeyDecoder::emit(Key key, std::vector<DecodedKey>& out) const {
+  // In pasted text a key without a function is dropped rather than passed
+  // on, so that it does not split the paste's type-ahead runs.
+  if (paste_ && key.name == KeyName::Ignored) return;
+  out.push_back({key, paste_});
+}
+
+void TerminalKeyDecoder::restart() {
+  state_ = State::Ground;
+  held_.clear();
+  heldTooLong_ = false;
+  alt_ = false;
+}
+
+}  // namespace arcscope
