@@ -58,12 +58,10 @@ EditEffect ConsoleQuestion::placeTypeAhead(ReplyState& state, Key first) {
 
 std::string ConsoleQuestion::readReply() {
   ScreenChannel& screen = output_.screen();
-  screen.put("? ");
-  // A terminal in line mode echoes the reply itself; a redirected input is
-  // shown as if typed when the screen is a terminal.
-  const bool echoedByTerminal = keys_.isConsole() && screen.isConsole();
-  const bool drawn = !keys_.isConsole() && screen.isConsole();
-  ReplyDisplay shown(screen);
+  constexpr std::string_view kPrompt = "? ";
+  screen.put(kPrompt);
+  const bool drawn = screen.drawsReplies();
+  ReplyDisplay shown(screen, kPrompt);
   ReplyState state;
   for (;;) {
     screen.flush();
@@ -72,19 +70,20 @@ std::string ConsoleQuestion::readReply() {
       if (drawn) shown.finish(state);
       raiseFault(fault::InputPastEndOfFile);
     }
+    if (key->name == KeyName::Redraw) {
+      if (drawn) shown.redraw(state);
+      continue;
+    }
     const EditEffect effect =
         placesCharacter(*key) ? placeTypeAhead(state, *key) : applyKey(state, *key);
     if (drawn) shown.show(state, effect);
-    if (effect.bell && screen.isConsole()) screen.control("\a");
+    if (effect.bell) screen.control("\a");
     if (effect.breakAsked) {
+      // "*Break*" follows the reply on its line.
       if (drawn) shown.finish(state);
       keys_.check();
     }
     if (effect.ended) break;
-  }
-  if (echoedByTerminal) {
-    screen.takeEchoedLine();
-    return state.text;
   }
   if (drawn) {
     shown.finish(state);

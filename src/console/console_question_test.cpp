@@ -64,12 +64,15 @@ TEST(ConsoleQuestion, RefusedRepliesOnTheScreen) {
 TEST(ConsoleQuestion, TypedAheadCharactersArePlacedInRunsOfSixteen) {
   Asked asked(std::string(40, 'x') + "\r");
   EXPECT_EQ(asked.question.askText(), std::string(40, 'x'));
-  std::size_t redraws = 0;
-  for (std::size_t at = asked.display.bytes.find("\x1b[?25l"); at != std::string::npos;
-       at = asked.display.bytes.find("\x1b[?25l", at + 1)) {
-    ++redraws;
+  // Each redraw writes its characters in one piece, between cursor controls.
+  std::vector<std::size_t> pieces;
+  const std::string& bytes = asked.display.bytes;
+  for (std::size_t at = bytes.find('x'); at != std::string::npos;) {
+    const std::size_t end = bytes.find_first_not_of('x', at);
+    pieces.push_back(end - at);
+    at = bytes.find('x', end);
   }
-  EXPECT_EQ(redraws, 3u);  // 16, 16 and 8
+  EXPECT_EQ(pieces, (std::vector<std::size_t>{16, 16, 8}));
 }
 
 TEST(ConsoleQuestion, TheEndOfInputInAReplyIsAFault) {

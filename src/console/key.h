@@ -22,6 +22,8 @@ enum class KeyName {
   Break,       // Ctrl+C or Ctrl+Break: the run ends
   Bell,        // a key without a function that sounds the bell
   Ignored,     // a key without a function that does nothing silently
+  Redraw,      // not a key: the program was continued after a stop, and the
+               // terminal needs the reply drawn again
 };
 
 // One key: its meaning and, for a Character key, the 8-bit code it places.

@@ -17,33 +17,51 @@ void appendMove(std::string& out, std::size_t count, char direction) {
 
 }  // namespace
 
-ReplyDisplay::ReplyDisplay(ScreenChannel& screen)
+ReplyDisplay::ReplyDisplay(ScreenChannel& screen, std::string_view prompt)
     : screen_(screen),
-      start_(static_cast<std::size_t>(std::min(screen.column(), ScreenChannel::kWidth))),
-      column_(start_) {}
+      prompt_(prompt),
+      start_(screen.drawsOnScreen()
+                 ? static_cast<std::size_t>(std::min(screen.column(), ScreenChannel::kWidth))
+                 : prompt.size()),
+      column_(start_) {
+  if (!screen.drawsOnScreen()) screen_.drawCodes(prompt_);
+}
 
 ReplyDisplay::Cell ReplyDisplay::cellOf(std::size_t position) const {
   return {(start_ + position) / kWidth, (start_ + position) % kWidth};
 }
 
 void ReplyDisplay::show(const ReplyState& state, const EditEffect& effect) {
-  std::string out;
+  std::string out = "\x1b[?25l";  // hidden while it moves
   if (effect.textChanged) {
-    out += "\x1b[?25l";  // hidden while it redraws
     moveTo(effect.firstChanged, out);
     std::string shown = state.text.substr(effect.firstChanged);
     if (effect.lengthBefore > state.text.size()) {
       shown.append(effect.lengthBefore - state.text.size(), ' ');
     }
     draw(shown, out);
-    moveTo(state.cursor, out);
-    out += "\x1b[?25h";
-  } else {
-    moveTo(state.cursor, out);
   }
+  showCursor(state, out);
+  send(out);
+}
+
+void ReplyDisplay::redraw(const ReplyState& state) {
+  std::string out = "\x1b[?25l\r\n";
+  row_ = 0;
+  lastRow_ = 0;
+  column_ = 0;
+  start_ = prompt_.size();
+  draw(prompt_, out);
+  draw(state.text, out);
+  showCursor(state, out);
+  send(out);
+}
+
+void ReplyDisplay::showCursor(const ReplyState& state, std::string& out) {
+  moveTo(state.cursor, out);
   // The cursor shape tells the mode: underline to overwrite, block to insert.
   out += state.insert ? "\x1b[2 q" : "\x1b[4 q";
-  send(out);
+  out += "\x1b[?25h";
 }
 
 void ReplyDisplay::finish(const ReplyState& state) {
@@ -58,7 +76,9 @@ void ReplyDisplay::finish(const ReplyState& state) {
   } else {
     moveTo(length, out);
   }
-  out += "\x1b[0 q";
+  // Hidden after the question, in the terminal's own shape.
+  out += "\x1b[?25l\x1b[0 q";
+  if (!screen_.drawsOnScreen()) out += "\r\n";
   send(out);
   screen_.takeReply(state.text);
 }

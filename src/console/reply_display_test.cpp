@@ -21,7 +21,7 @@ TerminalModel typeAt(int width, int height, int promptRow, std::string_view scri
   FakeDisplay display(true);
   ScreenChannel screen(display);
   screen.put("? ");
-  ReplyDisplay shown(screen);
+  ReplyDisplay shown(screen, "? ");
   ReplyState state;
   for (const Key& key : parseKeyScript(script)) shown.show(state, applyKey(state, key));
   if (finish) {

@@ -197,6 +197,7 @@ EditEffect applyKey(ReplyState& state, Key key) {
       return bell(state);
     case KeyName::CtrlJ:
     case KeyName::Ignored:
+    case KeyName::Redraw:
       break;
   }
   return unchanged(state);

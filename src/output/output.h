@@ -22,7 +22,8 @@ namespace arcscope {
 // column counters outlive requests.
 class Output {
  public:
-  Output(Display& display, PrinterPort& printer, FileSystem& files);
+  // `typing` is the keyboard's terminal when standard output is not one.
+  Output(Display& display, PrinterPort& printer, FileSystem& files, Display* typing = nullptr);
 
   // Opens the results file for output; the run has this one file.
   void openFile(std::string_view name);

@@ -18,18 +18,27 @@ namespace arcscope {
 // byte per character, CR LF for a line end and no wrap bytes, but the column
 // is counted just the same so the fit rule and the zones come out alike.
 //
-// The reply editor draws its reply with drawCodes and moves the cursor with
-// control; neither is counted. When the reply is finished, takeReply puts
-// the column where the reply ends and copies it where the screen output is
-// copied. Controls (cursor moves and shape, the bell, the fault reports
-// that bypass the channels) are never counted.
+// The reply editor draws its reply on the terminal where it is typed: the
+// screen when standard output is the terminal, else the keyboard's terminal
+// when there is one (`typing`). It draws with drawCodes and moves the cursor
+// and sounds the bell with control; neither is counted. When the reply is
+// finished, takeReply puts the column where the reply ends, or copies the
+// reply to a redirected standard output. The fault reports and the key
+// prompt, which bypass the channels, go to standard output with direct:
+// not counted either.
 class ScreenChannel : public LineChannel {
  public:
   static constexpr int kWidth = 80;
 
-  explicit ScreenChannel(Display& display) : display_(display) {}
+  explicit ScreenChannel(Display& display, Display* typing = nullptr)
+      : display_(display), typing_(display.isConsole() ? &display : typing) {}
 
+  // Whether standard output is the terminal.
   bool isConsole() const { return display_.isConsole(); }
+  // Whether replies are drawn as typed: there is a terminal to draw them on.
+  bool drawsReplies() const { return typing_ != nullptr; }
+  // Whether the reply is drawn on the screen itself, after its prompt.
+  bool drawsOnScreen() const { return typing_ == &display_; }
   int width() const override { return kWidth; }
   int column() const override { return column_; }
   void put(unsigned char code) override;
@@ -38,23 +47,31 @@ class ScreenChannel : public LineChannel {
   void lineEnd() override;
 
   // Character codes as the editor draws them, shown as glyphs on the
-  // terminal and not counted.
-  void drawCodes(std::string_view codes) { display_.writeCodes(codes); }
-  // Bytes unchanged and not counted.
-  void control(std::string_view bytes) { display_.writeControl(bytes); }
+  // terminal where the reply is typed, and not counted.
+  void drawCodes(std::string_view codes) {
+    if (typing_ != nullptr) typing_->writeCodes(codes);
+  }
+  // Controls for that terminal, unchanged and not counted.
+  void control(std::string_view bytes) {
+    if (typing_ != nullptr) typing_->writeControl(bytes);
+  }
+  // Bytes unchanged to standard output, not counted.
+  void direct(std::string_view bytes) { display_.writeControl(bytes); }
   // The reply finished at the column where the prompt left the screen: on a
   // terminal it has been drawn already and the column moves past it; a
   // redirected screen gets it once as text.
   void takeReply(std::string_view reply);
-  // A terminal in line mode has echoed the reply and its line end itself.
-  void takeEchoedLine() { column_ = 0; }
   // Sends what is buffered; before every wait and at the end.
-  void flush() { display_.flush(); }
+  void flush() {
+    display_.flush();
+    if (typing_ != nullptr && typing_ != &display_) typing_->flush();
+  }
 
  private:
   void wrap();
 
   Display& display_;
+  Display* typing_;
   int column_ = 0;
 };
 

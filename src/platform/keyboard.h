@@ -2,10 +2,11 @@
 
 namespace arcscope {
 
-// One read from standard input: a byte, the end of redirected input, or a
-// break (Ctrl+C at the terminal) that arrived while waiting.
+// One read from standard input: a byte, the end of input, a break (Ctrl+C
+// from outside) that arrived while waiting, or a resume: the program was
+// stopped and has been continued, and the terminal needs the reply again.
 struct InputByte {
-  enum class Kind { Byte, End, Break };
+  enum class Kind { Byte, End, Break, Resumed };
   Kind kind = Kind::End;
   unsigned char value = 0;
 };
@@ -17,6 +18,9 @@ class Keyboard {
 
   // Whether standard input is a terminal, decided once when the run starts.
   virtual bool isConsole() const = 0;
+  // Whether a terminal sends characters beyond ASCII as UTF-8 (the user's
+  // locale), rather than one byte each.
+  virtual bool typesUtf8() const = 0;
 
   // Waits for the next byte. A terminal in line mode hands over a typed line
   // with its line end as a carriage return (Enter).
@@ -24,12 +28,17 @@ class Keyboard {
 
   // Whether a byte can be read without waiting.
   virtual bool byteWaiting() = 0;
+  // Whether a byte can be read within the time, waiting for it if need be.
+  virtual bool byteWaitingWithin(int milliseconds) = 0;
 
   // Drops every byte typed ahead and not yet read.
   virtual void discardWaiting() = 0;
 
   // Takes a recorded break (Ctrl+C pressed at any moment); clears it.
   virtual bool takeBreak() = 0;
+
+  // Whether the terminal hung up (SIGHUP): the input has ended.
+  virtual bool hungUp() = 0;
 
   // The key prompt's wait: one key press, not echoed (terminal only).
   virtual void waitForKey() = 0;

@@ -7,48 +7,69 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/linux_display.h"
 #include "platform/signal_record.h"
 
 namespace arcscope {
 namespace {
 
-enum class Wait { Readable, Break };
+enum class Wait { Readable, Break, Resumed, HungUp, TimedOut };
 
-// Waits until fd can be read or a break is recorded. SIGINT is held back
-// from the test of the record until ppoll waits, so a break that comes in
-// between still ends the wait instead of being noticed only at the next key.
-Wait waitReadable(int fd) {
-  sigset_t interrupt;
+bool somethingRecorded() { return breakRecorded() || resumeRecorded() || hangUpRecorded(); }
+
+// Waits until fd can be read, a break or a resume is recorded, or the time
+// (-1: none) is up. SIGINT and SIGCONT are held back from the test of the
+// records until ppoll waits, so one that comes in between still ends the
+// wait instead of being noticed only at the next key.
+Wait waitReadable(int fd, int milliseconds) {
+  sigset_t held;
   sigset_t previous;
-  sigemptyset(&interrupt);
-  sigaddset(&interrupt, SIGINT);
-  ::sigprocmask(SIG_BLOCK, &interrupt, &previous);
+  sigemptyset(&held);
+  sigaddset(&held, SIGINT);
+  sigaddset(&held, SIGCONT);
+  ::sigprocmask(SIG_BLOCK, &held, &previous);
   pollfd ready{fd, POLLIN, 0};
+  timespec limit{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
   int answer = 0;
-  while (!breakRecorded()) {
-    answer = ::ppoll(&ready, 1, nullptr, &previous);
-    if (answer > 0 || (answer < 0 && errno != EINTR)) break;
+  while (!somethingRecorded()) {
+    answer = ::ppoll(&ready, 1, milliseconds < 0 ? nullptr : &limit, &previous);
+    if (answer >= 0 || errno != EINTR) break;
   }
-  bool broken = breakRecorded();
+  const Wait wait = hangUpRecorded()   ? Wait::HungUp
+                    : breakRecorded()  ? Wait::Break
+                    : resumeRecorded() ? Wait::Resumed
+                    : answer == 0      ? Wait::TimedOut
+                                       : Wait::Readable;
   ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-  return broken ? Wait::Break : Wait::Readable;
+  return wait;
 }
 
 }  // namespace
 
 LinuxKeyboard::LinuxKeyboard(int fd, TerminalMode& mode)
-    : fd_(fd), mode_(mode), console_(::isatty(fd) != 0) {}
+    : fd_(fd), mode_(mode), console_(::isatty(fd) != 0), utf8_(userLocaleIsUtf8()) {}
 
 LinuxKeyboard::Fill LinuxKeyboard::fill() {
   char chunk[512];
   for (;;) {
-    if (waitReadable(fd_) == Wait::Break) return Fill::Break;
+    switch (waitReadable(fd_, -1)) {
+      case Wait::Break:
+        return Fill::Break;
+      case Wait::Resumed:
+        return Fill::Resumed;
+      case Wait::HungUp:
+        return Fill::End;
+      case Wait::Readable:
+      case Wait::TimedOut:
+        break;
+    }
     ssize_t got = ::read(fd_, chunk, sizeof chunk);
     if (got > 0) {
       buffer_.assign(chunk, static_cast<std::size_t>(got));
       next_ = 0;
       return Fill::Bytes;
     }
+    // The end of a file or pipe; a terminal that hung up or failed.
     if (got == 0) return Fill::End;
     if (errno != EINTR && errno != EAGAIN) return Fill::End;
   }
@@ -64,15 +85,22 @@ InputByte LinuxKeyboard::read() {
       case Fill::Break:
         takeRecordedBreak();
         return {InputByte::Kind::Break, 0};
+      case Fill::Resumed:
+        takeRecordedResume();
+        return {InputByte::Kind::Resumed, 0};
     }
   }
   auto byte = static_cast<unsigned char>(buffer_[next_++]);
-  if (console_ && byte == '\n') byte = '\r';
+  // The terminal's own line mode ends a line with a line feed: Enter.
+  if (console_ && mode_.current() == TerminalSetting::Saved && byte == '\n') byte = '\r';
   return {InputByte::Kind::Byte, byte};
 }
 
-bool LinuxKeyboard::byteWaiting() {
+bool LinuxKeyboard::byteWaiting() { return byteWaitingWithin(0); }
+
+bool LinuxKeyboard::byteWaitingWithin(int milliseconds) {
   if (next_ < buffer_.size()) return true;
+  if (milliseconds > 0) return waitReadable(fd_, milliseconds) == Wait::Readable;
   pollfd ready{fd_, POLLIN, 0};
   return ::poll(&ready, 1, 0) > 0 && (ready.revents & (POLLIN | POLLHUP)) != 0;
 }
@@ -90,10 +118,13 @@ void LinuxKeyboard::discardWaiting() {
 
 bool LinuxKeyboard::takeBreak() { return takeRecordedBreak(); }
 
+bool LinuxKeyboard::hungUp() { return hangUpRecorded(); }
+
 void LinuxKeyboard::waitForKey() {
   if (!console_) return;
   const TerminalSetting before = mode_.current();
   mode_.enter(TerminalSetting::OneKey);
+  // Stopped and continued, the wait goes on: the setting is back already.
   char key = 0;
   while (::read(fd_, &key, 1) < 0 && errno == EINTR && !breakRecorded()) {
   }

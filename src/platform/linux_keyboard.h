@@ -24,24 +24,29 @@ class LinuxKeyboard : public Keyboard {
   LinuxKeyboard(int fd, TerminalMode& mode);
 
   bool isConsole() const override { return console_; }
+  // From the user's locale, decided when the keyboard is made.
+  bool typesUtf8() const override { return utf8_; }
   InputByte read() override;
   bool byteWaiting() override;
+  bool byteWaitingWithin(int milliseconds) override;
   // On a terminal drops the typed lines not yet read. Redirected input
   // keeps everything (see the definition).
   void discardWaiting() override;
   bool takeBreak() override;
+  bool hungUp() override;
   // On a terminal waits for one key, not echoed and without Enter, and then
   // drops the rest of that key's bytes; the setting it found comes back
   // afterwards. Redirected, returns at once.
   void waitForKey() override;
 
  private:
-  enum class Fill { Bytes, End, Break };
+  enum class Fill { Bytes, End, Break, Resumed };
   Fill fill();
 
   int fd_;
   TerminalMode& mode_;
   bool console_;
+  bool utf8_;
   std::string buffer_;
   std::size_t next_ = 0;
 };

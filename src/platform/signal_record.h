@@ -5,7 +5,7 @@ namespace arcscope {
 // What the signal handlers record for the run to act on between its steps
 // and while it waits: a break (Ctrl+C, SIGINT) and a resume (the program was
 // stopped and has been continued, so the terminal needs its reply drawn
-// again). Recording is async-signal-safe; a record is taken once.
+// again) and a hang-up. Recording is async-signal-safe; a record is taken once.
 
 void recordBreak();
 // Whether a break is recorded, leaving the record as it is.
@@ -17,5 +17,9 @@ bool takeRecordedBreak();
 void recordResume();
 bool resumeRecorded();
 bool takeRecordedResume();
+
+// The terminal hung up (SIGHUP): the input has ended. Kept once recorded.
+void recordHangUp();
+bool hangUpRecorded();
 
 }  // namespace arcscope

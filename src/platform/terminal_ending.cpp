@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstddef>
 
 namespace arcscope {
@@ -11,7 +12,7 @@ namespace {
 struct Ending {
   int fd = -1;
   char bytes[31] = {};
-  std::size_t size = 0;
+  volatile std::sig_atomic_t size = 0;
 };
 
 // Static storage only: the signal handlers read it.
@@ -19,23 +20,20 @@ Ending gEndings[2];
 
 }  // namespace
 
-void registerEndingBytes(int fd, std::string_view bytes) {
-  for (Ending& ending : gEndings) {
-    if (ending.fd != -1 && ending.fd != fd) continue;
-    ending.size = 0;  // not complete while it is written
-    const std::size_t size = std::min(bytes.size(), sizeof ending.bytes);
-    std::copy_n(bytes.data(), size, ending.bytes);
-    ending.fd = fd;
-    ending.size = size;
-    return;
-  }
+void registerEndingBytes(EndingSlot slot, int fd, std::string_view bytes) {
+  Ending& ending = gEndings[slot == EndingSlot::Screen ? 0 : 1];
+  ending.size = 0;  // not to be written while it changes
+  const std::size_t size = std::min(bytes.size(), sizeof ending.bytes);
+  std::copy_n(bytes.data(), size, ending.bytes);
+  ending.fd = fd;
+  ending.size = static_cast<std::sig_atomic_t>(size);
 }
 
 void writeEndingBytes() {
   for (const Ending& ending : gEndings) {
-    if (ending.fd < 0 || ending.size == 0) continue;
+    if (ending.size == 0) continue;
     // A terminal that is gone takes nothing: there is nothing to give back.
-    if (::write(ending.fd, ending.bytes, ending.size) < 0) continue;
+    if (::write(ending.fd, ending.bytes, static_cast<std::size_t>(ending.size)) < 0) continue;
   }
 }
 

@@ -7,10 +7,19 @@ namespace arcscope {
 // Bytes that give a terminal back its own cursor and modes (the default
 // cursor shape, a visible cursor, bracketed paste off), written at every
 // ending of the run: the orderly one and every signal that ends or stops
-// the program. Each descriptor is registered once with what it needs.
+// the program.
 
-// Keeps a copy of `bytes` (at most 31) for `fd`; up to two descriptors.
-void registerEndingBytes(int fd, std::string_view bytes);
+// Who asked for them: the screen for its cursor, the keyboard's terminal
+// for the modes it switched on. The two may be the same terminal.
+enum class EndingSlot { Screen, Keyboard };
+
+// What a terminal on which replies are drawn needs: its own cursor shape,
+// and a visible cursor.
+inline constexpr std::string_view kCursorBack = "\x1b[0 q\x1b[?25h";
+
+// Keeps a copy of `bytes` (at most 31) to be written to `fd`; a second call
+// for the same slot replaces the first.
+void registerEndingBytes(EndingSlot slot, int fd, std::string_view bytes);
 // Writes every registration. Async-signal-safe.
 void writeEndingBytes();
 

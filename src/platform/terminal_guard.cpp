@@ -2,36 +2,20 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <iterator>
 
 #include "platform/signal_record.h"
+#include "platform/terminal_ending.h"
 #include "platform/terminal_mode.h"
 
 namespace arcscope {
 namespace {
 
-void onInterrupt(int) { recordBreak(); }
+// Every call in the handlers is async-signal-safe, and each keeps errno for
+// the code it interrupted.
 
-// Every call here is async-signal-safe.
-void onEnding(int signal) {
-  TerminalMode::restoreSaved();
-  struct sigaction ordinary {};
-  ordinary.sa_handler = SIG_DFL;
-  sigemptyset(&ordinary.sa_mask);
-  ::sigaction(signal, &ordinary, nullptr);
-  ::raise(signal);
-  // The signal is blocked while its handler runs: unblock it to end here.
-  sigset_t just;
-  sigemptyset(&just);
-  sigaddset(&just, signal);
-  ::sigprocmask(SIG_UNBLOCK, &just, nullptr);
-}
-
-void handle(int signal, void (*handler)(int), struct sigaction* previous) {
-  ::sigaction(signal, nullptr, previous);
-  // A signal the program was started with ignored (a background job, nohup)
-  // stays ignored, as the one who started it meant.
-  if (previous->sa_handler == SIG_IGN) return;
+void setAction(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
@@ -40,17 +24,81 @@ void handle(int signal, void (*handler)(int), struct sigaction* previous) {
   ::sigaction(signal, &action, nullptr);
 }
 
+// Takes the signal's ordinary action now: ends or stops the program.
+void actOrdinarily(int signal) {
+  setAction(signal, SIG_DFL);
+  ::raise(signal);
+  // The signal is blocked while its handler runs: unblock it to act here.
+  sigset_t just;
+  sigemptyset(&just);
+  sigaddset(&just, signal);
+  ::sigprocmask(SIG_UNBLOCK, &just, nullptr);
+}
+
+void onInterrupt(int) { recordBreak(); }
+
+// The run ends as at the end of its input, through its own final stage, so
+// that SAT.DAT keeps every line written.
+void onHangUp(int) { recordHangUp(); }
+
+void onEnding(int signal) {
+  restoreTerminal();
+  actOrdinarily(signal);
+}
+
+void onStop(int signal) {
+  const int saved = errno;
+  restoreTerminal();
+  actOrdinarily(signal);
+  // Continued: stop this way again next time.
+  setAction(signal, onStop);
+  errno = saved;
+}
+
+void onContinue(int) {
+  const int saved = errno;
+  TerminalMode::reenterCurrent();
+  recordResume();
+  errno = saved;
+}
+
+void (*handlerFor(int signal))(int) {
+  switch (signal) {
+    case SIGINT:
+      return onInterrupt;
+    case SIGHUP:
+      return onHangUp;
+    case SIGPIPE:
+      return SIG_IGN;
+    case SIGTSTP:
+      return onStop;
+    case SIGCONT:
+      return onContinue;
+    default:
+      return onEnding;
+  }
+}
+
 }  // namespace
+
+void restoreTerminal() {
+  writeEndingBytes();
+  TerminalMode::restoreSaved();
+}
 
 TerminalGuard::TerminalGuard() {
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-    int signal = kSignals[i];
-    void (*handler)(int) = signal == SIGINT ? onInterrupt : signal == SIGPIPE ? SIG_IGN : onEnding;
-    handle(signal, handler, &previous_[i]);
+    const int signal = kSignals[i];
+    ::sigaction(signal, nullptr, &previous_[i]);
+    // A signal the program was started with ignored (a background job,
+    // nohup) stays ignored, as the one who started it meant.
+    if (previous_[i].sa_handler == SIG_IGN) continue;
+    setAction(signal, handlerFor(signal));
   }
 }
 
 TerminalGuard::~TerminalGuard() {
+  restoreTerminal();
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     ::sigaction(kSignals[i], &previous_[i], nullptr);
   }

@@ -3,25 +3,44 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <string_view>
+
+#include "platform/terminal_ending.h"
 
 namespace arcscope {
 
 namespace {
 
-// What a signal handler needs to put the terminal back: static data only.
+constexpr std::string_view kPasteOn = "\x1b[?2004h";
+constexpr std::string_view kPasteOff = "\x1b[?2004l";
+
+// What a signal handler needs: static data only.
 int gFd = -1;
 termios gSaved{};
+termios gCurrent{};
 volatile std::sig_atomic_t gOwned = 0;
+volatile std::sig_atomic_t gPaste = 0;  // bracketed paste is on
 
 termios settingFrom(const termios& saved, TerminalSetting setting) {
   termios wanted = saved;
-  if (setting == TerminalSetting::OneKey) {
-    // ISIG off as well: at the key prompt Ctrl+C is a key like any other.
-    wanted.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
-    wanted.c_cc[VMIN] = 1;
-    wanted.c_cc[VTIME] = 0;
+  switch (setting) {
+    case TerminalSetting::Saved:
+      return wanted;
+    case TerminalSetting::Raw:
+      ::cfmakeraw(&wanted);
+      break;
+    case TerminalSetting::OneKey:
+      // ISIG off as well: at the key prompt Ctrl+C is a key like any other.
+      wanted.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+      break;
   }
+  wanted.c_cc[VMIN] = 1;
+  wanted.c_cc[VTIME] = 0;
   return wanted;
+}
+
+void send(std::string_view bytes) {
+  if (::write(gFd, bytes.data(), bytes.size()) < 0) return;  // a terminal gone takes nothing
 }
 
 }  // namespace
@@ -31,24 +50,39 @@ TerminalMode::TerminalMode(int fd) : fd_(fd) {
   if (!terminal_) return;
   gFd = fd;
   gSaved = saved_;
+  gCurrent = saved_;
   gOwned = 1;
 }
 
 TerminalMode::~TerminalMode() {
   if (!terminal_) return;
+  enter(TerminalSetting::Saved);
   gOwned = 0;
-  ::tcsetattr(fd_, TCSANOW, &saved_);
+  registerEndingBytes(EndingSlot::Keyboard, -1, {});
 }
 
 void TerminalMode::enter(TerminalSetting setting) {
   if (!terminal_) return;
   const termios wanted = settingFrom(saved_, setting);
+  gCurrent = wanted;
   ::tcsetattr(fd_, TCSANOW, &wanted);
   current_ = setting;
+  const bool paste = setting == TerminalSetting::Raw;
+  if (paste == (gPaste != 0)) return;
+  gPaste = paste ? 1 : 0;
+  send(paste ? kPasteOn : kPasteOff);
+  registerEndingBytes(EndingSlot::Keyboard, fd_, paste ? kPasteOff : std::string_view());
 }
 
 void TerminalMode::restoreSaved() {
-  if (gOwned != 0) ::tcsetattr(gFd, TCSANOW, &gSaved);
+  if (gOwned == 0) return;
+  ::tcsetattr(gFd, TCSANOW, &gSaved);
+}
+
+void TerminalMode::reenterCurrent() {
+  if (gOwned == 0) return;
+  ::tcsetattr(gFd, TCSANOW, &gCurrent);
+  if (gPaste != 0) send(kPasteOn);
 }
 
 }  // namespace arcscope

@@ -7,13 +7,19 @@ namespace arcscope {
 // How the terminal on the keyboard's descriptor is set.
 enum class TerminalSetting {
   Saved,   // as the run found it: normally the terminal's own line mode
-  OneKey,  // one key at a time, not echoed, no signal keys: the key prompt
+  Raw,     // every key as its bytes: no line mode, no echo, no signal or
+           // flow-control keys, no translation of input or output, and
+           // bracketed paste on
+  OneKey,  // the saved setting without line mode, echo and signal keys:
+           // the key prompt's wait for one key
 };
 
 // The one owner of the terminal's settings. It saves them when it is made,
 // derives every other setting from the saved ones, and puts them back when
-// it goes; restoreSaved() does the same from a signal handler. One owner at
-// a time. On a descriptor that is not a terminal it does nothing.
+// it goes. For the signal handlers, restoreSaved() puts them back and
+// reenterCurrent() sets again what was in force (after the program was
+// stopped and continued). One owner at a time. On a descriptor that is not
+// a terminal it does nothing.
 class TerminalMode {
  public:
   explicit TerminalMode(int fd);
@@ -22,12 +28,13 @@ class TerminalMode {
   TerminalMode& operator=(const TerminalMode&) = delete;
 
   bool isTerminal() const { return terminal_; }
+  int fd() const { return fd_; }
   void enter(TerminalSetting setting);
   TerminalSetting current() const { return current_; }
 
-  // The saved settings back on the owner's terminal. Async-signal-safe;
-  // nothing when there is no owner.
+  // Async-signal-safe; nothing when there is no owner.
   static void restoreSaved();
+  static void reenterCurrent();
 
  private:
   int fd_;

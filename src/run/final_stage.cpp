@@ -13,9 +13,9 @@ namespace arcscope {
 void FinalStage::report(FaultCode code, StepLine line) {
   if (code == fault::Break) {
     keys_.discardWaiting();
-    screen_.control(faultMessage(fault::Break));
+    screen_.direct(faultMessage(fault::Break));
   } else {
-    screen_.control(faultReport(code, line));
+    screen_.direct(faultReport(code, line));
   }
   screen_.flush();
 }
@@ -36,13 +36,13 @@ int FinalStage::finish(FaultCode current, StepLine line) {
 }
 
 void FinalStage::keyPrompt() {
-  screen_.control(kLineEndBytes);
-  screen_.control(faultMessage(message::HitAnyKey));
+  screen_.direct(kLineEndBytes);
+  screen_.direct(faultMessage(message::HitAnyKey));
   screen_.flush();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   keys_.discardWaiting();
   keys_.waitForKey();
-  screen_.control(kLineEndBytes);
+  screen_.direct(kLineEndBytes);
 }
 
 }  // namespace arcscope

@@ -14,6 +14,9 @@ struct PlatformParts {
   Keyboard& keyboard;
   PrinterPort& printer;
   FileSystem& files;
+  // The keyboard's terminal when standard output is not a terminal: the
+  // replies are drawn there as typed.
+  Display* typing = nullptr;
   // Told every step line before its check; tests trace a run with it.
   Steps* stepTrace = nullptr;
 };

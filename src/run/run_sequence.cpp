@@ -133,9 +133,10 @@ class Run {
 }  // namespace
 
 int runArcscope(PlatformParts platform) {
-  KeySource keys(platform.keyboard);
+  KeySource keys(platform.keyboard,
+                 platform.keyboard.typesUtf8() ? InputEncoding::Utf8 : InputEncoding::SingleByte);
   StepCheck steps(keys, platform.stepTrace);
-  Output output(platform.display, platform.printer, platform.files);
+  Output output(platform.display, platform.printer, platform.files, platform.typing);
   FinalStage finalStage(output.screen(), keys, [&output] { output.closeAllFiles(); });
   FaultCode ending = fault::None;
   try {

@@ -33,7 +33,7 @@ struct WholeRun {
   explicit WholeRun(std::string answers, bool console = false)
       : display(console), keyboard(std::move(answers), console) {}
 
-  int run() { return runArcscope({display, keyboard, printer, files, &trace}); }
+  int run() { return runArcscope({display, keyboard, printer, files, nullptr, &trace}); }
   std::string results() { return files.files["SAT.DAT"]; }
 
   FakeDisplay display;

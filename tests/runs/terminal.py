@@ -15,6 +15,7 @@ import select
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 import termios
 import time
@@ -26,6 +27,24 @@ except ImportError:
                      "under the system's python3")
 
 from harness import PROGRAM
+
+# Runs argv as a job in the foreground of the terminal on standard input,
+# waiting through its stops, and exits as it did.
+_JOB_LAUNCHER = """
+import os, signal, sys
+pid = os.fork()
+if pid == 0:
+    os.setpgid(0, 0)
+    signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+    os.tcsetpgrp(0, os.getpgrp())
+    signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+    os.execv(sys.argv[1], sys.argv[1:])
+while True:
+    _, status = os.waitpid(pid, os.WUNTRACED)
+    if os.WIFSTOPPED(status):
+        continue
+    sys.exit(os.waitstatus_to_exitcode(status) % 256)
+"""
 
 CSI = b"\x1b["
 
@@ -86,7 +105,7 @@ class Terminal:
     before the program starts. Every byte it writes is kept in `seen` and
     shown on the screen."""
 
-    def __init__(self, stdin=None, columns=80, rows=25):
+    def __init__(self, stdin=None, columns=80, rows=25, job_control=False, stdout=None):
         self.dir = tempfile.mkdtemp(prefix="arcscope-tty-")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
@@ -94,13 +113,49 @@ class Terminal:
         self.screen = _Screen(columns, rows)
         self.stream = pyte.ByteStream(self.screen)
         self.seen = b""
+        self.job_control = job_control
         env = dict(os.environ, LC_ALL="C.UTF-8", TERM="xterm", ARCSCOPE_PRINTER="/nonexistent")
         terminal_fd = 0 if stdin is None else 1
+        command = [os.path.abspath(PROGRAM)]
+        if job_control:
+            # A shell's job: the program in a process group of its own, in
+            # the foreground, under a parent of the same session, so that
+            # SIGTSTP stops it as Ctrl+Z would under a shell.
+            command = [sys.executable, "-c", _JOB_LAUNCHER] + command
         self.process = subprocess.Popen(
-            [os.path.abspath(PROGRAM)], cwd=self.dir, env=env,
-            stdin=stdin if stdin is not None else self.slave, stdout=self.slave,
+            command, cwd=self.dir, env=env,
+            stdin=stdin if stdin is not None else self.slave,
+            stdout=stdout if stdout is not None else self.slave,
             stderr=subprocess.DEVNULL, start_new_session=True,
             preexec_fn=lambda: fcntl.ioctl(terminal_fd, termios.TIOCSCTTY, 0))
+
+    def program_pid(self):
+        """The program's own process id (under job control, the launcher's
+        child)."""
+        for _ in range(100):
+            path = "/proc/%d/task/%d/children" % (self.process.pid, self.process.pid)
+            try:
+                with open(path) as f:
+                    children = f.read().split()
+            except OSError:
+                children = []
+            if children:
+                return int(children[0])
+            if not self.job_control:
+                return self.process.pid
+            time.sleep(0.05)
+        return self.process.pid
+
+    def hang_up(self):
+        """Closes the terminal's far end, as a modem or a window that goes
+        away does."""
+        os.close(self.master)
+        os.close(self.slave)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def settings_now(self):
+        """The terminal's settings as they are now."""
+        return termios.tcgetattr(self.slave)
 
     def read(self, seconds):
         """Takes what the program writes for up to `seconds`, less once it

@@ -65,18 +65,16 @@ def test_a_whole_run_typed_at_the_terminal():
     check("no key prompt", KEY_PROMPT.encode() not in t.seen, t.seen[-300:])
 
 
-def test_end_of_input_then_key_prompt():
+def test_a_fault_then_the_key_prompt():
     t = Terminal()
-    answer_hardcopy_no(t)
-    # Ctrl+D on an empty line ends the input while the terminal is in its
-    # line mode.
-    t.keys("<c-d>")
-    check("report", t.wait_for("Input past end of file in line 423 of module ARCSCOPE"),
-          t.shown())
+    check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
+    # A hardcopy with no printer there.
+    t.keys("Y<cr>SITE<cr>0<cr>0<cr>")
+    check("report", t.wait_for("Device unavailable in line 790 of module ARCSCOPE"), t.shown())
     check("key prompt", t.wait_for("\n" + KEY_PROMPT), t.shown())
     time.sleep(0.5)
-    t.keys("x")
-    check_ending(t, "end of input", 62)
+    t.keys("<c-c>")  # any key, Ctrl+C too
+    check_ending(t, "fault", 68)
 
 
 def test_break_at_a_question():

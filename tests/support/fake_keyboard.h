@@ -16,6 +16,7 @@ class FakeKeyboard : public Keyboard {
       : script_(std::move(script)), console_(console) {}
 
   bool isConsole() const override { return console_; }
+  bool typesUtf8() const override { return true; }
   InputByte read() override {
     if (breakAfter == position_) {
       breakAfter = std::string::npos;
@@ -25,16 +26,19 @@ class FakeKeyboard : public Keyboard {
     return {InputByte::Kind::Byte, static_cast<unsigned char>(script_[position_++])};
   }
   bool byteWaiting() override { return position_ < script_.size(); }
+  bool byteWaitingWithin(int) override { return byteWaiting(); }
   void discardWaiting() override { ++discards; }
   bool takeBreak() override {
     bool pending = breakPending;
     breakPending = false;
     return pending;
   }
+  bool hungUp() override { return hangUp; }
   void waitForKey() override { ++keyWaits; }
 
   std::size_t breakAfter = std::string::npos;
   bool breakPending = false;
+  bool hangUp = false;
   int discards = 0;
   int keyWaits = 0;
 

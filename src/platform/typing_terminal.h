@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/display.h"
+#include "platform/linux_display.h"
+
+namespace arcscope {
+
+// The terminal that standard input reads from, as a second screen: when
+// standard output goes to a file or pipe, the replies are still drawn where
+// they are typed. Opened for writing on its own descriptor.
+class TypingTerminal {
+ public:
+  // Holds a display only when `keyboardFd` is a terminal and `screenIsTerminal` is false.
+  TypingTerminal(int keyboardFd, bool screenIsTerminal);
+  ~TypingTerminal();
+  TypingTerminal(const TypingTerminal&) = delete;
+  TypingTerminal& operator=(const TypingTerminal&) = delete;
+
+  Display* display() { return display_ ? &*display_ : nullptr; }
+  int fd() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+  std::optional<LinuxDisplay> display_;
+};
+
+}  // namespace arcscope

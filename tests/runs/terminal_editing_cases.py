@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""The reply editor at a real terminal: keys typed, pasted and sent as
+signals, the screen read as the user sees it, and the terminal's settings
+compared before and after."""
+
+import os
+import signal
+import sys
+import tempfile
+import time
+
+from harness import check, run_tests
+from terminal import Terminal
+from terminal_cases import BANNER, QUESTIONS, answer_hardcopy_no, check_ending
+
+HEAD = " DISH AZIMUTH & ELEVATION FOR: "
+
+
+def located(t):
+    """The location as the report head shows it."""
+    rows = [r for r in t.all_rows() if r.startswith(HEAD)]
+    return rows[0][len(HEAD):] if rows else None
+
+
+def run_with_location(script, columns=80):
+    t = Terminal(columns=columns)
+    answer_hardcopy_no(t)
+    t.keys(script)
+    t.keys("<cr>")
+    check("latitude question after %r" % script, t.wait_for(QUESTIONS[2] + "\n? "), t.shown())
+    t.keys("0<cr>0<cr>")
+    check("report after %r" % script, t.wait_for(BANNER), t.shown())
+    return t
+
+
+def test_editing_keys_give_the_reply_as_edited():
+    cases = [
+        ("ABD<left>C", "ABC"),  # overwrite mode: C replaces D
+        ("12345<home><ins>0", "012345"),
+        ("12345<home>0", "02345"),
+        ("AB<right>X", "AB X"),
+        ("AB<home><bs>", "B"),
+        ("A<tab>X", "A       X"),
+        ("AB CD<c-left><c-left>Z", "ZB CD"),
+        ("AB CD<home><c-right>Z", "AB ZD"),
+        ("ABC<esc>XY", "XY"),
+        ("ABCDEF<left><left><c-end>", "ABCD"),
+        ("NORTH<home><ins>THE <end> SITE", "THE NORTH SITE"),
+        ("ABC<left><del>", "AB"),
+        ("A<c-z>B<c-s><c-q>", "A→B‼◄"),
+        ("A<up><down><f1>B", "AB"),
+    ]
+    for script, expected in cases:
+        t = run_with_location(script)
+        check("location after %r" % script, located(t) == expected, (located(t), t.all_rows()[:6]))
+        check("reply row after %r" % script, "? " + expected in t.all_rows(), t.all_rows()[:6])
+        check_ending(t, script, 0)
+
+
+def test_bell_for_keys_without_a_function_and_a_character_without_a_code():
+    t = run_with_location("A<up>字B")
+    check("bell sounded twice", t.seen.count(b"\x07") == 2, t.seen.count(b"\x07"))
+    check("nothing placed for them", located(t) == "AB", located(t))
+    check_ending(t, "bells", 0)
+
+
+def test_utf8_typed_is_placed_as_its_pc_code():
+    t = run_with_location("ZÜRICH")
+    check("Ü shown as its glyph", located(t) == "ZÜRICH", located(t))
+    check_ending(t, "utf-8", 0)
+
+
+def test_a_paste_is_typed_ahead_and_its_line_ends_are_enter():
+    t = Terminal()
+    answer_hardcopy_no(t)
+    t.keys("<paste>PASTED SITE\r43.02\r87.55\r</paste>")
+    check("report from a pasted answer set", t.wait_for(BANNER), t.shown())
+    check("pasted location", located(t) == "PASTED SITE", located(t))
+    rows = t.all_rows()
+    check("pasted numbers answer their questions", "? 43.02" in rows and "? 87.55" in rows, rows[:10])
+    check_ending(t, "paste", 0)
+
+
+def test_answers_typed_ahead_wait_for_their_question():
+    t = Terminal()
+    check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
+    t.keys("N<cr>SITE 9<cr>")
+    check("report", t.wait_for(QUESTIONS[2] + "\n? "), t.shown())
+    rows = t.all_rows()
+    check("each answer after its own question",
+          rows[:5] == [QUESTIONS[0], "? N", QUESTIONS[1], "? SITE 9", QUESTIONS[2]], rows[:6])
+    t.keys("0<cr>0<cr>")
+    check("banner", t.wait_for(BANNER), t.shown())
+    check_ending(t, "typed ahead", 0)
+
+
+def test_a_long_reply_wraps_at_column_eighty_on_a_wide_terminal():
+    letters = "".join(chr(ord("A") + i % 26) for i in range(100))
+    t = Terminal(columns=120)
+    answer_hardcopy_no(t)
+    t.keys(letters + "<home>")
+    t.keys("<ins>*")
+    check("the reply on two rows of 80",
+          t.wait_for("? *" + letters[:77] + "\n" + letters[77:]), t.shown())
+    t.keys("<cr>0<cr>0<cr>")
+    check("report", t.wait_for(BANNER), t.shown())
+    check("the edited reply in the report", "*" + letters[:79] in t.all_rows(), t.all_rows()[:12])
+    check_ending(t, "wide terminal", 0)
+
+
+def test_stop_and_continue_give_the_terminal_back_and_draw_the_reply_again():
+    t = Terminal(job_control=True)
+    answer_hardcopy_no(t)
+    t.keys("ABC")
+    check("reply shown", t.wait_for("\n? ABC"), t.shown())
+    pid = t.program_pid()
+    os.kill(pid, signal.SIGTSTP)
+    time.sleep(0.5)
+    check("stopped with the terminal given back", t.settings_now() == t.settings, pid)
+    os.kill(pid, signal.SIGCONT)
+    time.sleep(0.3)
+    check("raw again", t.settings_now() != t.settings)
+    t.read(0.5)
+    rows = t.screen_rows()
+    check("the reply drawn again", rows.count("? ABC") == 2, rows[:6])
+    t.keys("D<cr>0<cr>0<cr>")
+    check("report", t.wait_for(BANNER), t.shown())
+    check("location typed across the stop", located(t) == "ABCD", located(t))
+    check_ending(t, "stop and continue", 0)
+
+
+def test_a_terminal_that_hangs_up_ends_as_the_input_does():
+    t = Terminal()
+    answer_hardcopy_no(t)
+    t.keys("AB")
+    t.wait_for("\n? AB")
+    t.hang_up()
+    try:
+        status = t.process.wait(timeout=10)
+    except Exception:
+        t.process.kill()
+        status = None
+    check("ends with the end-of-input status", status == 62, status)
+
+
+def test_editing_is_shown_on_the_terminal_when_the_report_goes_to_a_file():
+    report = tempfile.TemporaryFile()
+    t = Terminal(stdout=report)
+    check("prompt on the terminal", t.wait_for("? "), t.shown())
+    t.keys("N<cr>")
+    t.keys("AB<left>X<cr>0<cr>0<cr>")
+    status, restored = t.finish()
+    check("report status", status == 0, status)
+    check("terminal restored", restored)
+    shown = t.shown()
+    check("the replies shown where they were typed", "? N\n? AX\n? 0\n? 0" in shown, shown)
+    report.seek(0)
+    text = report.read()
+    check("the finished replies copied once to the report",
+          b"(Y/N)\r\n? N\r\n" in text and b"? AX\r\n" in text and b"FOR: AX\r\n" in text,
+          text[:400])
+    check("no editing in the report", b"\x1b" not in text, text[:400])
+
+
+if __name__ == "__main__":
+    sys.exit(run_tests(globals()))
