@@ -26,6 +26,8 @@ TEST(TerminalGuard, RecordsInterruptIgnoresPipeAndGivesBackTheHandlers) {
     ::raise(SIGINT);
     EXPECT_TRUE(takeRecordedBreak());
     ::raise(SIGPIPE);  // survives
+    ::raise(SIGHUP);   // survives too: the input has ended
+    EXPECT_TRUE(hangUpRecorded());
   }
   struct sigaction now {};
   ::sigaction(SIGTERM, nullptr, &now);
@@ -38,7 +40,7 @@ TEST(TerminalGuard, RecordsInterruptIgnoresPipeAndGivesBackTheHandlers) {
 // A child with the pseudo-terminal as standard input changes its settings
 // and is ended by each signal; the settings must come back every time.
 TEST(TerminalGuard, EndingSignalsRestoreTheTerminalAndStillEndTheProgram) {
-  for (int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
+  for (int signal : {SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
     SCOPED_TRACE(signal);
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ready());
