@@ -14,8 +14,8 @@ std::string svgNumber(double value) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
   }
-  if (text == "-0") text = "0";
-  return text;
+  // Built, not assigned: g++ 12 warns falsely on assigning "0" here.
+  return text == "-0" ? std::string("0") : text;
 }
 
 }  // namespace arcscope
