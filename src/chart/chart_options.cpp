@@ -1,0 +1,70 @@
+#include "chart/chart_options.h"
+
+#include <cstddef>
+
+namespace arcscope {
+namespace {
+
+// The value of an option given as "--name=VALUE", if `argument` is one.
+bool takeJoined(std::string_view argument, std::string_view name, std::string& value) {
+  if (argument.size() <= name.size() || argument.substr(0, name.size()) != name ||
+      argument[name.size()] != '=') {
+    return false;
+  }
+  value = argument.substr(name.size() + 1);
+  return true;
+}
+
+}  // namespace
+
+ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
+  ChartOptions options;
+  bool inputGiven = false;
+  bool pathsOnly = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    const bool isOption = !pathsOnly && argument.size() > 1 && argument.front() == '-';
+    if (!isOption) {
+      if (inputGiven) {
+        options.error = "more than one results file: " + std::string(argument);
+        return options;
+      }
+      options.input = argument;
+      inputGiven = true;
+    } else if (argument == "--") {
+      pathsOnly = true;
+    } else if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (takeJoined(argument, "--title", options.title) ||
+               takeJoined(argument, "--output", options.output)) {
+      continue;  // the value came with the option
+    } else if (argument == "--title" || argument == "-o" || argument == "--output") {
+      if (i + 1 == arguments.size()) {
+        options.error = "option " + std::string(argument) + " needs a value";
+        return options;
+      }
+      (argument == "--title" ? options.title : options.output) = arguments[++i];
+    } else {
+      options.error = "unknown option " + std::string(argument);
+      return options;
+    }
+  }
+  return options;
+}
+
+std::string_view chartUsage() {
+  return "Usage: arcscope-chart [--title TEXT] [-o FILE] [RESULTS]\n"
+         "Draws the sky chart of a results file written by arcscope: where the arc's\n"
+         "positions stand in the sky from the site, as an A4 landscape SVG page.\n"
+         "\n"
+         "  RESULTS            the results file to read: SAT.DAT when none is given,\n"
+         "                     - for standard input\n"
+         "  --title TEXT       a line for the heading, such as the report's site line\n"
+         "  -o, --output FILE  write the SVG to FILE instead of standard output\n"
+         "  -h, --help         show this help and exit\n"
+         "\n"
+         "Exit status: 0 when the chart is written, 1 when it cannot be written,\n"
+         "2 for a bad command line or a results file that cannot be read.\n";
+}
+
+}  // namespace arcscope

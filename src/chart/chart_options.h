@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace arcscope {
+
+// What the command line of arcscope-chart asks for.
+struct ChartOptions {
+  // The results file to read; "-" is standard input.
+  std::string input = "SAT.DAT";
+  // Where the SVG goes; empty is standard output.
+  std::string output;
+  // The line for the heading, such as the report's site line; may be empty.
+  std::string title;
+  bool help = false;
+  // Empty when the command line is good; otherwise what is wrong with it.
+  std::string error;
+};
+
+// Reads the arguments after the program name: "--title TEXT" (or
+// "--title=TEXT"), "-o FILE" (or "--output FILE", "--output=FILE"),
+// "--help" (or "-h"), at most one input path, and "--" before a path that
+// starts with "-". A lone "-" is the path of standard input.
+ChartOptions parseChartOptions(std::span<const std::string_view> arguments);
+
+// The text --help prints.
+std::string_view chartUsage();
+
+}  // namespace arcscope

@@ -1,0 +1,45 @@
+#include "chart/position_label.h"
+
+#include "chart/number_text.h"
+
+namespace arcscope {
+namespace {
+
+// Widths in ems, on the wide side so that a label is never longer than
+// its room: capitals, figures, the space and punctuation, and any other
+// character (lower case, "°", "·") of a plain sans-serif face.
+constexpr double kCapitalWidth = 0.72;
+constexpr double kFigureWidth = 0.64;
+constexpr double kNarrowWidth = 0.36;
+constexpr double kOtherWidth = 0.6;
+
+double characterWidth(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return kCapitalWidth;
+  if (c >= '0' && c <= '9') return kFigureWidth;
+  if (c == ' ' || c == '.' || c == ',' || c == '(' || c == ')' || c == '-' || c == '/') {
+    return kNarrowWidth;
+  }
+  return kOtherWidth;
+}
+
+bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string positionLabel(const ResultRow& row, const SatelliteEntry* entry) {
+  std::string label = longitudeText(row.longitude);
+  if (entry != nullptr) label += " \u00b7 " + entry->name + " \u00b7 " + entry->band;
+  if (row.elevation < 0) label += " (HIDDEN)";
+  return label;
+}
+
+double textLength(const std::string& text, double size) {
+  double ems = 0;
+  for (char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (!isContinuationByte(code)) ems += characterWidth(code);
+  }
+  return ems * size;
+}
+
+}  // namespace arcscope

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "catalogue/satellite_entry.h"
+#include "chart/result_row.h"
+
+namespace arcscope {
+
+// The label of one arc position: its longitude ("62°W"), then, when the row
+// is the catalogue's, " · " and the common name and " · " and the band
+// ("62°W · EAST LIMIT · US"), and " (HIDDEN)" for a position below the
+// horizon.
+std::string positionLabel(const ResultRow& row, const SatelliteEntry* entry);
+
+// About how long `text` runs at a text size of `size` millimetres in a plain
+// sans-serif face: enough to tell whether a label fits, not to set type.
+double textLength(const std::string& text, double size);
+
+}  // namespace arcscope

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "geometry/numeric_types.h"
+
+namespace arcscope {
+
+// One line of a results file: an arc position and where the dish points.
+struct ResultRow {
+  // Decimal degrees west of Greenwich, written as a positive number.
+  Single longitude;
+  // Compass degrees, 180 due south.
+  Single azimuth;
+  // Degrees above the horizon, negative below it.
+  Single elevation;
+};
+
+}  // namespace arcscope

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/result_row.h"
+
+namespace arcscope {
+
+// Why a results file cannot be charted.
+struct ReadError {
+  // The 1-based number of the line at fault; 0 for the file as a whole.
+  std::size_t line;
+  // A phrase such as "the file is empty" or "\"abc\" is not a number".
+  std::string reason;
+};
+
+// A results file as read: every row in file order, or the first error.
+struct ResultsReading {
+  std::vector<ResultRow> rows;
+  std::optional<ReadError> error;
+};
+
+// Reads the whole text of a results file. Lines end with CR LF or LF alone;
+// the last line may lack its line end. Every line must be three numbers (see
+// readResultsLine): a blank line is an error, and so is a file with no line.
+// On an error no rows are handed over.
+ResultsReading readResultsFile(std::string_view text);
+
+}  // namespace arcscope

@@ -1,0 +1,55 @@
+#include "chart/results_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace arcscope {
+namespace {
+
+TEST(ReadResultsFile, ReadsEveryLineWhateverTheLineEnds) {
+  const std::string_view texts[] = {
+      " 62            144.5465      33.90677 \r\n 146           246.9722      14.32151 \r\n",
+      "62 144.5465 33.90677\n146 246.9722 14.32151\n",
+      "62 144.5465 33.90677\r\n146 246.9722 14.32151",
+  };
+  for (std::string_view text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    ResultsReading read = readResultsFile(text);
+    ASSERT_FALSE(read.error) << read.error->reason;
+    ASSERT_EQ(read.rows.size(), 2u);
+    EXPECT_EQ(read.rows[0].longitude, 62.0f);
+    EXPECT_EQ(read.rows[1].elevation, 14.32151f);
+  }
+}
+
+struct BadFile {
+  int line;
+  std::string_view text;
+  std::size_t errorLine;
+  std::string_view reason;
+};
+
+TEST(ReadResultsFile, NamesTheFirstBadLineAndHandsOverNoRows) {
+  const BadFile cases[] = {
+      {__LINE__, "", 0, "the file is empty"},
+      {__LINE__, "\r\n", 1, "an empty line, not 3 numbers"},
+      {__LINE__, "1 2 3\r\n4 5\r\n7 8 x\r\n", 2, "expected 3 numbers, found 2"},
+      // A blank line between rows or after the last is still a line.
+      {__LINE__, "1 2 3\n\n4 5 6\n", 2, "an empty line, not 3 numbers"},
+      {__LINE__, "1 2 3\r\n\r\n", 2, "an empty line, not 3 numbers"},
+      // A CR that ends no line belongs to the line.
+      {__LINE__, "1 2 3\r\r\n", 1, "\"3?\" is not a number"},
+  };
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.line);
+    ResultsReading read = readResultsFile(c.text);
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->line, c.errorLine);
+    EXPECT_EQ(read.error->reason, c.reason);
+    EXPECT_TRUE(read.rows.empty());
+  }
+}
+
+}  // namespace
+}  // namespace arcscope

@@ -1,0 +1,101 @@
+#include "chart/sky_chart.h"
+
+#include <algorithm>
+
+#include "chart/chart_page.h"
+#include "chart/label_spread.h"
+#include "chart/linear_scale.h"
+#include "chart/position_label.h"
+
+namespace arcscope {
+namespace {
+
+using namespace chart_page;
+
+std::vector<PositionMark> placeMarkers(const ChartInput& input, const AzimuthWindow& window,
+                                       const ElevationRange& range, const LinearScale& across,
+                                       const LinearScale& up) {
+  std::vector<PositionMark> positions;
+  for (std::size_t i = 0; i < input.rows.size(); ++i) {
+    const ResultRow& row = input.rows[i];
+    const double elevation = std::min<double>(row.elevation, range.highest);
+    const SatelliteEntry* entry = i < input.entries.size() ? &input.entries[i] : nullptr;
+    const ChartPoint marker{across.at(window.unwrap(row.azimuth)), up.at(elevation)};
+    positions.push_back(
+        {i + 1, row, marker, row.elevation < 0, positionLabel(row, entry), marker, true});
+  }
+  return positions;
+}
+
+// Chooses each label's side, then spreads the labels of each side.
+void placeLabels(std::vector<PositionMark>& positions) {
+  for (PositionMark& position : positions) {
+    const double length = textLength(position.label, kLabelSize);
+    const double y = position.marker.y;
+    const bool fitsAbove = y - kLabelGap - length >= kPlotTop;
+    const bool fitsBelow = y + kLabelGap + length <= kPlotBottom;
+    position.labelAbove = fitsAbove || !fitsBelow;
+    position.labelAt.y = position.labelAbove ? y - kLabelGap : y + kLabelGap;
+  }
+  for (bool above : {true, false}) {
+    std::vector<PositionMark*> side;
+    std::vector<double> wanted;
+    for (PositionMark& position : positions) {
+      if (position.labelAbove != above) continue;
+      side.push_back(&position);
+      wanted.push_back(position.marker.x);
+    }
+    const double margin = kLabelSpacing / 2;
+    const std::vector<double> placed =
+        spreadLabels(wanted, kLabelSpacing, kPlotLeft + margin, kPlotRight - margin);
+    for (std::size_t i = 0; i < side.size(); ++i) side[i]->labelAt.x = placed[i];
+  }
+}
+
+}  // namespace
+
+SkyChart layoutSkyChart(const ChartInput& input) {
+  std::vector<double> azimuths;
+  std::vector<double> elevations;
+  for (const ResultRow& row : input.rows) {
+    azimuths.push_back(row.azimuth);
+    elevations.push_back(row.elevation);
+  }
+  SkyChart chart;
+  chart.title = input.title;
+  const double titleRoom = kPlotRight - kHeadingLeft;
+  chart.titleSize = std::min(kTitleSize, titleRoom / std::max(1.0, textLength(input.title, 1)));
+  chart.source = input.source;
+  chart.window = chooseAzimuthWindow(azimuths);
+  chart.range = chooseElevationRange(elevations);
+  const LinearScale across{chart.window.first, chart.window.last, kPlotLeft, kPlotRight};
+  const LinearScale up{chart.range.lowest, chart.range.highest, kPlotBottom, kPlotTop};
+  chart.horizonY = up.at(0);
+
+  for (AxisMark& mark : azimuthMarks(chart.window)) {
+    const double at = across.at(mark.value);
+    chart.azimuthMarks.push_back({std::move(mark), at});
+  }
+  for (CompassMark& mark : compassMarks(chart.window)) {
+    const double at = across.at(mark.value);
+    chart.compassMarks.push_back({std::move(mark), at});
+  }
+  for (AxisMark& mark : elevationMarks(chart.range)) {
+    const double at = up.at(mark.value);
+    chart.elevationMarks.push_back({std::move(mark), at});
+  }
+
+  chart.positions = placeMarkers(input, chart.window, chart.range, across, up);
+  placeLabels(chart.positions);
+  std::vector<ArcPoint> points;
+  for (const PositionMark& position : chart.positions) {
+    points.push_back({position.marker, position.row.elevation});
+  }
+  chart.arc = arcRuns(points);
+  chart.hiddenCount =
+      static_cast<std::size_t>(std::count_if(chart.positions.begin(), chart.positions.end(),
+                                             [](const PositionMark& p) { return p.hidden; }));
+  return chart;
+}
+
+}  // namespace arcscope

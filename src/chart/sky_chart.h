@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "catalogue/satellite_entry.h"
+#include "chart/arc_runs.h"
+#include "chart/axis_marks.h"
+#include "chart/azimuth_window.h"
+#include "chart/elevation_range.h"
+#include "chart/result_row.h"
+
+namespace arcscope {
+
+// An axis mark and where it stands on the page: an x for azimuth, a y for
+// elevation.
+struct PlacedMark {
+  AxisMark mark;
+  double at;
+};
+
+struct PlacedCompassMark {
+  CompassMark mark;
+  double at;
+};
+
+// One arc position as drawn.
+struct PositionMark {
+  std::size_t number;  // the row's line in the file, from 1
+  ResultRow row;
+  ChartPoint marker;
+  bool hidden;  // below the horizon
+  std::string label;
+  // The label stands upright, reading upwards, centred on x = labelAt.x:
+  // above the marker it starts at labelAt, below the marker it ends there.
+  ChartPoint labelAt;
+  bool labelAbove;
+};
+
+// Everything the page shows, laid out on the A4 landscape page of
+// chart_page.h.
+struct SkyChart {
+  std::string title;   // the site's line, or empty
+  double titleSize;    // its text size: smaller for a line too long to fit
+  std::string source;  // where the rows came from: a path, or "standard input"
+  AzimuthWindow window;
+  ElevationRange range;
+  double horizonY;
+  std::vector<PlacedMark> azimuthMarks;
+  std::vector<PlacedCompassMark> compassMarks;
+  std::vector<PlacedMark> elevationMarks;
+  std::vector<ArcRun> arc;
+  std::vector<PositionMark> positions;
+  std::size_t hiddenCount;
+};
+
+// What a chart is made from: the rows of a results file, and the catalogue
+// entries of those rows in the same order, or none when the rows are not
+// the catalogue's.
+struct ChartInput {
+  std::span<const ResultRow> rows;
+  std::span<const SatelliteEntry> entries;
+  std::string title;
+  std::string source;
+};
+
+// Lays out the chart: azimuth across the plot, elevation up it, both scaled
+// linearly over the window and range the rows need. The title keeps its
+// size unless it would run past the plot's right edge. An elevation beyond the
+// zenith is drawn at the zenith. Each label goes above its marker where it
+// fits below the plot's top, else below the marker where it fits above the
+// plot's bottom, else above; the labels on each side are spread so that
+// none overlaps its neighbour, and keep the order of their markers.
+SkyChart layoutSkyChart(const ChartInput& input);
+
+}  // namespace arcscope

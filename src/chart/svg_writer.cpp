@@ -1,0 +1,263 @@
+#include "chart/svg_writer.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "chart/chart_page.h"
+#include "chart/number_text.h"
+#include "chart/svg_number.h"
+#include "chart/xml_text.h"
+
+namespace arcscope {
+namespace {
+
+using namespace chart_page;
+
+constexpr std::string_view kInk = "#000";
+constexpr std::string_view kHiddenInk = "#777";
+constexpr std::string_view kGridInk = "#c8c8c8";
+constexpr std::string_view kCompassInk = "#8c8c8c";
+constexpr std::string_view kBelowHorizonFill = "#ececec";
+constexpr std::string_view kHiddenDashes = "1.2 0.8";
+constexpr std::string_view kHiddenMarkerDashes = "0.5 0.35";
+constexpr double kMarkerRadius = 0.95;
+// Upright text stands to the left of its baseline; this much to the right
+// centres capitals on the line they belong to.
+constexpr double kUprightCentring = 0.365;
+
+std::string n(double value) { return svgNumber(value); }
+
+class Svg {
+ public:
+  void raw(std::string_view text) { out_ += text; }
+
+  void line(double x1, double y1, double x2, double y2, std::string_view attributes = "") {
+    out_ +=
+        "<line x1=\"" + n(x1) + "\" y1=\"" + n(y1) + "\" x2=\"" + n(x2) + "\" y2=\"" + n(y2) + "\"";
+    if (!attributes.empty()) (out_ += ' ') += attributes;
+    out_ += "/>\n";
+  }
+
+  void text(double x, double y, std::string_view content, std::string_view attributes = "") {
+    out_ += "<text x=\"" + n(x) + "\" y=\"" + n(y) + "\"";
+    if (!attributes.empty()) (out_ += ' ') += attributes;
+    out_ += ">" + xmlText(content) + "</text>\n";
+  }
+
+  std::string take() { return std::move(out_); }
+
+ private:
+  std::string out_;
+};
+
+std::string attribute(std::string_view name, std::string_view value) {
+  return std::string(name) + "=\"" + xmlText(value) + "\"";
+}
+
+std::string fontSize(double millimetres) { return attribute("font-size", n(millimetres)); }
+
+void writeHeading(Svg& svg, const SkyChart& chart) {
+  svg.raw("<g id=\"heading\">\n");
+  svg.text(kHeadingLeft, 14, "SKY CHART OF THE GEOSTATIONARY ARC",
+           fontSize(5.5) + " font-weight=\"bold\"");
+  if (!chart.title.empty()) {
+    svg.text(kHeadingLeft, 21.5, chart.title, "id=\"title\" " + fontSize(chart.titleSize));
+  }
+  svg.text(kHeadingLeft, 28.5,
+           "Where to point the dish for each arc position, seen from the site: azimuth across, "
+           "elevation up. Longitudes are degrees west.",
+           fontSize(2.8));
+  svg.raw("</g>\n");
+}
+
+void writeGrid(Svg& svg, const SkyChart& chart) {
+  if (chart.horizonY < kPlotBottom) {
+    svg.raw("<rect id=\"below-horizon\" x=\"" + n(kPlotLeft) + "\" y=\"" + n(chart.horizonY) +
+            "\" width=\"" + n(kPlotRight - kPlotLeft) + "\" height=\"" +
+            n(kPlotBottom - chart.horizonY) + "\" " + attribute("fill", kBelowHorizonFill) +
+            "/>\n");
+  }
+  svg.raw("<g id=\"grid\" " + attribute("stroke", kGridInk) + " stroke-width=\"0.15\">\n");
+  for (const PlacedMark& mark : chart.elevationMarks)
+    svg.line(kPlotLeft, mark.at, kPlotRight, mark.at);
+  for (const PlacedMark& mark : chart.azimuthMarks) {
+    if (!mark.mark.label.empty()) svg.line(mark.at, kPlotTop, mark.at, kPlotBottom);
+  }
+  for (const PlacedCompassMark& mark : chart.compassMarks) {
+    svg.line(mark.at, kPlotTop, mark.at, kPlotBottom,
+             attribute("stroke", kCompassInk) + " stroke-width=\"0.25\"");
+  }
+  svg.raw("</g>\n");
+}
+
+void writeAxes(Svg& svg, const SkyChart& chart) {
+  svg.raw("<g id=\"azimuth-axis\" " + attribute("stroke", kInk) +
+          " stroke-width=\"0.2\" text-anchor=\"middle\">\n");
+  for (const PlacedMark& mark : chart.azimuthMarks) {
+    const bool major = !mark.mark.label.empty();
+    svg.line(mark.at, kPlotBottom, mark.at, kPlotBottom + (major ? 2 : 1),
+             "class=\"azimuth-mark\" " + attribute("data-value", svgNumber(mark.mark.value)));
+    if (major)
+      svg.text(mark.at, kPlotBottom + 5.2, mark.mark.label, "stroke=\"none\" " + fontSize(2.8));
+  }
+  for (const PlacedCompassMark& mark : chart.compassMarks) {
+    svg.text(mark.at, kPlotBottom + 10.8, mark.mark.name,
+             "class=\"compass-point\" stroke=\"none\" font-weight=\"bold\" " + fontSize(3.4));
+  }
+  svg.text((kPlotLeft + kPlotRight) / 2, kPlotBottom + 17,
+           "AZIMUTH (COMPASS DEGREES, CLOCKWISE FROM NORTH)", "stroke=\"none\" " + fontSize(3));
+  svg.raw("</g>\n");
+
+  // The axis title stands above the axis, so that the margin beside it has
+  // room to name the horizon at its mark.
+  svg.raw("<g id=\"elevation-axis\" " + attribute("stroke", kInk) +
+          " stroke-width=\"0.2\" text-anchor=\"end\">\n");
+  for (const PlacedMark& mark : chart.elevationMarks) {
+    svg.line(kPlotLeft - 1.5, mark.at, kPlotLeft, mark.at,
+             "class=\"elevation-mark\" " + attribute("data-value", svgNumber(mark.mark.value)));
+    const bool horizon = mark.mark.value == 0;
+    svg.text(
+        kPlotLeft - 2.5, mark.at + 1, horizon ? "HORIZON " + mark.mark.label : mark.mark.label,
+        std::string("stroke=\"none\" ") + fontSize(2.8) + (horizon ? " font-weight=\"bold\"" : ""));
+  }
+  svg.text(kPlotLeft, kPlotTop - 2.5, "ELEVATION (DEGREES ABOVE THE HORIZON)",
+           "stroke=\"none\" text-anchor=\"start\" " + fontSize(3));
+  svg.raw("</g>\n");
+
+  svg.raw("<rect id=\"frame\" x=\"" + n(kPlotLeft) + "\" y=\"" + n(kPlotTop) + "\" width=\"" +
+          n(kPlotRight - kPlotLeft) + "\" height=\"" + n(kPlotBottom - kPlotTop) +
+          "\" fill=\"none\" " + attribute("stroke", kInk) + " stroke-width=\"0.3\"/>\n");
+}
+
+void writeHorizon(Svg& svg, const SkyChart& chart) {
+  svg.line(kPlotLeft, chart.horizonY, kPlotRight, chart.horizonY,
+           "id=\"horizon\" " + attribute("stroke", kInk) + " stroke-width=\"0.6\"");
+}
+
+std::string points(const std::vector<ChartPoint>& run) {
+  std::string text;
+  for (const ChartPoint& p : run) {
+    if (!text.empty()) text += ' ';
+    text += n(p.x) + "," + n(p.y);
+  }
+  return text;
+}
+
+void writeArc(Svg& svg, const SkyChart& chart) {
+  svg.raw("<g id=\"arc\" fill=\"none\" stroke-linejoin=\"round\">\n");
+  for (const ArcRun& run : chart.arc) {
+    if (run.hidden) {
+      svg.raw("<polyline class=\"arc hidden\" " + attribute("stroke", kHiddenInk) +
+              " stroke-width=\"0.35\" " + attribute("stroke-dasharray", kHiddenDashes));
+    } else {
+      svg.raw("<polyline class=\"arc in-view\" " + attribute("stroke", kInk) +
+              " stroke-width=\"0.45\"");
+    }
+    svg.raw(" points=\"" + points(run.points) + "\"/>\n");
+  }
+  svg.raw("</g>\n");
+}
+
+std::string markerCircle(const PositionMark& position) {
+  std::string circle = "<circle class=\"marker\" cx=\"" + n(position.marker.x) + "\" cy=\"" +
+                       n(position.marker.y) + "\" r=\"" + n(kMarkerRadius) + "\" ";
+  if (position.hidden) {
+    circle += "fill=\"#fff\" " + attribute("stroke", kHiddenInk) + " stroke-width=\"0.3\" " +
+              attribute("stroke-dasharray", kHiddenMarkerDashes);
+  } else {
+    circle += attribute("fill", kInk);
+  }
+  return circle + "/>\n";
+}
+
+void writePosition(Svg& svg, const PositionMark& position) {
+  const ResultRow& row = position.row;
+  svg.raw(std::string("<g class=\"position") + (position.hidden ? " hidden" : "") + "\" " +
+          attribute("data-row", std::to_string(position.number)) + " " +
+          attribute("data-longitude", numberText(row.longitude)) + " " +
+          attribute("data-azimuth", numberText(row.azimuth)) + " " +
+          attribute("data-elevation", numberText(row.elevation)) + ">\n");
+  svg.raw("<title>" +
+          xmlText(position.label + ": azimuth " + numberText(row.azimuth) + ", elevation " +
+                  numberText(row.elevation)) +
+          "</title>\n");
+  const std::string_view ink = position.hidden ? kHiddenInk : kInk;
+  const double toLabel = position.labelAbove ? -1 : 1;
+  if (std::abs(position.labelAt.x - position.marker.x) > 0.05) {
+    svg.line(position.marker.x, position.marker.y + toLabel * kMarkerRadius, position.labelAt.x,
+             position.labelAt.y - toLabel * 0.4,
+             "class=\"leader\" " + attribute("stroke", ink) + " stroke-width=\"0.12\"");
+  }
+  svg.raw(markerCircle(position));
+  const double x = position.labelAt.x + kUprightCentring * kLabelSize;
+  const double y = position.labelAt.y;
+  svg.text(x, y, position.label,
+           std::string("class=\"label\" ") + fontSize(kLabelSize) + " " + attribute("fill", ink) +
+               (position.labelAbove ? "" : " text-anchor=\"end\"") +
+               (position.hidden ? " font-style=\"italic\"" : "") + " transform=\"rotate(-90 " +
+               n(x) + " " + n(y) + ")\"");
+  svg.raw("</g>\n");
+}
+
+void writeLegend(Svg& svg) {
+  constexpr double y = 196;
+  svg.raw("<g id=\"legend\" " + fontSize(2.8) + ">\n");
+  svg.line(kPlotLeft, y - 1, kPlotLeft + 8, y - 1,
+           attribute("stroke", kInk) + " stroke-width=\"0.45\"");
+  svg.raw("<circle cx=\"" + n(kPlotLeft + 4) + "\" cy=\"" + n(y - 1) + "\" r=\"" +
+          n(kMarkerRadius) + "\" " + attribute("fill", kInk) + "/>\n");
+  svg.text(kPlotLeft + 10, y, "IN VIEW");
+  constexpr double hidden = kPlotLeft + 34;
+  svg.raw("<rect x=\"" + n(hidden - 1) + "\" y=\"" + n(y - 3) + "\" width=\"10\" height=\"4\" " +
+          attribute("fill", kBelowHorizonFill) + "/>\n");
+  svg.line(hidden, y - 1, hidden + 8, y - 1,
+           attribute("stroke", kHiddenInk) + " stroke-width=\"0.35\" " +
+               attribute("stroke-dasharray", kHiddenDashes));
+  svg.raw("<circle cx=\"" + n(hidden + 4) + "\" cy=\"" + n(y - 1) + "\" r=\"" + n(kMarkerRadius) +
+          "\" fill=\"#fff\" " + attribute("stroke", kHiddenInk) + " stroke-width=\"0.3\" " +
+          attribute("stroke-dasharray", kHiddenMarkerDashes) + "/>\n");
+  svg.text(hidden + 10, y, "BELOW THE HORIZON (HIDDEN)",
+           "font-style=\"italic\" " + attribute("fill", kHiddenInk));
+  svg.raw("</g>\n");
+}
+
+void writeFooter(Svg& svg, const SkyChart& chart) {
+  const std::size_t count = chart.positions.size();
+  svg.text(kHeadingLeft, 204,
+           "Source: " + chart.source + " \u00b7 " + std::to_string(count) +
+               (count == 1 ? " position, " : " positions, ") + std::to_string(chart.hiddenCount) +
+               " below the horizon",
+           "id=\"footer\" " + fontSize(2.6));
+  svg.text(kPlotRight, 204, "arcscope-chart",
+           "text-anchor=\"end\" " + attribute("fill", kHiddenInk) + " " + fontSize(2.4));
+}
+
+}  // namespace
+
+std::string writeSvg(const SkyChart& chart) {
+  Svg svg;
+  svg.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n(kWidth) + "mm\" height=\"" +
+          n(kHeight) + "mm\" viewBox=\"0 0 " + n(kWidth) + " " + n(kHeight) +
+          "\" font-family=\"DejaVu Sans, Verdana, Arial, Helvetica, sans-serif\">\n");
+  svg.raw("<title>" +
+          xmlText(chart.title.empty() ? "Sky chart of the geostationary arc"
+                                      : "Sky chart of the geostationary arc: " + chart.title) +
+          "</title>\n");
+  svg.raw("<rect id=\"page\" width=\"" + n(kWidth) + "\" height=\"" + n(kHeight) +
+          "\" fill=\"#fff\"/>\n");
+  writeHeading(svg, chart);
+  writeGrid(svg, chart);
+  writeAxes(svg, chart);
+  writeHorizon(svg, chart);
+  writeArc(svg, chart);
+  svg.raw("<g id=\"positions\">\n");
+  for (const PositionMark& position : chart.positions) writePosition(svg, position);
+  svg.raw("</g>\n");
+  writeLegend(svg);
+  writeFooter(svg, chart);
+  svg.raw("</svg>\n");
+  return svg.take();
+}
+
+}  // namespace arcscope

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "chart/sky_chart.h"
+
+namespace arcscope {
+
+// The chart as a standalone SVG document in UTF-8 for an A4 landscape page
+// (297 mm by 210 mm, one user unit a millimetre), in black and greys only:
+// what is hidden differs from what is in view by its dashes and its label,
+// not only by its shade. Elements carry classes and data attributes that
+// say what they show: each position is a group of class "position" (and
+// "hidden" below the horizon) with data-row, data-longitude, data-azimuth
+// and data-elevation as the results file writes them; the axis marks are
+// lines of class "azimuth-mark" or "elevation-mark" with data-value in the
+// axis's own terms.
+std::string writeSvg(const SkyChart& chart);
+
+}  // namespace arcscope

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The chart of the default site drawn by a real SVG renderer, rsvg-convert
+(Debian's librsvg2-bin, which .ci/run installs): it must give a PNG of an A4
+landscape page with something drawn on it."""
+
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+import zlib
+
+from chart_run import SVG, golden, run_chart
+
+
+def png_chunks(data):
+    at = 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        yield kind, data[at + 8:at + 8 + length]
+        at += 12 + length
+
+
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    return a if pa <= pb and pa <= pc else b if pb <= pc else c
+
+
+def png_rows(width, height, bpp, packed):
+    """The pixel rows of a non-interlaced 8-bit PNG, with its filters undone."""
+    stride = width * bpp
+    rows, previous, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = packed[at], bytearray(packed[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            left = line[i - bpp] if i >= bpp else 0
+            up = previous[i]
+            corner = previous[i - bpp] if i >= bpp else 0
+            guess = (0, left, up, (left + up) // 2, paeth(left, up, corner))[kind]
+            line[i] = (line[i] + guess) & 255
+        rows.append(line)
+        previous = line
+    return rows
+
+
+class Rendering(unittest.TestCase):
+
+    def test_rsvg_convert_draws_the_page(self):
+        renderer = shutil.which("rsvg-convert")
+        self.assertIsNotNone(renderer, "rsvg-convert is missing: apt-get install librsvg2-bin")
+        chart = run_chart(["-", "--title", "DISH AZIMUTH & ELEVATION FOR: SITE 1"],
+                          stdin=golden("default_site"))
+        self.assertEqual(chart.returncode, 0, chart.stderr)
+        with tempfile.TemporaryDirectory() as tmp:
+            svg = os.path.join(tmp, "chart.svg")
+            png = os.path.join(tmp, "chart.png")
+            with open(svg, "wb") as f:
+                f.write(chart.stdout)
+            run = subprocess.run([renderer, "--dpi-x", "96", "--dpi-y", "96", "--background-color",
+                                  "white", "-o", png, svg], capture_output=True, timeout=120)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            self.assertEqual(run.stderr, b"")
+            with open(png, "rb") as f:
+                data = f.read()
+        self.assertEqual(data[:8], b"\x89PNG\r\n\x1a\n")
+        chunks = list(png_chunks(data))
+        width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
+        # 297 mm by 210 mm at 96 dots an inch.
+        self.assertEqual((chunks[0][0], width, height), (b"IHDR", 1123, 794))
+        self.assertEqual((depth, interlace), (8, 0))
+        bpp = {2: 3, 6: 4}[colour]
+        rows = png_rows(width, height, bpp,
+                        zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT")))
+
+        def grey(x_mm, y_mm):
+            x, y = round(x_mm * 96 / 25.4), round(y_mm * 96 / 25.4)
+            return sum(rows[y][x * bpp:x * bpp + 3]) // 3
+
+        # Every marker is drawn where the SVG puts it; the sky at the zenith
+        # above the arc is empty.
+        root = ET.fromstring(chart.stdout)
+        circles = [c for c in root.iter(SVG + "circle") if c.get("class") == "marker"]
+        self.assertEqual(len(circles), 32)
+        for circle in circles:
+            with self.subTest(cx=circle.get("cx"), cy=circle.get("cy")):
+                self.assertLess(grey(float(circle.get("cx")), float(circle.get("cy"))), 64)
+        self.assertEqual(grey(150, 40.5), 255)
+
+
+if __name__ == "__main__":
+    unittest.main()
