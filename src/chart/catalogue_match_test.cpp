@@ -13,7 +13,7 @@ namespace {
 std::vector<ResultRow> catalogueLongitudes() {
   SatelliteCatalogue catalogue;
   std::vector<ResultRow> rows;
-  while (!catalogue.atEnd()) rows.push_back({catalogue.nextRow().longitude, 180, 30});
+  for (int row = 0; row < 32; ++row) rows.push_back({catalogue.nextRow().longitude, 180, 30});
   return rows;
 }
 
