@@ -1,6 +1,5 @@
 #include "console/key_source.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "faults/raise_fault.h"
@@ -14,7 +13,10 @@ constexpr Key kRedrawKey{KeyName::Redraw, 0};
 // How long a lone Esc waits for the rest of a key sequence.
 constexpr int kEscapeWaitMs = 50;
 
-bool isBreak(const std::optional<Key>& key) { return key && key->name == KeyName::Break; }
+// Redirected input knows one event key: Ctrl+C.
+CheckKey checkKeyOf(const Key& key) {
+  return key.name == KeyName::Break ? CheckKey::Break : CheckKey::Ordinary;
+}
 
 }  // namespace
 
@@ -22,20 +24,21 @@ KeySource::KeySource(Keyboard& keyboard, InputEncoding encoding)
     : keyboard_(keyboard), terminal_(encoding) {}
 
 std::optional<Key> KeySource::next() {
-  if (waiting_.empty()) {
-    // Keys typed at a terminal go to the editor as they come, Ctrl+C too:
-    // only a recorded break is acted on here.
-    actOnBreak();
+  for (;;) {
+    if (!waiting_.empty()) {
+      std::optional<Key> key = waiting_.front();
+      waiting_.pop_front();
+      return key;
+    }
+    if (keyboard_.takeBreak()) events_.push_back(Event::Break);
+    takeEvents();
+    if (break_) return kBreakKey;
     readSome();
   }
-  std::optional<Key> key = waiting_.front();
-  waiting_.pop_front();
-  if (isBreak(key)) break_ = true;
-  return key;
 }
 
 std::optional<Key> KeySource::waitingKey() {
-  if (waiting_.empty() && keyboard_.byteWaiting()) readSome();
+  while (waiting_.empty() && events_.empty() && keyboard_.byteWaiting()) readSome();
   if (waiting_.empty()) return std::nullopt;
   return waiting_.front();
 }
@@ -47,7 +50,7 @@ void KeySource::readSome() {
       waiting_.emplace_back(std::nullopt);
       return;
     case InputByte::Kind::Break:
-      waiting_.emplace_back(kBreakKey);
+      events_.push_back(Event::Break);
       return;
     case InputByte::Kind::Resumed:
       waiting_.emplace_back(kRedrawKey);
@@ -56,7 +59,8 @@ void KeySource::readSome() {
       if (keyboard_.isConsole()) {
         decodeTerminalBytes(in.value);
       } else {
-        waiting_.emplace_back(bytes_.decode(in.value));
+        const Key key = bytes_.decode(in.value);
+        capture(key, checkKeyOf(key));
       }
       return;
   }
@@ -81,30 +85,91 @@ void KeySource::decodeTerminalBytes(unsigned char first) {
       break;
     }
   }
-  for (const DecodedKey& key : keys) waiting_.emplace_back(key.key);
+  for (const DecodedKey& key : keys) capture(key.key, checkKeyOf(key.key));
+}
+
+void KeySource::capture(const Key& key, CheckKey check) {
+  if (paused_) {
+    switch (check) {
+      case CheckKey::PrinterEcho:
+        events_.push_back(Event::PrinterEcho);
+        waiting_.emplace_back(key);
+        return;
+      case CheckKey::Pause:
+      case CheckKey::PauseExempt:
+        return;
+      case CheckKey::Modifier:
+        waiting_.emplace_back(key);
+        return;
+      default:
+        // Ctrl+Break too: during a pause any other key only resumes.
+        events_.push_back(Event::Pause);
+        return;
+    }
+  }
+  switch (check) {
+    case CheckKey::Break:
+      events_.push_back(Event::Break);
+      return;
+    case CheckKey::Pause:
+      events_.push_back(Event::Pause);
+      return;
+    case CheckKey::AltConsumed:
+      return;
+    case CheckKey::PrinterEcho:
+      events_.push_back(Event::PrinterEcho);
+      break;
+    default:
+      break;
+  }
+  waiting_.emplace_back(key);
 }
 
 void KeySource::takeWaitingTerminalKeys() {
   if (!keyboard_.isConsole()) return;
   while (keyboard_.byteWaiting()) readSome();
-  const auto found = std::find_if(waiting_.begin(), waiting_.end(), isBreak);
-  if (found == waiting_.end()) return;
-  // Ctrl+C between steps is the break; what was typed before it goes with
-  // the break report's discard.
-  waiting_.erase(found);
-  break_ = true;
+}
+
+void KeySource::takeEvents() {
+  for (;;) {
+    while (!events_.empty()) {
+      const Event event = events_.front();
+      events_.pop_front();
+      takeEvent(event);
+    }
+    if (!paused_) return;
+    // Paused: wait for the key that resumes.
+    readSome();
+    if (!waiting_.empty() && !waiting_.back()) raiseFault(fault::InputPastEndOfFile);
+  }
+}
+
+void KeySource::takeEvent(Event event) {
+  switch (event) {
+    case Event::Break:
+      break_ = true;
+      paused_ = false;
+      return;
+    case Event::Pause:
+      paused_ = !paused_;
+      return;
+    case Event::PrinterEcho:
+      echo_ = !echo_;
+      if (echoSwitched_) echoSwitched_(echo_);
+      return;
+  }
 }
 
 void KeySource::check() {
   // A terminal that hung up ends the run as the end of its input does.
   if (keyboard_.hungUp()) raiseFault(fault::InputPastEndOfFile);
+  if (keyboard_.takeBreak()) events_.push_back(Event::Break);
   takeWaitingTerminalKeys();
-  actOnBreak();
+  takeEvents();
+  if (break_) breakReport();
 }
 
-void KeySource::actOnBreak() {
-  if (keyboard_.takeBreak()) break_ = true;
-  if (!break_) return;
+void KeySource::breakReport() {
   break_ = false;
   raiseFault(fault::Break);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "console/byte_keys.h"
+#include "console/check_key.h"
 #include "console/key.h"
 #include "console/terminal_key_decoder.h"
 #include "platform/keyboard.h"
@@ -13,10 +15,14 @@ namespace arcscope {
 
 // The one place keys come in: it owns the keyboard, turns its bytes into
 // keys (a terminal's key sequences, or the bytes of redirected input one by
-// one), keeps the keys that are waiting, and holds the break. A break,
-// however it arrives (Ctrl+C typed into a reply or between steps, SIGINT
-// from outside at any moment), ends in the same path: it is recorded here
-// and the next check makes the break report.
+// one), keeps the keys that are waiting, and makes the keyboard check.
+//
+// Every key passes the key capture as it is read: Ctrl+Break (and Ctrl+C),
+// Ctrl+NumLock and Ctrl+PrtSc are recorded as break, pause and printer-echo
+// events, in order; the check acts on them. A break, however it arrives
+// (typed, or SIGINT from outside), ends in the same path: the check makes
+// the break report. While the pause is on, the check waits, and the next
+// key that is not exempt ends it and is consumed.
 class KeySource {
  public:
   // `encoding` is how a terminal sends characters beyond ASCII.
@@ -24,16 +30,20 @@ class KeySource {
 
   bool isConsole() const { return keyboard_.isConsole(); }
 
-  // The next key, waiting for one while serving the check; nothing at the
-  // end of input. A break is handed out as the Break key and stays
-  // recorded, so that the editor can finish the reply on the screen before
-  // it calls check().
+  // Told each time the printer echo is switched (Ctrl+PrtSc).
+  void onPrinterEcho(std::function<void(bool)> switched) { echoSwitched_ = std::move(switched); }
+
+  // The next key for the reply editor, waiting for one while the events are
+  // served; nothing at the end of input. A break is handed out as the Break
+  // key and stays recorded, so that the editor can finish the reply on the
+  // screen before it calls check().
   std::optional<Key> next();
   // The next key if one can be had without waiting, left in place.
   std::optional<Key> waitingKey();
 
   // The keyboard check between steps: takes the keys pressed at a terminal
-  // since the last look (keeping them for the next question), and makes the
+  // since the last look (the ordinary ones are kept for the next question),
+  // acts on the events in order, waits while the pause is on, and makes the
   // break report (raises the break) when a break is recorded.
   void check();
 
@@ -42,19 +52,32 @@ class KeySource {
   // The key prompt's wait for one key press.
   void waitForKey() { keyboard_.waitForKey(); }
 
+  bool paused() const { return paused_; }
+  bool printerEcho() const { return echo_; }
+
  private:
-  // Reads what one wait gives into the queue: keys, or the end of input.
+  enum class Event { Break, Pause, PrinterEcho };
+
+  // Reads what one wait gives: keys through the capture, or the end of input.
   void readSome();
   void decodeTerminalBytes(unsigned char first);
+  void capture(const Key& key, CheckKey check);
   void takeWaitingTerminalKeys();
-  // Makes the break report when a break is recorded.
-  void actOnBreak();
+  // Acts on the recorded events, oldest first, waiting while the pause is
+  // on. Leaves the break recorded.
+  void takeEvents();
+  void takeEvent(Event event);
+  [[noreturn]] void breakReport();
 
   Keyboard& keyboard_;
   ByteKeyDecoder bytes_;
   TerminalKeyDecoder terminal_;
   std::deque<std::optional<Key>> waiting_;  // nothing stands for the end of input
+  std::deque<Event> events_;
+  std::function<void(bool)> echoSwitched_;
   bool break_ = false;
+  bool paused_ = false;
+  bool echo_ = false;
 };
 
 }  // namespace arcscope
