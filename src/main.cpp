@@ -1,14 +1,18 @@
 // arcscope: how to point a satellite dish at the geostationary arc.
 
-#include "run/run_sequence.h"
 #include "platform/linux_display.h"
 #include "platform/linux_keyboard.h"
 #include "platform/linux_printer_port.h"
 #include "platform/posix_file_system.h"
+#include "platform/standard_streams.h"
 #include "platform/terminal_guard.h"
+#include "run/run_sequence.h"
 
 int main() {
   using namespace arcscope;
+  // Before anything is opened: a closed standard output must not hand its
+  // descriptor to SAT.DAT. Without /dev/null the run cannot start safely.
+  if (!openMissingStandardStreams()) return 255;
   // The guard restores the terminal on every ending, signals included.
   TerminalGuard terminal;
   LinuxDisplay display;
