@@ -54,7 +54,9 @@ TerminalGuard::TerminalGuard() {
   if (::isatty(STDIN_FILENO) != 0 && ::tcgetattr(STDIN_FILENO, &gSaved) == 0) gHaveSaved = 1;
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     int signal = kSignals[i];
-    void (*handler)(int) = signal == SIGINT ? onInterrupt : signal == SIGPIPE ? SIG_IGN : onEnding;
+    void (*handler)(int) = signal == SIGINT                         ? onInterrupt
+                           : signal == SIGPIPE || signal == SIGXFSZ ? SIG_IGN
+                                                                    : onEnding;
     handle(signal, handler, &previous_[i]);
   }
 }

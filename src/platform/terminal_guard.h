@@ -8,10 +8,10 @@ namespace arcscope {
 // Holds the run's surroundings for its whole length and gives them back on
 // every ending. At construction it saves the settings of standard input when
 // that is a terminal, records Ctrl+C (SIGINT) as a break instead of ending
-// the program, ignores SIGPIPE (a closed output pipe gives write errors),
-// and makes SIGTERM, SIGHUP and SIGQUIT restore the terminal before they end
-// the program with their ordinary action. A signal that was ignored when the
-// program started stays ignored. The destructor restores the terminal and
+// the program, ignores SIGPIPE (a closed output pipe gives write errors)
+// and SIGXFSZ (a file-size limit gives a short or refused write), and makes SIGTERM, SIGHUP and
+// SIGQUIT restore the terminal before they end the program with their ordinary action. A signal
+// that was ignored when the program started stays ignored. The destructor restores the terminal and
 // the signal dispositions it found. One guard at a time.
 class TerminalGuard {
  public:
@@ -25,7 +25,7 @@ class TerminalGuard {
   void restore();
 
  private:
-  static constexpr int kSignals[] = {SIGINT, SIGPIPE, SIGTERM, SIGHUP, SIGQUIT};
+  static constexpr int kSignals[] = {SIGINT, SIGPIPE, SIGXFSZ, SIGTERM, SIGHUP, SIGQUIT};
   struct sigaction previous_[std::size(kSignals)];
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 void marker(int) {}
 
-TEST(TerminalGuard, RecordsInterruptIgnoresPipeAndGivesBackTheHandlers) {
+TEST(TerminalGuard, RecordsInterruptIgnoresPipeAndFileSizeAndGivesBackTheHandlers) {
   struct sigaction mine {};
   mine.sa_handler = marker;
   sigemptyset(&mine.sa_mask);
@@ -25,6 +25,7 @@ TEST(TerminalGuard, RecordsInterruptIgnoresPipeAndGivesBackTheHandlers) {
     ::raise(SIGINT);
     EXPECT_TRUE(takeRecordedBreak());
     ::raise(SIGPIPE);  // survives
+    ::raise(SIGXFSZ);  // survives
   }
   struct sigaction now {};
   ::sigaction(SIGTERM, nullptr, &now);

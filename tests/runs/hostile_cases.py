@@ -5,6 +5,7 @@ that fail or hang, and arguments. Each checks the exit status, what the user
 is told, and the exact bytes of SAT.DAT."""
 
 import os
+import resource
 import sys
 
 from harness import check, run_tests
@@ -24,6 +25,25 @@ def test_closed_standard_output_keeps_the_report_out_of_the_results_file():
         check("closed stdout results", run.results == RESULTS, run.results)
     finally:
         run.close()
+
+
+def file_size_limit(size):
+    return lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+
+
+def test_file_size_limit_is_a_full_disk():
+    # The results file is written out in 512-byte blocks during the rows
+    # (line 1225) and the rest at the close (line 2000). A limit on a block
+    # boundary refuses the next write-out; one inside a block shortens it.
+    for limit, line in ((512, 1225), (1000, 1225), (1024, 2000)):
+        run = Run(DEFAULT_SITE, printer=None, preexec=file_size_limit(limit))
+        try:
+            check("limit %d report" % limit, fault_line(b"Disk full", line).search(run.screen),
+                  (run.status, run.screen[-200:]))
+            check("limit %d status" % limit, run.status == 61, run.status)
+            check("limit %d results" % limit, run.results == RESULTS[:limit], run.results)
+        finally:
+            run.close()
 
 
 if __name__ == "__main__":
