@@ -58,6 +58,9 @@ long PosixFileSystem::write(int handle, std::string_view bytes) {
   }
 }
 
-void PosixFileSystem::close(int handle) { ::close(handle); }
+int PosixFileSystem::close(int handle) {
+  if (::close(handle) == 0 || errno == EINTR) return 0;
+  return errno;
+}
 
 }  // namespace arcscope

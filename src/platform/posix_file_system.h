@@ -22,7 +22,9 @@ class PosixFileSystem : public FileSystem {
   // One write(2), repeated only when a signal interrupts it before any byte
   // was taken; a short count is returned as it is.
   long write(int handle, std::string_view bytes) override;
-  void close(int handle) override;
+  // An interrupted close(2) has released the descriptor all the same (on
+  // Linux), and is not repeated: that could close a file opened since.
+  int close(int handle) override;
 };
 
 }  // namespace arcscope

@@ -79,6 +79,15 @@ TEST(WholeRun, DiskFullAtTheCloseNamesTheOrderlyEnd) {
   EXPECT_EQ(whole.keyboard.keyWaits, 1);
 }
 
+TEST(WholeRun, DelayedWriteErrorAtTheCloseIsReported) {
+  WholeRun whole(kDefaultSite);
+  whole.files.closeError = EIO;
+  EXPECT_EQ(whole.run(), 57);
+  EXPECT_TRUE(endsWith(whole.display.bytes,
+                       "\r\nDevice I/O error in line 2000 of module "
+                       "ARCSCOPE at address 0039:07D0\r\n"));
+}
+
 TEST(WholeRun, BreakDuringTheRowsKeepsTheFinishedLines) {
   WholeRun whole(kDefaultSite);
   // The head takes some 40 checks and every row about 20: this break comes
