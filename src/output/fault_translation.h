@@ -12,12 +12,14 @@ namespace arcscope {
 
 enum class OpenStage { OpenExisting, Create };
 
-// A refusal while opening or creating the results file (errno).
+// A refusal while opening or creating the results file (errno); EINTR, a
+// break during the opening, gives the break.
 FaultCode resultsOpenFault(OpenStage stage, int error);
 // The exclusive lock on the results file is held by another run.
 FaultCode resultsLockFault();
-// A write-out of the results file that failed (errno), or that took fewer
-// bytes than given (error 0).
+// A write-out or close of the results file that failed (errno), or a
+// write-out that took fewer bytes than given (error 0). EINTR, a break
+// during the write, gives the break.
 FaultCode resultsWriteFault(int error);
 // A printer report other than Ok.
 FaultCode printerFault(PrinterReport report);

@@ -108,6 +108,13 @@ TEST(WholeRun, BreakTypedIntoAReply) {
   EXPECT_EQ(whole.results(), "");
 }
 
+TEST(WholeRun, BreakWhileSatDatIsOpenedIsABreak) {
+  WholeRun whole(kDefaultSite);
+  whole.files.createError = EINTR;
+  EXPECT_EQ(whole.run(), 130);
+  EXPECT_EQ(whole.display.bytes, "*Break*");
+}
+
 TEST(WholeRun, KeyPromptOnlyWhenBothEndsAreTheConsole) {
   WholeRun console("N\rSITE\r", true);
   EXPECT_EQ(console.run(), 62);

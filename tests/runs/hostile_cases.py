@@ -6,7 +6,9 @@ is told, and the exact bytes of SAT.DAT."""
 
 import os
 import resource
+import subprocess
 import sys
+import tempfile
 
 from harness import check, run_tests
 from run_cases import Run, answers, fault_line
@@ -25,6 +27,123 @@ def test_closed_standard_output_keeps_the_report_out_of_the_results_file():
         check("closed stdout results", run.results == RESULTS, run.results)
     finally:
         run.close()
+
+
+NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
+def refused_at_open(run):
+    """The whole screen is the one report: nothing was asked."""
+    return fault_line(b"Path/File access error", 375).fullmatch(run.screen)
+
+
+def skip(name, reason):
+    print("skip %s: %s" % (name, reason))
+
+
+def shared_directory(d):
+    os.chmod(d, 0o1777)  # as /tmp
+
+
+def test_link_planted_by_another_user_in_a_shared_directory_is_refused():
+    if os.geteuid() != 0:
+        return skip("planted link", "needs root to act as user nobody")
+
+    def planted(d):
+        shared_directory(d)
+        victim = os.path.join(d, "victim")
+        with open(victim, "wb") as f:
+            f.write(b"theirs\r\n")
+        os.chown(victim, 65534, 65534)
+        subprocess.run(NOBODY + ["ln", "-s", victim, "SAT.DAT"], cwd=d, check=True)
+
+    run = Run(DEFAULT_SITE, printer=None, setup=planted)
+    try:
+        check("planted link report", refused_at_open(run), run.screen[:200])
+        check("planted link status", run.status == 75, run.status)
+        check("planted link victim untouched", run.read("victim") == b"theirs\r\n")
+    finally:
+        run.close()
+
+    def own_link(d):
+        shared_directory(d)
+        open(os.path.join(d, "target"), "wb").close()
+        os.symlink("target", os.path.join(d, "SAT.DAT"))
+
+    run = Run(DEFAULT_SITE, printer=None, setup=own_link)
+    try:
+        check("own link followed", run.status == 0 and run.read("target") == RESULTS, run.status)
+    finally:
+        run.close()
+
+
+def test_files_that_are_no_place_for_results():
+    def directory(d):
+        os.mkdir(os.path.join(d, "SAT.DAT"))
+
+    def fifo_without_reader(d):
+        os.mkfifo(os.path.join(d, "SAT.DAT"))
+
+    for name, setup in (("directory", directory), ("fifo without reader", fifo_without_reader)):
+        run = Run(DEFAULT_SITE, printer=None, setup=setup)
+        try:
+            check(name + " report", refused_at_open(run), run.screen[:200])
+            check(name + " status", run.status == 75, run.status)
+        finally:
+            run.close()
+
+
+def test_fifo_with_a_reader_gets_the_results():
+    readers = []
+
+    def fifo_with_reader(d):
+        path = os.path.join(d, "SAT.DAT")
+        os.mkfifo(path)
+        readers.append(os.open(path, os.O_RDONLY | os.O_NONBLOCK))
+
+    run = Run(DEFAULT_SITE, printer=None, setup=fifo_with_reader)
+    try:
+        got = b""
+        while True:
+            try:
+                chunk = os.read(readers[0], 65536)
+            except BlockingIOError:
+                break
+            if not chunk:
+                break
+            got += chunk
+        check("fifo status", run.status == 0, (run.status, run.screen[-200:]))
+        check("fifo results", got == RESULTS, got)
+    finally:
+        os.close(readers[0])
+        run.close()
+
+
+def test_block_device_is_refused_untouched():
+    if os.geteuid() != 0:
+        return skip("block device", "needs root for a loop device")
+    backing = tempfile.NamedTemporaryFile(prefix="arcscope-loop-")
+    backing.write(b"x" * 4096)
+    backing.flush()
+    made = subprocess.run(["losetup", "--find", "--show", backing.name],
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    if made.returncode != 0:
+        backing.close()
+        return skip("block device", "no loop device: " + made.stderr.decode().strip())
+    device = made.stdout.decode().strip()
+    try:
+        run = Run(DEFAULT_SITE, printer=None,
+                  setup=lambda d: os.symlink(device, os.path.join(d, "SAT.DAT")))
+        try:
+            check("block device report", refused_at_open(run), run.screen[:200])
+            check("block device status", run.status == 75, run.status)
+        finally:
+            run.close()
+        with open(device, "rb") as f:
+            check("block device untouched", f.read(4096) == b"x" * 4096)
+    finally:
+        subprocess.run(["losetup", "--detach", device])
+        backing.close()
 
 
 def file_size_limit(size):

@@ -100,7 +100,7 @@ class Run:
 
     def read(self, name):
         path = os.path.join(self.dir, name)
-        if os.path.islink(path) or not os.path.exists(path):
+        if os.path.islink(path) or not os.path.isfile(path):
             return None
         with open(path, "rb") as f:
             return f.read()
