@@ -69,6 +69,7 @@ constexpr PrinterFault kPrinter[] = {
     {PrinterReport::WriteFault, fault::DeviceFault},
     {PrinterReport::UnitUnknown, fault::DeviceUnavailable},
     {PrinterReport::Other, fault::DeviceIoError},
+    {PrinterReport::Break, fault::Break},
 };
 
 FaultCode lookUp(std::span<const ErrnoFault> table, int error, FaultCode otherwise) {

@@ -84,6 +84,7 @@ TEST(FaultTranslation, Printer) {
       {PrinterReport::WriteFault, fault::DeviceFault},
       {PrinterReport::UnitUnknown, fault::DeviceUnavailable},
       {PrinterReport::Other, fault::DeviceIoError},
+      {PrinterReport::Break, fault::Break},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.report));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/printer_port.h"
 #include "output/line_channel.h"
+#include "platform/printer_port.h"
 
 namespace arcscope {
 
@@ -20,7 +20,8 @@ class PrinterChannel : public LineChannel {
   using LineChannel::put;
   void lineEnd() override { put('\r'); }
 
-  // Closes the device if it was opened during the run.
+  // Closes the device if it was opened during the run; a failure that the
+  // device reports at the close raises its fault.
   void close();
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "fake_display.h"
 #include "fake_file_system.h"
@@ -138,6 +139,25 @@ TEST(WholeRun, PrinterNotReadyAfterTheScreenHead) {
                                                 "\r\n\r\nDevice timeout in line 790 of module "
                                                 "ARCSCOPE at address 0018:0316\r\n"));
   EXPECT_EQ(whole.results(), "");
+}
+
+TEST(WholeRun, PrinterThatFailsAtTheCloseIsReportedAfterTheResults) {
+  WholeRun reference(kDefaultSite);
+  reference.run();
+  for (const auto& [report, message, status] :
+       {std::tuple{PrinterReport::WriteFault, "Device fault", 25},
+        std::tuple{PrinterReport::Unavailable, "Device unavailable", 68},
+        std::tuple{PrinterReport::NotReady, "Device timeout", 24}}) {
+    SCOPED_TRACE(message);
+    WholeRun whole("Y\rSITE 1\r0\r0\r");
+    whole.printer.closeReport = report;
+    EXPECT_EQ(whole.run(), status);
+    EXPECT_NE(whole.display.bytes.find(std::string("*****\r\n\r\n") + message +
+                                       " in line 2000 of module ARCSCOPE"),
+              std::string::npos);
+    EXPECT_EQ(whole.results(), reference.results());
+    EXPECT_EQ(whole.printer.closes, 1);
+  }
 }
 
 }  // namespace

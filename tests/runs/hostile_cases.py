@@ -6,11 +6,13 @@ is told, and the exact bytes of SAT.DAT."""
 
 import os
 import resource
+import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
-from harness import check, run_tests
+from harness import PROGRAM, check, run_tests
 from run_cases import Run, answers, fault_line
 
 GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden")
@@ -163,6 +165,130 @@ def test_file_size_limit_is_a_full_disk():
             check("limit %d results" % limit, run.results == RESULTS[:limit], run.results)
         finally:
             run.close()
+
+
+HARDCOPY = answers(b"Y", b"SITE 1", b"0", b"0")
+
+
+def test_failing_printer_command_is_reported_at_the_close_every_time():
+    # The command may exit before, while or after the bytes are sent; the
+    # outcome must not depend on which.
+    cases = (("|false", b"Device fault", 25), ("|exit 3", b"Device fault", 25),
+             ("|cat > /no/such/dir/x", b"Device fault", 25),
+             ("|no-such-printer-command", b"Device unavailable", 68))
+    for printer, message, status in cases:
+        for attempt in range(3):
+            name = "%s #%d" % (printer, attempt)
+            run = Run(HARDCOPY, printer=printer)
+            try:
+                check(name + " report", fault_line(message, 2000).search(run.screen),
+                      run.screen[-200:])
+                check(name + " after the closing lines",
+                      b"(555)-555-0100   *****\r\n\r\n" + message in run.screen, run.screen[-200:])
+                check(name + " status", run.status == status, run.status)
+                check(name + " results", run.results == RESULTS, run.results)
+            finally:
+                run.close()
+
+
+def test_slow_printer_command_is_waited_for():
+    started = time.monotonic()
+    run = Run(HARDCOPY, printer="|sleep 1; cat > printer.out")
+    try:
+        check("slow command waited for", time.monotonic() - started >= 1, run.status)
+        check("slow command status", run.status == 0, (run.status, run.screen[-200:]))
+        check("slow command printout", run.printed and run.printed.endswith(b"*****\r\n"),
+              run.printed)
+    finally:
+        run.close()
+
+
+class Lingering:
+    """A run whose printer command outlives it unless ended: its shell
+    waits for a child that tells its pid."""
+
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="arcscope-linger-")
+        self.pid_file = os.path.join(self.dir, "pid")
+        env = dict(os.environ, ARCSCOPE_PRINTER="|sleep 100 & echo $! > pid; wait")
+        self.process = subprocess.Popen([os.path.abspath(PROGRAM)], cwd=self.dir, env=env,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL)
+        self.process.stdin.write(HARDCOPY)
+        self.process.stdin.close()
+        # SAT.DAT is complete once the final stage has closed it; then the
+        # run waits for the command.
+        until = time.monotonic() + 20
+        while self.results() != RESULTS and time.monotonic() < until:
+            time.sleep(0.02)
+
+    def sleeper(self):
+        for _ in range(200):
+            try:
+                with open(self.pid_file) as f:
+                    return int(f.read())
+            except (OSError, ValueError):
+                time.sleep(0.01)
+        return None
+
+    def finish(self):
+        self.screen = self.process.stdout.read()
+        return self.process.wait(timeout=20)
+
+    def results(self):
+        try:
+            with open(os.path.join(self.dir, "SAT.DAT"), "rb") as f:
+                return f.read()
+        except OSError:
+            return None
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def ended(pid, seconds=3):
+    until = time.monotonic() + seconds
+    while time.monotonic() < until:
+        try:
+            with open("/proc/%d/stat" % pid) as f:
+                if f.read().split(")")[-1].split()[0] == "Z":
+                    return True
+        except OSError:
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def test_break_ends_the_wait_for_the_printer_command():
+    run = Lingering()
+    try:
+        sleeper = run.sleeper()
+        started = time.monotonic()
+        run.process.send_signal(2)
+        status = run.finish()
+        check("break at the close status", status == 130, status)
+        check("break at the close at once", time.monotonic() - started < 3)
+        check("break at the close report", run.screen.endswith(b"*****\r\n*Break*"),
+              run.screen[-100:])
+        check("break at the close results", run.results() == RESULTS)
+        check("break at the close ends the command", sleeper and ended(sleeper), sleeper)
+    finally:
+        run.close()
+
+
+def test_terminated_run_ends_its_printer_command():
+    run = Lingering()
+    try:
+        sleeper = run.sleeper()
+        run.process.terminate()
+        status = run.finish()
+        check("terminated status", status == -15, status)
+        check("terminated run ends the command", sleeper and ended(sleeper), sleeper)
+    finally:
+        run.close()
 
 
 if __name__ == "__main__":
