@@ -7,6 +7,7 @@
 #include "platform/standard_streams.h"
 #include "platform/terminal_guard.h"
 #include "run/run_sequence.h"
+#include "run/screen_failure.h"
 
 int main() {
   using namespace arcscope;
@@ -19,5 +20,9 @@ int main() {
   LinuxKeyboard keyboard;
   LinuxPrinterPort printer;
   PosixFileSystem files;
-  return runArcscope({display, keyboard, printer, files});
+  const int status = runArcscope({display, keyboard, printer, files});
+  // The files are complete by now; a report that never reached standard
+  // output must not end as a success.
+  if (const int error = display.writeFailure()) return tellScreenFailure(error);
+  return status;
 }

@@ -90,6 +90,8 @@ FaultCode resultsLockFault() { return fault::PermissionDenied; }
 
 FaultCode resultsWriteFault(int error) { return lookUp(kWrite, error, fault::PathFileAccessError); }
 
+FaultCode screenWriteFault(int error) { return lookUp(kWrite, error, fault::DeviceIoError); }
+
 FaultCode printerFault(PrinterReport report) {
   for (const PrinterFault& row : kPrinter) {
     if (row.report == report) return row.code;

@@ -21,6 +21,9 @@ FaultCode resultsLockFault();
 // write-out that took fewer bytes than given (error 0). EINTR, a break
 // during the write, gives the break.
 FaultCode resultsWriteFault(int error);
+// A write to standard output that failed (errno): 61 for a full disk or a
+// file-size limit, 57 for an I/O error or anything not listed.
+FaultCode screenWriteFault(int error);
 // A printer report other than Ok.
 FaultCode printerFault(PrinterReport report);
 

@@ -73,6 +73,18 @@ TEST(FaultTranslation, WriteOut) {
   }
 }
 
+TEST(FaultTranslation, StandardOutput) {
+  const Case cases[] = {
+      {__LINE__, ENOSPC, fault::DiskFull},     {__LINE__, EDQUOT, fault::DiskFull},
+      {__LINE__, EFBIG, fault::DiskFull},      {__LINE__, EIO, fault::DeviceIoError},
+      {__LINE__, EBADF, fault::DeviceIoError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(screenWriteFault(c.error), c.expected);
+  }
+}
+
 TEST(FaultTranslation, Printer) {
   const struct {
     PrinterReport report;

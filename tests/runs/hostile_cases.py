@@ -17,6 +17,7 @@ from run_cases import Run, answers, fault_line
 
 GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden")
 DEFAULT_SITE = answers(b"N", b"SITE 1", b"0", b"0")
+HARDCOPY = answers(b"Y", b"SITE 1", b"0", b"0")
 
 with open(os.path.join(GOLDEN, "default_site.satdat"), "rb") as f:
     RESULTS = f.read()
@@ -148,6 +149,49 @@ def test_block_device_is_refused_untouched():
         backing.close()
 
 
+def standard_output_to(fd):
+    def preexec():
+        os.dup2(fd, 1)
+    return preexec
+
+
+def test_failing_standard_output_still_completes_the_run():
+    # /dev/full refuses every write with ENOSPC; a terminal whose other end
+    # has gone refuses them with EIO.
+    master, slave = os.openpty()
+    os.close(master)
+    full = os.open("/dev/full", os.O_WRONLY)
+    try:
+        for name, fd, message, status in (("full disk", full, b"Disk full", 61),
+                                          ("I/O error", slave, b"Device I/O error", 57)):
+            run = Run(HARDCOPY, preexec=standard_output_to(fd))
+            try:
+                check(name + " status", run.status == status, (run.status, run.errors))
+                check(name + " one line on stderr", run.errors ==
+                      b"arcscope: the report could not be written to standard output: " +
+                      message + b"\n", run.errors)
+                check(name + " results", run.results == RESULTS, run.results)
+                check(name + " printout", run.printed and run.printed.endswith(b"*****\r\n"))
+            finally:
+                run.close()
+    finally:
+        os.close(slave)
+        os.close(full)
+
+
+def test_reader_that_goes_away_is_no_failure():
+    ends = os.pipe()
+    os.close(ends[0])
+    run = Run(DEFAULT_SITE, printer=None, preexec=standard_output_to(ends[1]))
+    os.close(ends[1])
+    try:
+        check("closed pipe status", run.status == 0, (run.status, run.errors))
+        check("closed pipe nothing on stderr", run.errors == b"", run.errors)
+        check("closed pipe results", run.results == RESULTS, run.results)
+    finally:
+        run.close()
+
+
 def file_size_limit(size):
     return lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
 
@@ -165,9 +209,6 @@ def test_file_size_limit_is_a_full_disk():
             check("limit %d results" % limit, run.results == RESULTS[:limit], run.results)
         finally:
             run.close()
-
-
-HARDCOPY = answers(b"Y", b"SITE 1", b"0", b"0")
 
 
 def test_failing_printer_command_is_reported_at_the_close_every_time():
