@@ -11,8 +11,8 @@ namespace arcscope {
 
 int tellScreenFailure(int error) {
   const FaultCode code = screenWriteFault(error);
-  const std::string line = "arcscope: the report could not be written to standard output: " +
-                           std::string(faultMessage(code)) + "\n";
+  const std::string line =
+      "arcscope: writing to standard output failed: " + std::string(faultMessage(code)) + "\n";
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   return exitStatusFor(code);

@@ -168,7 +168,7 @@ def test_failing_standard_output_still_completes_the_run():
             try:
                 check(name + " status", run.status == status, (run.status, run.errors))
                 check(name + " one line on stderr", run.errors ==
-                      b"arcscope: the report could not be written to standard output: " +
+                      b"arcscope: writing to standard output failed: " +
                       message + b"\n", run.errors)
                 check(name + " results", run.results == RESULTS, run.results)
                 check(name + " printout", run.printed and run.printed.endswith(b"*****\r\n"))
@@ -328,6 +328,42 @@ def test_terminated_run_ends_its_printer_command():
         status = run.finish()
         check("terminated status", status == -15, status)
         check("terminated run ends the command", sleeper and ended(sleeper), sleeper)
+    finally:
+        run.close()
+
+
+def test_arguments_never_start_a_run():
+    old = b"an earlier run\r\n"
+
+    def earlier(d):
+        with open(os.path.join(d, "SAT.DAT"), "wb") as f:
+            f.write(old)
+
+    # arguments: (status, on standard output, on standard error)
+    cases = ((["--help"], 0, b"Usage: arcscope", b""), (["-h"], 0, b"Usage: arcscope", b""),
+             (["--version"], 0, b"arcscope 1.0.0\n", b""),
+             (["--bogus"], 2, b"", b"Usage: arcscope"), (["SAT.DAT"], 2, b"", b"Usage: arcscope"),
+             (["--help", "--version"], 2, b"", b"Usage: arcscope"))
+    for args, status, out, err in cases:
+        name = " ".join(args)
+        run = Run(DEFAULT_SITE, setup=earlier, args=args)
+        try:
+            check(name + " status", run.status == status, run.status)
+            check(name + " standard output", run.screen.startswith(out) and
+                  (out != b"" or run.screen == b""), run.screen[:100])
+            check(name + " standard error", run.errors.startswith(err) and
+                  (err != b"" or run.errors == b""), run.errors[:100])
+            check(name + " SAT.DAT untouched", run.results == old, run.results)
+            check(name + " printer untouched", run.printed is None)
+        finally:
+            run.close()
+    run = Run(DEFAULT_SITE, args=["--help"])
+    try:
+        usage = run.screen
+        for word in (b"ARCSCOPE_PRINTER", b"SAT.DAT", b"Exit status", b"130", b"Ctrl+End", b"Ins"):
+            check("usage tells %s" % word.decode(), word in usage, usage)
+        check("usage is short", len(usage.splitlines()) <= 25 and
+              max(len(line) for line in usage.splitlines()) < 80, usage)
     finally:
         run.close()
 
