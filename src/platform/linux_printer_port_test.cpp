@@ -73,7 +73,7 @@ TEST_F(LinuxPrinterPortTest, CommandExitStatusIsTheVerdictAtTheCloseWhateverTheT
       {"|false", PrinterReport::WriteFault},
       {"|exit 3", PrinterReport::WriteFault},
       {"|kill -KILL $$", PrinterReport::WriteFault},
-      {"|cat > /no/such/directory/x 2>/dev/null", PrinterReport::WriteFault},
+      {"|cat 2>/dev/null > /no/such/directory/x", PrinterReport::WriteFault},
       {"|no-such-printer-command 2>/dev/null", PrinterReport::Unavailable},
   };
   for (const auto& c : cases) {
