@@ -7,6 +7,7 @@ is told, and the exact bytes of SAT.DAT."""
 import os
 import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -252,9 +253,13 @@ class Lingering:
         self.dir = tempfile.mkdtemp(prefix="arcscope-linger-")
         self.pid_file = os.path.join(self.dir, "pid")
         env = dict(os.environ, ARCSCOPE_PRINTER="|sleep 100 & echo $! > pid; wait")
+        # Ctrl+C must be a break even when these tests run as a background
+        # job, which starts with SIGINT ignored (and the program keeps it so).
         self.process = subprocess.Popen([os.path.abspath(PROGRAM)], cwd=self.dir, env=env,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL)
+                                        stderr=subprocess.DEVNULL,
+                                        preexec_fn=lambda: signal.signal(signal.SIGINT,
+                                                                         signal.SIG_DFL))
         self.process.stdin.write(HARDCOPY)
         self.process.stdin.close()
         # SAT.DAT is complete once the final stage has closed it; then the
@@ -308,7 +313,7 @@ def test_break_ends_the_wait_for_the_printer_command():
     try:
         sleeper = run.sleeper()
         started = time.monotonic()
-        run.process.send_signal(2)
+        run.process.send_signal(signal.SIGINT)
         status = run.finish()
         check("break at the close status", status == 130, status)
         check("break at the close at once", time.monotonic() - started < 3)
@@ -326,7 +331,7 @@ def test_terminated_run_ends_its_printer_command():
         sleeper = run.sleeper()
         run.process.terminate()
         status = run.finish()
-        check("terminated status", status == -15, status)
+        check("terminated status", status == -signal.SIGTERM, status)
         check("terminated run ends the command", sleeper and ended(sleeper), sleeper)
     finally:
         run.close()
