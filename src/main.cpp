@@ -6,14 +6,22 @@
 #include "platform/linux_keyboard.h"
 #include "platform/linux_printer_port.h"
 #include "platform/posix_file_system.h"
+#include "platform/standard_streams.h"
 #include "platform/terminal_ending.h"
 #include "platform/terminal_guard.h"
 #include "platform/terminal_mode.h"
 #include "platform/typing_terminal.h"
+#include "run/arguments.h"
 #include "run/run_sequence.h"
+#include "run/screen_failure.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace arcscope;
+  // Before anything is opened: a closed standard output must not hand its
+  // descriptor to SAT.DAT. Without /dev/null the run cannot start safely.
+  if (!openMissingStandardStreams()) return 255;
+  const Request request = requestOf(argc, argv);
+  if (request != Request::Run) return answerRequest(request);
   // The terminal comes back as it was on every ending: the guard gives it
   // back when the run ends and when a signal ends or stops the program.
   TerminalMode terminal(STDIN_FILENO);
@@ -21,12 +29,19 @@ int main() {
   LinuxDisplay display;
   TypingTerminal typing(STDIN_FILENO, display.isConsole());
   if (display.isConsole()) registerEndingBytes(EndingSlot::Screen, STDOUT_FILENO, kCursorBack);
-  if (typing.display() != nullptr)
+  if (typing.display() != nullptr) {
     registerEndingBytes(EndingSlot::Screen, typing.fd(), kCursorBack);
+  }
   LinuxKeyboard keyboard(STDIN_FILENO, terminal);
   // A terminal gives every key to the reply editor as it is pressed.
   terminal.enter(TerminalSetting::Raw);
   LinuxPrinterPort printer;
   PosixFileSystem files;
-  return runArcscope({display, keyboard, printer, files, typing.display()});
+  const int status = runArcscope({display, keyboard, printer, files, typing.display()});
+  // The files are complete by now; a report that never reached standard
+  // output must not end as a success. (A terminal that hung up took the
+  // screen with it: that run ended as at the end of its input.)
+  const int error = display.writeFailure();
+  if (error != 0 && !keyboard.hungUp()) return tellScreenFailure(error);
+  return status;
 }

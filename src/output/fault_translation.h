@@ -12,13 +12,18 @@ namespace arcscope {
 
 enum class OpenStage { OpenExisting, Create };
 
-// A refusal while opening or creating the results file (errno).
+// A refusal while opening or creating the results file (errno); EINTR, a
+// break during the opening, gives the break.
 FaultCode resultsOpenFault(OpenStage stage, int error);
 // The exclusive lock on the results file is held by another run.
 FaultCode resultsLockFault();
-// A write-out of the results file that failed (errno), or that took fewer
-// bytes than given (error 0).
+// A write-out or close of the results file that failed (errno), or a
+// write-out that took fewer bytes than given (error 0). EINTR, a break
+// during the write, gives the break.
 FaultCode resultsWriteFault(int error);
+// A write to standard output that failed (errno): 61 for a full disk or a
+// file-size limit, 57 for an I/O error or anything not listed.
+FaultCode screenWriteFault(int error);
 // A printer report other than Ok.
 FaultCode printerFault(PrinterReport report);
 

@@ -20,6 +20,8 @@ TEST(FaultTranslation, OpenExisting) {
       {__LINE__, EPERM, fault::PathFileAccessError}, {__LINE__, EISDIR, fault::PathFileAccessError},
       {__LINE__, EROFS, fault::PermissionDenied},    {__LINE__, EMFILE, fault::TooManyFiles},
       {__LINE__, ENFILE, fault::TooManyFiles},       {__LINE__, EIO, fault::TooManyFiles},
+      {__LINE__, ENXIO, fault::PathFileAccessError}, {__LINE__, EAGAIN, fault::PermissionDenied},
+      {__LINE__, ETXTBSY, fault::PermissionDenied},  {__LINE__, EINTR, fault::Break},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -29,11 +31,17 @@ TEST(FaultTranslation, OpenExisting) {
 
 TEST(FaultTranslation, Create) {
   const Case cases[] = {
-      {__LINE__, ENOTDIR, fault::PathNotFound},      {__LINE__, ENOENT, fault::PathNotFound},
-      {__LINE__, ELOOP, fault::PathNotFound},        {__LINE__, EACCES, fault::PathFileAccessError},
-      {__LINE__, EPERM, fault::PathFileAccessError}, {__LINE__, EISDIR, fault::PathFileAccessError},
-      {__LINE__, EROFS, fault::PermissionDenied},    {__LINE__, ENOSPC, fault::TooManyFiles},
-      {__LINE__, EDQUOT, fault::TooManyFiles},       {__LINE__, EMFILE, fault::TooManyFiles},
+      {__LINE__, ENOTDIR, fault::PathNotFound},
+      {__LINE__, ENOENT, fault::PathNotFound},
+      {__LINE__, ELOOP, fault::PathNotFound},
+      {__LINE__, EACCES, fault::PathFileAccessError},
+      {__LINE__, EPERM, fault::PathFileAccessError},
+      {__LINE__, EISDIR, fault::PathFileAccessError},
+      {__LINE__, EROFS, fault::PermissionDenied},
+      {__LINE__, ENOSPC, fault::TooManyFiles},
+      {__LINE__, EDQUOT, fault::TooManyFiles},
+      {__LINE__, EMFILE, fault::TooManyFiles},
+      {__LINE__, EINTR, fault::Break},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -57,10 +65,23 @@ TEST(FaultTranslation, WriteOut) {
       {__LINE__, ENODEV, fault::DeviceUnavailable},
       {__LINE__, EBADF, fault::PathFileAccessError},
       {__LINE__, EACCES, fault::PathFileAccessError},
+      {__LINE__, EINTR, fault::Break},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(resultsWriteFault(c.error), c.expected);
+  }
+}
+
+TEST(FaultTranslation, StandardOutput) {
+  const Case cases[] = {
+      {__LINE__, ENOSPC, fault::DiskFull},     {__LINE__, EDQUOT, fault::DiskFull},
+      {__LINE__, EFBIG, fault::DiskFull},      {__LINE__, EIO, fault::DeviceIoError},
+      {__LINE__, EBADF, fault::DeviceIoError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(screenWriteFault(c.error), c.expected);
   }
 }
 
@@ -75,6 +96,7 @@ TEST(FaultTranslation, Printer) {
       {PrinterReport::WriteFault, fault::DeviceFault},
       {PrinterReport::UnitUnknown, fault::DeviceUnavailable},
       {PrinterReport::Other, fault::DeviceIoError},
+      {PrinterReport::Break, fault::Break},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.report));

@@ -67,8 +67,9 @@ void FileChannel::writeOut() {
 void FileChannel::close() {
   writeOut();
   if (handle_ < 0) return;
-  files_.close(handle_);
+  const int error = files_.close(handle_);
   handle_ = -1;
+  if (error != 0) raiseFault(resultsWriteFault(error));
 }
 
 void FileChannel::fail(int error) {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/file_system.h"
 #include "output/line_channel.h"
+#include "platform/file_system.h"
 
 namespace arcscope {
 
@@ -37,7 +37,9 @@ class FileChannel : public LineChannel {
   // Writes the buffer out. A refused or short write closes the file at once,
   // losing what is still buffered, and raises the fault.
   void writeOut();
-  // Writes out and closes.
+  // Writes out and closes. A close that reports a failure raises the fault
+  // of a failed write-out: what was written out may not have reached the
+  // disk.
   void close();
 
  private:

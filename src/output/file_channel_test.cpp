@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "fake_file_system.h"
 #include "fault_of.h"
 #include "faults/raise_fault.h"
-#include "fake_file_system.h"
 
 namespace arcscope {
 namespace {
@@ -70,6 +70,25 @@ TEST(FileChannel, AFailedWriteOutClosesAndLosesOnlyTheBuffer) {
     file.close();                // nothing is left to write or close
     EXPECT_EQ(files.closes, 2);
     EXPECT_EQ(files.files["SAT.DAT"].substr(0, 512), std::string(512, 'a'));
+  }
+}
+
+TEST(FileChannel, AFailedCloseIsAFailedWriteOut) {
+  struct Case {
+    int error;
+    FaultCode fault;
+  };
+  for (const Case& c : {Case{ENOSPC, fault::DiskFull}, Case{EDQUOT, fault::DiskFull},
+                        Case{EIO, fault::DeviceIoError}}) {
+    SCOPED_TRACE(c.error);
+    FakeFileSystem files;
+    FileChannel file(files, "SAT.DAT");
+    file.put("line\r\n");
+    files.closeError = c.error;
+    EXPECT_EQ(faultOf([&] { file.close(); }), c.fault);
+    EXPECT_EQ(files.files["SAT.DAT"], "line\r\n");
+    file.close();  // the handle is gone: not closed twice
+    EXPECT_EQ(files.closes, 2);
   }
 }
 

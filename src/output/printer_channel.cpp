@@ -33,7 +33,8 @@ void PrinterChannel::send(unsigned char byte) {
 void PrinterChannel::close() {
   if (!opened_) return;
   opened_ = false;
-  port_.close();
+  const PrinterReport report = port_.close();
+  if (report != PrinterReport::Ok) raiseFault(printerFault(report));
 }
 
 }  // namespace arcscope

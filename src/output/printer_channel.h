@@ -20,7 +20,8 @@ class PrinterChannel : public LineChannel {
   using LineChannel::put;
   void lineEnd() override;
 
-  // Closes the device if it was opened during the run.
+  // Closes the device if it was opened during the run; a failure that the
+  // device reports at the close raises its fault.
   void close();
 
  private:

@@ -23,6 +23,12 @@ class Display {
 
   // Sends everything buffered. Called before every wait and at the end.
   virtual void flush() = 0;
+
+  // The errno of the first write to standard output that failed, other than
+  // EPIPE (a reader that went away); 0 when none did. The run goes on
+  // without the screen: after any failure, EPIPE included, the rest of the
+  // output is dropped.
+  virtual int writeFailure() const { return 0; }
 };
 
 }  // namespace arcscope

@@ -27,7 +27,9 @@ class FileSystem {
   virtual int truncate(int handle) = 0;
   // One write of the whole block: the count taken, or -errno.
   virtual long write(int handle, std::string_view bytes) = 0;
-  virtual void close(int handle) = 0;
+  // Releases the handle in any case: 0, or the errno of a failure that the
+  // close reports, such as a delayed write error on a network file system.
+  virtual int close(int handle) = 0;
 };
 
 }  // namespace arcscope

@@ -102,7 +102,7 @@ void LinuxDisplay::sendIfFull() {
 
 void LinuxDisplay::flush() {
   std::string_view rest = buffer_;
-  while (!rest.empty()) {
+  while (!rest.empty() && !lost_) {
     ssize_t taken = ::write(fd_, rest.data(), rest.size());
     if (taken > 0) {
       rest.remove_prefix(static_cast<std::size_t>(taken));
@@ -114,10 +114,17 @@ void LinuxDisplay::flush() {
       pollfd ready{fd_, POLLOUT, 0};
       ::poll(&ready, 1, -1);
     } else {
-      break;  // the screen is gone; what was meant for it is dropped
+      lose(taken < 0 ? errno : EIO);
     }
   }
   buffer_.clear();
+}
+
+void LinuxDisplay::lose(int error) {
+  // The screen is gone; what was meant for it is dropped. A reader that
+  // went away chose not to see the rest: that is no failure of the run.
+  lost_ = true;
+  if (error != EPIPE) failure_ = error;
 }
 
 }  // namespace arcscope

@@ -16,9 +16,10 @@ enum class GlyphEncoding {
 
 // Standard output (or another descriptor) as the screen. Output is buffered
 // and sent when the buffer passes a few kilobytes, on flush() and when the
-// display is destroyed. Write errors are ignored: the reports go out whatever
-// becomes of them (a closed pipe gives EPIPE, not a signal, once SIGPIPE is
-// ignored by the terminal guard).
+// display is destroyed. A failed write drops the rest of the output and is
+// kept for writeFailure(), so that the run still completes its files (a
+// closed pipe gives EPIPE, not a signal, once SIGPIPE is ignored by the
+// terminal guard).
 class LinuxDisplay : public Display {
  public:
   // Standard output; console and encoding decided now.
@@ -33,6 +34,7 @@ class LinuxDisplay : public Display {
   void writeCodes(std::string_view codes) override;
   void writeControl(std::string_view bytes) override;
   void flush() override;
+  int writeFailure() const override { return failure_; }
 
   // RawBytes when fd is not a terminal; on a terminal, Utf8 when the user's
   // locale has the UTF-8 character set, else PrintableAscii.
@@ -40,11 +42,14 @@ class LinuxDisplay : public Display {
 
  private:
   void sendIfFull();
+  void lose(int error);
 
   int fd_;
   bool console_;
   GlyphEncoding encoding_;
   std::string buffer_;
+  bool lost_ = false;
+  int failure_ = 0;
 };
 
 // Whether the user's locale (LC_ALL, LC_CTYPE, LANG) uses UTF-8. The

@@ -116,7 +116,7 @@ TEST(LinuxDisplay, HoldsOutputUntilFlushOrAFullBuffer) {
   EXPECT_EQ(screen.read(), "at the end");
 }
 
-TEST(LinuxDisplay, WritingToAClosedPipeIsIgnored) {
+TEST(LinuxDisplay, WritingToAClosedPipeIsNoFailure) {
   int ends[2];
   ASSERT_EQ(::pipe(ends), 0);
   ::close(ends[0]);
@@ -125,9 +125,24 @@ TEST(LinuxDisplay, WritingToAClosedPipeIsIgnored) {
     LinuxDisplay display(ends[1], GlyphEncoding::RawBytes);
     display.writeControl("lost");
     display.flush();
+    EXPECT_EQ(display.writeFailure(), 0);
   }
   ::signal(SIGPIPE, previous);
   ::close(ends[1]);
+}
+
+TEST(LinuxDisplay, AFailedWriteIsKeptAndTheRestDropped) {
+  const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  LinuxDisplay display(full, GlyphEncoding::RawBytes);
+  EXPECT_EQ(display.writeFailure(), 0);
+  display.writeControl("report");
+  display.flush();
+  EXPECT_EQ(display.writeFailure(), ENOSPC);
+  ::close(full);
+  display.writeControl("more");  // no second attempt on a closed descriptor
+  display.flush();
+  EXPECT_EQ(display.writeFailure(), ENOSPC);
 }
 
 TEST(LinuxDisplay, RecognisesUtf8Names) {

@@ -5,16 +5,14 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 
-extern char** environ;
+#include "platform/signal_record.h"
 
 namespace arcscope {
 namespace {
@@ -31,26 +29,6 @@ void waitWritable(int fd, Clock::duration left) {
   int timeout = static_cast<int>(std::clamp<long long>(most.count(), 0, 100));
   pollfd ready{fd, POLLOUT, 0};
   if (::poll(&ready, 1, timeout) > 0) ::usleep(1000);
-}
-
-// In the child, between fork and exec: async-signal-safe calls only.
-[[noreturn]] void runCommand(int input, const char* const* argv) {
-  ::dup2(input, STDIN_FILENO);
-  int nowhere = ::open("/dev/null", O_WRONLY);
-  if (nowhere >= 0) ::dup2(nowhere, STDOUT_FILENO);
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  action.sa_handler = SIG_DFL;
-  ::sigaction(SIGPIPE, &action, nullptr);
-  // Ctrl+C at the terminal reaches the whole foreground group: the spooler
-  // must not die with the run's break but print what it was given.
-  action.sa_handler = SIG_IGN;
-  ::sigaction(SIGINT, &action, nullptr);
-  sigset_t none;
-  sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  ::execve("/bin/sh", const_cast<char* const*>(argv), environ);
-  ::_exit(127);
 }
 
 }  // namespace
@@ -94,24 +72,15 @@ PrinterReport LinuxPrinterPort::openDevice(const char* path) {
 PrinterReport LinuxPrinterPort::startCommand(const char* command) {
   std::string text = command;
   if (text.find_first_not_of(" \t") == std::string::npos) return PrinterReport::Unavailable;
-  const char* argv[] = {"sh", "-c", text.c_str(), nullptr};
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return PrinterReport::Unavailable;
-  pid_t child = ::fork();
-  if (child == 0) runCommand(ends[0], argv);
-  ::close(ends[0]);
-  if (child < 0) {
-    ::close(ends[1]);
-    return PrinterReport::Unavailable;
-  }
-  ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
-  fd_ = ends[1];
-  command_ = child;
+  if (!command_.start(text)) return PrinterReport::Unavailable;
+  fd_ = command_.input();
+  commandStoppedReading_ = false;
   return PrinterReport::Ok;
 }
 
 PrinterReport LinuxPrinterPort::writeByte(unsigned char byte) {
   if (fd_ < 0) return PrinterReport::Unavailable;
+  if (commandStoppedReading_) return PrinterReport::Ok;
   Clock::time_point until = Clock::now() + deadline_;
   for (;;) {
     ssize_t taken = ::write(fd_, &byte, 1);
@@ -120,8 +89,17 @@ PrinterReport LinuxPrinterPort::writeByte(unsigned char byte) {
     if (taken == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
       Clock::time_point now = Clock::now();
       if (now >= until) return PrinterReport::NotReady;
+      // Only a printer that keeps the run waiting gives way to a break;
+      // otherwise the break waits for the step boundary like any other.
+      if (takeRecordedBreak()) return PrinterReport::Break;
       waitWritable(fd_, until - now);
       continue;
+    }
+    if (errno == EPIPE && command_.started()) {
+      // The command has closed its input; its exit status at the close
+      // tells whether that was a failure.
+      commandStoppedReading_ = true;
+      return PrinterReport::Ok;
     }
     return reportFor(errno);
   }
@@ -141,7 +119,7 @@ PrinterReport LinuxPrinterPort::reportFor(int error) const {
   }
   // The parallel port's status lines tell why it refused.
   int status = 0;
-  if (terminal_ || command_ >= 0 || ::ioctl(fd_, LPGETSTATUS, &status) != 0) {
+  if (terminal_ || command_.started() || ::ioctl(fd_, LPGETSTATUS, &status) != 0) {
     return PrinterReport::Other;
   }
   if ((status & LP_POUTPA) != 0) return PrinterReport::OutOfPaper;
@@ -150,18 +128,15 @@ PrinterReport LinuxPrinterPort::reportFor(int error) const {
   return PrinterReport::Other;
 }
 
-void LinuxPrinterPort::close() {
-  if (fd_ < 0) return;
-  if (terminal_) ::tcsetattr(fd_, TCSANOW, &saved_);
-  ::close(fd_);
+PrinterReport LinuxPrinterPort::close() {
+  if (fd_ < 0) return PrinterReport::Ok;
+  const int fd = fd_;
   fd_ = -1;
+  if (command_.started()) return command_.finish(deadline_);
+  if (terminal_) ::tcsetattr(fd, TCSANOW, &saved_);
   terminal_ = false;
-  if (command_ >= 0) {
-    int status = 0;
-    while (::waitpid(command_, &status, 0) < 0 && errno == EINTR) {
-    }
-    command_ = -1;
-  }
+  ::close(fd);
+  return PrinterReport::Ok;
 }
 
 }  // namespace arcscope

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/printer_port.h"
+#include "platform/spooler_command.h"
 
 namespace arcscope {
 
@@ -19,13 +20,14 @@ namespace arcscope {
 //                    the bytes pass unchanged, and put back on close.
 //   |lp -o raw       a value starting with "|" is a command, run with
 //                    /bin/sh -c, that receives the printer bytes on its
-//                    standard input; its standard output is discarded so
-//                    that it cannot write into the report on the screen.
+//                    standard input (see spooler_command.h).
 //   |cat > out.prn   (for example, to print into a file)
 //
 // Each byte is one write(2). A device that takes no byte within the
-// deadline reports NotReady. The command is started at open() and, at
-// close(), gets the end of its input and is waited for.
+// deadline reports NotReady, and a break (Ctrl+C) ends that wait. The
+// command is started at open(); its verdict comes at close(), whatever
+// became of the bytes: one that stops reading has the rest of the bytes
+// dropped, so that the outcome never depends on how far it got.
 class LinuxPrinterPort : public PrinterPort {
  public:
   explicit LinuxPrinterPort(std::chrono::milliseconds deadline = std::chrono::seconds(10));
@@ -38,9 +40,11 @@ class LinuxPrinterPort : public PrinterPort {
   PrinterReport open() override;
   // NotReady: no progress within the deadline, or off-line; OutOfPaper;
   // WriteFault: the device raises its error line; UnitUnknown; Other: any
-  // other refusal, among them a command that has gone away.
+  // other refusal; Break: a break ended the wait.
   PrinterReport writeByte(unsigned char byte) override;
-  void close() override;
+  // A device: Ok. A command: its exit status, as SpoolerCommand::finish
+  // tells it, waiting at most the deadline.
+  PrinterReport close() override;
 
  private:
   PrinterReport openDevice(const char* path);
@@ -49,7 +53,8 @@ class LinuxPrinterPort : public PrinterPort {
 
   std::chrono::milliseconds deadline_;
   int fd_ = -1;
-  pid_t command_ = -1;
+  SpoolerCommand command_;
+  bool commandStoppedReading_ = false;
   bool terminal_ = false;
   termios saved_{};
 };

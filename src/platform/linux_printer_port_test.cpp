@@ -1,14 +1,19 @@
 #include "platform/linux_printer_port.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
+#include "platform/signal_record.h"
 #include "pseudo_terminal.h"
 #include "scratch_directory.h"
 
@@ -58,18 +63,129 @@ TEST_F(LinuxPrinterPortTest, CommandReceivesTheExactBytes) {
   EXPECT_EQ(dir.read("out.prn"), bytes);
 }
 
-TEST_F(LinuxPrinterPortTest, CommandThatHasGoneAwayGivesOther) {
-  printTo("|true");
+TEST_F(LinuxPrinterPortTest, CommandExitStatusIsTheVerdictAtTheCloseWhateverTheTiming) {
+  const struct {
+    std::string command;
+    PrinterReport verdict;
+  } cases[] = {
+      {"|cat > /dev/null", PrinterReport::Ok},
+      {"|true", PrinterReport::Ok},  // took nothing, but said it was fine
+      {"|false", PrinterReport::WriteFault},
+      {"|exit 3", PrinterReport::WriteFault},
+      {"|kill -KILL $$", PrinterReport::WriteFault},
+      {"|cat 2>/dev/null > /no/such/directory/x", PrinterReport::WriteFault},
+      {"|no-such-printer-command 2>/dev/null", PrinterReport::Unavailable},
+  };
+  for (const auto& c : cases) {
+    // Early, the bytes go into the pipe while the command still runs;
+    // late, it has exited and the pipe is broken.
+    for (auto delay : {0ms, 300ms}) {
+      SCOPED_TRACE(c.command + " after " + std::to_string(delay.count()) + " ms");
+      printTo(c.command);
+      LinuxPrinterPort port;
+      ASSERT_EQ(port.open(), PrinterReport::Ok);
+      std::this_thread::sleep_for(delay);
+      for (int i = 0; i < 3000; ++i) ASSERT_EQ(port.writeByte('x'), PrinterReport::Ok);
+      EXPECT_EQ(port.close(), c.verdict);
+    }
+  }
+}
+
+// Whether a process still runs (a zombie has ended).
+bool running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pidText, name, state;
+  return static_cast<bool>(stat >> pidText >> name >> state) && state != "Z";
+}
+
+bool endsWithin(pid_t pid, std::chrono::milliseconds most) {
+  auto until = std::chrono::steady_clock::now() + most;
+  while (running(pid) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(10ms);
+  return !running(pid);
+}
+
+// A command whose shell waits for a child of its own, which tells its pid.
+class LingeringCommand {
+ public:
+  explicit LingeringCommand(const ScratchDirectory& dir) : pidFile_(dir.file("pid")) {}
+  std::string value() const { return "|sleep 100 & echo $! > '" + pidFile_ + "'; wait"; }
+  pid_t child() const {
+    for (int i = 0; i < 200; ++i) {
+      std::ifstream in(pidFile_);
+      pid_t pid = 0;
+      if (in >> pid) return pid;
+      std::this_thread::sleep_for(10ms);
+    }
+    return 0;
+  }
+
+ private:
+  std::string pidFile_;
+};
+
+TEST_F(LinuxPrinterPortTest, CommandStillRunningAtTheDeadlineIsEndedWithItsChildren) {
+  LingeringCommand command(dir);
+  printTo(command.value());
+  LinuxPrinterPort port(200ms);
+  ASSERT_EQ(port.open(), PrinterReport::Ok);
+  ASSERT_EQ(port.writeByte('x'), PrinterReport::Ok);
+  const pid_t sleeper = command.child();
+  ASSERT_GT(sleeper, 0);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(port.close(), PrinterReport::NotReady);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_TRUE(endsWithin(sleeper, 2000ms));
+}
+
+TEST_F(LinuxPrinterPortTest, BreakEndsTheWaitForTheCommandAtOnce) {
+  LingeringCommand command(dir);
+  printTo(command.value());
+  LinuxPrinterPort port;  // the ordinary deadline of 10 s
+  ASSERT_EQ(port.open(), PrinterReport::Ok);
+  const pid_t sleeper = command.child();
+  ASSERT_GT(sleeper, 0);
+  std::thread ctrlC([] {
+    std::this_thread::sleep_for(100ms);
+    recordBreak();
+  });
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(port.close(), PrinterReport::Break);
+  ctrlC.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_FALSE(breakRecorded());  // taken: it is reported once
+  EXPECT_TRUE(endsWithin(sleeper, 2000ms));
+}
+
+TEST_F(LinuxPrinterPortTest, ProgramEndedBySignalEndsTheCommandToo) {
+  LingeringCommand command(dir);
+  pid_t program = ::fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    printTo(command.value());
+    LinuxPrinterPort port;
+    if (port.open() != PrinterReport::Ok) ::_exit(1);
+    if (command.child() <= 0) ::_exit(1);
+    ::raise(SIGTERM);
+    ::_exit(2);  // not reached: SIGTERM ends the program
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(program, &status, 0), program);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  const pid_t sleeper = command.child();
+  ASSERT_GT(sleeper, 0);
+  EXPECT_TRUE(endsWithin(sleeper, 2000ms));
+}
+
+TEST_F(LinuxPrinterPortTest, CommandInheritsOnlyItsStandardDescriptors) {
+  const int stray = ::open("/dev/null", O_RDONLY);  // not close-on-exec
+  ASSERT_GE(stray, 0);
+  // The command fails when it holds the stray descriptor.
+  printTo("|exec test ! -e /proc/self/fd/" + std::to_string(stray));
   LinuxPrinterPort port;
   ASSERT_EQ(port.open(), PrinterReport::Ok);
-  // The pipe takes bytes until the command has exited and its end is closed.
-  PrinterReport report = PrinterReport::Ok;
-  for (int i = 0; i < 500 && report == PrinterReport::Ok; ++i) {
-    report = port.writeByte('x');
-    std::this_thread::sleep_for(10ms);
-  }
-  EXPECT_EQ(report, PrinterReport::Other);
-  port.close();
+  EXPECT_EQ(port.close(), PrinterReport::Ok);
+  ::close(stray);
 }
 
 TEST_F(LinuxPrinterPortTest, DevicesThatCannotPrint) {

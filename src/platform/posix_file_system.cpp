@@ -7,24 +7,25 @@
 
 #include <cerrno>
 
+#include "platform/guarded_open.h"
+#include "platform/signal_record.h"
+
 namespace arcscope {
 namespace {
 
-FileSystem::Opened openWith(const std::string& name, int flags) {
-  int fd = ::open(name.c_str(), flags | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) return {-1, errno};
+FileSystem::Opened openWith(const std::string& name, bool create) {
+  const int fd = guardedOpen(name, create);
+  if (fd < 0) return {-1, -fd};
   return {fd, 0};
 }
 
 }  // namespace
 
 FileSystem::Opened PosixFileSystem::openExisting(const std::string& name) {
-  return openWith(name, 0);
+  return openWith(name, false);
 }
 
-FileSystem::Opened PosixFileSystem::create(const std::string& name) {
-  return openWith(name, O_CREAT);
-}
+FileSystem::Opened PosixFileSystem::create(const std::string& name) { return openWith(name, true); }
 
 int PosixFileSystem::lockExclusive(int handle) {
   while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
@@ -55,9 +56,13 @@ long PosixFileSystem::write(int handle, std::string_view bytes) {
     ssize_t taken = ::write(handle, bytes.data(), bytes.size());
     if (taken >= 0) return static_cast<long>(taken);
     if (errno != EINTR) return -static_cast<long>(errno);
+    if (takeRecordedBreak()) return -EINTR;
   }
 }
 
-void PosixFileSystem::close(int handle) { ::close(handle); }
+int PosixFileSystem::close(int handle) {
+  if (::close(handle) == 0 || errno == EINTR) return 0;
+  return errno;
+}
 
 }  // namespace arcscope

@@ -9,7 +9,10 @@ namespace arcscope {
 class PosixFileSystem : public FileSystem {
  public:
   // Opens for writing only, never as a controlling terminal, not inherited
-  // by child processes; the content is kept.
+  // by child processes; the content is kept. What guardedOpen refuses is
+  // refused: a link the protected-symlinks rule does not follow (EACCES), a
+  // FIFO without a reader (ENXIO), a directory (EISDIR), a block device
+  // (EACCES); a break during the opening gives EINTR.
   Opened openExisting(const std::string& name) override;
   // As openExisting, creating the file (mode 0666 less the umask) if it does
   // not exist. An existing file is not cut.
@@ -19,10 +22,14 @@ class PosixFileSystem : public FileSystem {
   int lockExclusive(int handle) override;
   bool isRegularFile(int handle) override;
   int truncate(int handle) override;
-  // One write(2), repeated only when a signal interrupts it before any byte
-  // was taken; a short count is returned as it is.
+  // One write(2), repeated only when a signal other than a break interrupts
+  // it before any byte was taken (a break gives -EINTR, so that a FIFO whose
+  // reader stopped reading cannot hold the run); a short count is returned
+  // as it is.
   long write(int handle, std::string_view bytes) override;
-  void close(int handle) override;
+  // An interrupted close(2) has released the descriptor all the same (on
+  // Linux), and is not repeated: that could close a file opened since.
+  int close(int handle) override;
 };
 
 }  // namespace arcscope

@@ -1,9 +1,12 @@
 #include "platform/posix_file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "scratch_directory.h"
 
@@ -63,6 +66,85 @@ TEST_F(PosixFileSystemTest, DeviceIsNotARegularFileAndAFullOneRefusesWrites) {
   EXPECT_FALSE(fs.isRegularFile(full.handle));
   EXPECT_EQ(fs.write(full.handle, "x"), -ENOSPC);
   fs.close(full.handle);
+}
+
+TEST_F(PosixFileSystemTest, AFifoIsOpenedOnlyWithAReaderAndWithoutWaiting) {
+  const std::string fifo = dir.file("SAT.DAT");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(fs.openExisting(fifo).error, ENXIO);
+  EXPECT_EQ(fs.create(fifo).error, ENXIO);
+
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  FileSystem::Opened opened = fs.openExisting(fifo);
+  ASSERT_EQ(opened.error, 0);
+  EXPECT_FALSE(fs.isRegularFile(opened.handle));
+  EXPECT_EQ(::fcntl(opened.handle, F_GETFL) & O_NONBLOCK, 0);  // writes wait, as for any file
+  EXPECT_EQ(fs.write(opened.handle, "line\r\n"), 6);
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 6);
+  EXPECT_EQ(fs.close(opened.handle), 0);
+  ::close(reader);
+}
+
+TEST_F(PosixFileSystemTest, ADirectoryIsRefusedAlsoThroughALink) {
+  ASSERT_EQ(::symlink(dir.path().c_str(), dir.file("SAT.DAT").c_str()), 0);
+  EXPECT_EQ(fs.openExisting(dir.path()).error, EISDIR);
+  EXPECT_EQ(fs.create(dir.file("SAT.DAT")).error, EISDIR);
+  EXPECT_EQ(fs.create(dir.path() + "/").error, EISDIR);
+}
+
+// Links owned by another user can only be planted by root.
+class PlantedLinkTest : public PosixFileSystemTest {
+ protected:
+  static constexpr uid_t kOther = 65534;
+
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+    ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);  // as /tmp
+  }
+  void plant(const std::string& name, const std::string& target, uid_t owner) {
+    ASSERT_EQ(::symlink(target.c_str(), dir.file(name).c_str()), 0);
+    ASSERT_EQ(::lchown(dir.file(name).c_str(), owner, owner), 0);
+  }
+};
+
+TEST_F(PlantedLinkTest, ForeignLinkInASharedDirectoryIsNotFollowed) {
+  dir.write("victim", "theirs");
+  plant("SAT.DAT", "victim", kOther);
+  plant("dangling", "created", kOther);
+  EXPECT_EQ(fs.openExisting(dir.file("SAT.DAT")).error, EACCES);
+  EXPECT_EQ(fs.create(dir.file("SAT.DAT")).error, EACCES);
+  EXPECT_EQ(fs.create(dir.file("dangling")).error, EACCES);
+  EXPECT_EQ(dir.read("victim"), "theirs");
+  EXPECT_NE(::access(dir.file("created").c_str(), F_OK), 0);
+}
+
+TEST_F(PlantedLinkTest, EveryLinkOnTheWayIsJudgedWhereItStands) {
+  // Our own link, in a private directory, to a planted one in the shared
+  // directory: the second is refused.
+  dir.write("victim", "theirs");
+  plant("relay", "victim", kOther);
+  ScratchDirectory own;
+  ASSERT_EQ(::symlink(dir.file("relay").c_str(), own.file("SAT.DAT").c_str()), 0);
+  EXPECT_EQ(fs.openExisting(own.file("SAT.DAT")).error, EACCES);
+  EXPECT_EQ(dir.read("victim"), "theirs");
+}
+
+TEST_F(PlantedLinkTest, LinksOfTheUserOrTheDirectoryOwnerAreFollowed) {
+  dir.write("target", "");
+  plant("SAT.DAT", "target", 0);  // root owns the link and the directory
+  FileSystem::Opened opened = fs.create(dir.file("SAT.DAT"));
+  ASSERT_EQ(opened.error, 0);
+  EXPECT_EQ(fs.write(opened.handle, "ok"), 2);
+  fs.close(opened.handle);
+  EXPECT_EQ(dir.read("target"), "ok");
+
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);  // world-writable, not sticky
+  plant("other", "target", kOther);
+  opened = fs.openExisting(dir.file("other"));
+  EXPECT_EQ(opened.error, 0);
+  fs.close(opened.handle);
 }
 
 }  // namespace

@@ -10,16 +10,19 @@ enum class PrinterReport {
   OutOfPaper,
   WriteFault,   // the error line is raised
   UnitUnknown,  // the system does not know the unit
-  Other,        // any other report, a spooler command that has gone away
+  Other,        // any other report
+  Break,        // a break (Ctrl+C) ended a wait for the printer
 };
 
-// The printer "LPT1": opened at its first byte, written one byte at a time.
+// The printer "LPT1": opened at its first byte, written one byte at a time,
+// closed at the end of the run. A printer that takes the bytes and fails
+// only later (a spooler command) reports it at the close.
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
   virtual PrinterReport open() = 0;
   virtual PrinterReport writeByte(unsigned char byte) = 0;
-  virtual void close() = 0;
+  virtual PrinterReport close() = 0;
 };
 
 }  // namespace arcscope

@@ -69,6 +69,7 @@ void (*handlerFor(int signal))(int) {
     case SIGHUP:
       return onHangUp;
     case SIGPIPE:
+    case SIGXFSZ:
       return SIG_IGN;
     case SIGTSTP:
       return onStop;

@@ -8,7 +8,8 @@ namespace arcscope {
 // Holds the run's signal handling for its whole length and gives it back on
 // every ending. At construction it records Ctrl+C from outside (SIGINT) as
 // a break instead of ending the program, ignores SIGPIPE (a closed output
-// pipe gives write errors), records a hang-up (SIGHUP) as the end of the
+// pipe gives write errors) and SIGXFSZ (a file-size limit gives a short or
+// refused write), records a hang-up (SIGHUP) as the end of the
 // input, and makes every other signal whose ordinary action ends the
 // program (TERM, QUIT, USR1, USR2, ALRM, ...) give the terminal back
 // (restoreTerminal) before it ends the program that way.
@@ -25,9 +26,9 @@ class TerminalGuard {
   TerminalGuard& operator=(const TerminalGuard&) = delete;
 
  private:
-  static constexpr int kSignals[] = {SIGINT,  SIGPIPE, SIGTERM, SIGHUP,    SIGQUIT,
-                                     SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-                                     SIGXCPU, SIGTSTP, SIGCONT};
+  static constexpr int kSignals[] = {SIGINT,  SIGPIPE, SIGXFSZ, SIGTERM, SIGHUP,
+                                     SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                                     SIGPROF, SIGXCPU, SIGTSTP, SIGCONT};
   struct sigaction previous_[std::size(kSignals)];
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 void marker(int) {}
 
-TEST(TerminalGuard, RecordsInterruptIgnoresPipeAndGivesBackTheHandlers) {
+TEST(TerminalGuard, RecordsInterruptIgnoresPipeAndFileSizeAndGivesBackTheHandlers) {
   struct sigaction mine {};
   mine.sa_handler = marker;
   sigemptyset(&mine.sa_mask);
@@ -28,6 +28,7 @@ TEST(TerminalGuard, RecordsInterruptIgnoresPipeAndGivesBackTheHandlers) {
     ::raise(SIGPIPE);  // survives
     ::raise(SIGHUP);   // survives too: the input has ended
     EXPECT_TRUE(hangUpRecorded());
+    ::raise(SIGXFSZ);  // survives
   }
   struct sigaction now {};
   ::sigaction(SIGTERM, nullptr, &now);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fake_display.h"
@@ -107,6 +108,15 @@ TEST(WholeRun, DiskFullAtTheCloseNamesTheOrderlyEnd) {
   EXPECT_EQ(whole.keyboard.keyWaits, 1);
 }
 
+TEST(WholeRun, DelayedWriteErrorAtTheCloseIsReported) {
+  WholeRun whole(kDefaultSite);
+  whole.files.closeError = EIO;
+  EXPECT_EQ(whole.run(), 57);
+  EXPECT_TRUE(endsWith(whole.display.bytes,
+                       "\r\nDevice I/O error in line 2000 of module "
+                       "ARCSCOPE at address 0039:07D0\r\n"));
+}
+
 TEST(WholeRun, StepLinesOfAHardcopyRun) {
   WholeRun whole("Y\rSITE 1\r0\r0\r");
   ASSERT_EQ(whole.run(), 0);
@@ -164,6 +174,13 @@ TEST(WholeRun, BreakTypedIntoAReply) {
   EXPECT_EQ(whole.results(), "");
 }
 
+TEST(WholeRun, BreakWhileSatDatIsOpenedIsABreak) {
+  WholeRun whole(kDefaultSite);
+  whole.files.createError = EINTR;
+  EXPECT_EQ(whole.run(), 130);
+  EXPECT_EQ(whole.display.bytes, "*Break*");
+}
+
 TEST(WholeRun, KeyPromptOnlyWhenBothEndsAreTheConsole) {
   WholeRun console("N\rSITE\r", true);
   EXPECT_EQ(console.run(), 62);
@@ -187,6 +204,25 @@ TEST(WholeRun, PrinterNotReadyAfterTheScreenHead) {
                                                 "\r\n\r\nDevice timeout in line 790 of module "
                                                 "ARCSCOPE at address 0018:0316\r\n"));
   EXPECT_EQ(whole.results(), "");
+}
+
+TEST(WholeRun, PrinterThatFailsAtTheCloseIsReportedAfterTheResults) {
+  WholeRun reference(kDefaultSite);
+  reference.run();
+  for (const auto& [report, message, status] :
+       {std::tuple{PrinterReport::WriteFault, "Device fault", 25},
+        std::tuple{PrinterReport::Unavailable, "Device unavailable", 68},
+        std::tuple{PrinterReport::NotReady, "Device timeout", 24}}) {
+    SCOPED_TRACE(message);
+    WholeRun whole("Y\rSITE 1\r0\r0\r");
+    whole.printer.closeReport = report;
+    EXPECT_EQ(whole.run(), status);
+    EXPECT_NE(whole.display.bytes.find(std::string("*****\r\n\r\n") + message +
+                                       " in line 2000 of module ARCSCOPE"),
+              std::string::npos);
+    EXPECT_EQ(whole.results(), reference.results());
+    EXPECT_EQ(whole.printer.closes, 1);
+  }
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ def fault_line(message, line):
 
 
 class Run:
-    def __init__(self, answers, printer=True, setup=None, env=None, preexec=None):
+    def __init__(self, answers, printer=True, setup=None, env=None, preexec=None, args=()):
         self.dir = tempfile.mkdtemp(prefix="arcscope-run-")
         self.printer_path = os.path.join(self.dir, "printer.out")
         environment = dict(os.environ)
@@ -91,7 +91,7 @@ class Run:
         environment.update(env or {})
         if setup:
             setup(self.dir)
-        done = subprocess.run([os.path.abspath(PROGRAM)], input=answers, cwd=self.dir,
+        done = subprocess.run([os.path.abspath(PROGRAM), *args], input=answers, cwd=self.dir,
                               env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               timeout=60, preexec_fn=preexec)
         self.screen, self.errors, self.status = done.stdout, done.stderr, done.returncode
@@ -100,7 +100,7 @@ class Run:
 
     def read(self, name):
         path = os.path.join(self.dir, name)
-        if os.path.islink(path) or not os.path.exists(path):
+        if os.path.islink(path) or not os.path.isfile(path):
             return None
         with open(path, "rb") as f:
             return f.read()

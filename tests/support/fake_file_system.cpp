@@ -39,9 +39,10 @@ long FakeFileSystem::write(int handle, std::string_view bytes) {
   return static_cast<long>(bytes.size());
 }
 
-void FakeFileSystem::close(int handle) {
+int FakeFileSystem::close(int handle) {
   open_.erase(handle);
   ++closes;
+  return closeError;
 }
 
 }  // namespace arcscope

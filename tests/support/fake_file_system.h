@@ -20,7 +20,7 @@ class FakeFileSystem : public FileSystem {
   bool isRegularFile(int handle) override;
   int truncate(int handle) override;
   long write(int handle, std::string_view bytes) override;
-  void close(int handle) override;
+  int close(int handle) override;
 
   std::map<std::string, std::string> files;
   bool regular = true;
@@ -30,6 +30,7 @@ class FakeFileSystem : public FileSystem {
   int truncateError = 0;
   std::size_t failWrite = SIZE_MAX;  // the index of the write that fails
   int writeError = 0;                // its errno; 0 means a short count
+  int closeError = 0;                // errno of every close
   std::vector<std::size_t> writeSizes;
   int closes = 0;
 

@@ -7,8 +7,8 @@
 
 namespace arcscope {
 
-// A printer that records every byte; it can refuse the open, or report a
-// failure at the write of a given byte (counted from 0).
+// A printer that records every byte; it can refuse the open, report a
+// failure at the write of a given byte (counted from 0), or at the close.
 class FakePrinterPort : public PrinterPort {
  public:
   PrinterReport open() override {
@@ -20,11 +20,15 @@ class FakePrinterPort : public PrinterPort {
     bytes.push_back(static_cast<char>(byte));
     return PrinterReport::Ok;
   }
-  void close() override { ++closes; }
+  PrinterReport close() override {
+    ++closes;
+    return closeReport;
+  }
 
   PrinterReport openReport = PrinterReport::Ok;
   std::size_t failAt = std::string::npos;
   PrinterReport failReport = PrinterReport::NotReady;
+  PrinterReport closeReport = PrinterReport::Ok;
   std::string bytes;
   int opens = 0;
   int closes = 0;
