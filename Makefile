@@ -1,12 +1,16 @@
 # make run       builds the program alone, quietly, and starts it here
 # make test      builds everything and runs every test
 # make           builds what the build directory is configured for
+# make install   installs the program and its manual page (PREFIX, DESTDIR)
+# make package   builds a Debian package in $(BUILD)-package
 BUILD ?= build
+PACKAGE_BUILD ?= $(BUILD)-package
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 # Under `make -j` the build shares make's job slots instead of its own -j.
 PARALLEL = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j $(JOBS))
 
-.PHONY: all run test program clean
+.PHONY: all run test program install package clean
 
 all:
 	@test -f $(BUILD)/Makefile || cmake -S . -B $(BUILD)
@@ -32,5 +36,13 @@ test:
 	+cmake --build $(BUILD) $(PARALLEL)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+install: program
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+package:
+	@test -f $(PACKAGE_BUILD)/Makefile \
+	  || cmake -S . -B $(PACKAGE_BUILD) -DARCSCOPE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	+cmake --build $(PACKAGE_BUILD) --target package $(PARALLEL)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)
