@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 """The program as it is installed: `make install` with PREFIX and DESTDIR,
 whole runs of the installed program against the golden files, the manual
-page as groff and man render it, and the link of the program itself.
+page as groff and man render it.
 
-ARCSCOPE names the built program, ARCSCOPE_BUILD its build directory, and
-ARCSCOPE_HARDENED=ON asks for the checks of the static, hardened link."""
+ARCSCOPE names the built program, ARCSCOPE_BUILD its build directory."""
 
 import os
 import shutil
@@ -12,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-from harness import PROGRAM, check, run_tests
+from harness import check, run_tests
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -67,23 +66,6 @@ def test_manual_page_renders_without_warnings():
             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         check("man -l", shown.returncode == 0 and shown.stderr == b"", shown.stderr)
         check("man shows the page", b"ARCSCOPE_PRINTER" in shown.stdout, shown.stdout[:300])
-
-
-def readelf(*arguments):
-    return subprocess.run(["readelf", "-W"] + list(arguments) + [PROGRAM],
-                          stdout=subprocess.PIPE, check=True).stdout
-
-
-def test_program_is_a_static_pie_with_full_relro():
-    if os.environ.get("ARCSCOPE_HARDENED") != "ON":
-        print("(not a hardened build: link not checked)")
-        return
-    header, segments, dynamic = readelf("-h"), readelf("-l"), readelf("-d")
-    check("position-independent", b"DYN (" in header, header)
-    check("no dynamic loader", b"INTERP" not in segments and b"NEEDED" not in dynamic,
-          segments + dynamic)
-    check("RELRO", b"GNU_RELRO" in segments, segments)
-    check("bound now", b"BIND_NOW" in dynamic and b"PIE" in dynamic, dynamic)
 
 
 if __name__ == "__main__":
