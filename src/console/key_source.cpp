@@ -1,8 +1,10 @@
 #include "console/key_source.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "faults/raise_fault.h"
+#include "platform/signal_record.h"
 
 namespace arcscope {
 
@@ -21,7 +23,25 @@ CheckKey checkKeyOf(const Key& key) {
 }  // namespace
 
 KeySource::KeySource(Keyboard& keyboard, InputEncoding encoding)
-    : keyboard_(keyboard), terminal_(encoding) {}
+    : keyboard_(keyboard), terminal_(encoding) {
+  if (keyboard_.isConsole()) setBreakProbe(&KeySource::probeForBreak, this);
+}
+
+KeySource::~KeySource() {
+  if (keyboard_.isConsole()) setBreakProbe(nullptr, nullptr);
+}
+
+bool KeySource::probeForBreak(void* keys) {
+  return static_cast<KeySource*>(keys)->takeTypedBreak();
+}
+
+bool KeySource::takeTypedBreak() {
+  takeWaitingTerminalKeys();
+  const auto found = std::find(events_.begin(), events_.end(), Event::Break);
+  if (found == events_.end()) return false;
+  events_.erase(found);
+  return true;
+}
 
 std::optional<Key> KeySource::next() {
   for (;;) {

@@ -25,8 +25,13 @@ namespace arcscope {
 // key that is not exempt ends it and is consumed.
 class KeySource {
  public:
-  // `encoding` is how a terminal sends characters beyond ASCII.
+  // `encoding` is how a terminal sends characters beyond ASCII. At a
+  // terminal the key source is also asked, while the run waits for a
+  // printer, whether a break has been typed.
   explicit KeySource(Keyboard& keyboard, InputEncoding encoding = InputEncoding::Utf8);
+  ~KeySource();
+  KeySource(const KeySource&) = delete;
+  KeySource& operator=(const KeySource&) = delete;
 
   bool isConsole() const { return keyboard_.isConsole(); }
 
@@ -68,6 +73,9 @@ class KeySource {
   void takeEvents();
   void takeEvent(Event event);
   [[noreturn]] void breakReport();
+  // Whether a break has been typed since the last look; takes it.
+  bool takeTypedBreak();
+  static bool probeForBreak(void* keys);
 
   Keyboard& keyboard_;
   ByteKeyDecoder bytes_;

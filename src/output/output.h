@@ -37,6 +37,9 @@ class Output {
   // opened. A file whose write-out fails is dropped before the fault.
   void closeAllFiles();
 
+  // Switches the echo of the screen to the printer.
+  void setPrinterEcho(bool on) { screen_.setEcho(on ? &printer_ : nullptr); }
+
   // A fault abandoned the step: the next request starts on the screen.
   void abandonRequest();
 

@@ -9,6 +9,7 @@ void ScreenChannel::put(unsigned char code) {
   const char c = static_cast<char>(code);
   display_.writeCodes(std::string_view(&c, 1));
   ++column_;
+  if (LineChannel* printer = echo()) printer->put(code);
 }
 
 void ScreenChannel::put(std::string_view text) {
@@ -17,6 +18,7 @@ void ScreenChannel::put(std::string_view text) {
     const std::string_view piece = text.substr(0, static_cast<std::size_t>(kWidth - column_));
     display_.writeCodes(piece);
     column_ += static_cast<int>(piece.size());
+    if (LineChannel* printer = echo()) printer->put(piece);
     text.remove_prefix(piece.size());
   }
 }
@@ -24,6 +26,7 @@ void ScreenChannel::put(std::string_view text) {
 void ScreenChannel::lineEnd() {
   display_.writeControl(kLineEndBytes);
   column_ = 0;
+  if (LineChannel* printer = echo()) printer->lineEnd();
 }
 
 void ScreenChannel::takeReply(std::string_view reply) {
@@ -32,6 +35,8 @@ void ScreenChannel::takeReply(std::string_view reply) {
     return;
   }
   for (std::size_t i = 0; i < reply.size(); ++i) column_ = column_ >= kWidth ? 1 : column_ + 1;
+  // Drawn as it was edited on the screen, copied to the printer once.
+  if (LineChannel* printer = echo()) printer->put(reply);
 }
 
 void ScreenChannel::wrap() {

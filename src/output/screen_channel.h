@@ -61,6 +61,11 @@ class ScreenChannel : public LineChannel {
   // terminal it has been drawn already and the column moves past it; a
   // redirected screen gets it once as text.
   void takeReply(std::string_view reply);
+  // While printer echo is on and standard output is the terminal, every
+  // character written to the screen and every line end also go to
+  // `printer`, under its own rules; the editor's drawing, the controls and
+  // the reports never do. Nothing stops the echo.
+  void setEcho(LineChannel* printer) { echo_ = printer; }
   // Sends what is buffered; before every wait and at the end.
   void flush() {
     display_.flush();
@@ -69,9 +74,12 @@ class ScreenChannel : public LineChannel {
 
  private:
   void wrap();
+  // The printer when the echo reaches it.
+  LineChannel* echo() const { return isConsole() ? echo_ : nullptr; }
 
   Display& display_;
   Display* typing_;
+  LineChannel* echo_ = nullptr;
   int column_ = 0;
 };
 

@@ -91,7 +91,7 @@ PrinterReport LinuxPrinterPort::writeByte(unsigned char byte) {
       if (now >= until) return PrinterReport::NotReady;
       // Only a printer that keeps the run waiting gives way to a break;
       // otherwise the break waits for the step boundary like any other.
-      if (takeRecordedBreak()) return PrinterReport::Break;
+      if (breakArrived() && takeRecordedBreak()) return PrinterReport::Break;
       waitWritable(fd_, until - now);
       continue;
     }

@@ -73,7 +73,7 @@ Outcome awaitExit(pid_t pid, Clock::time_point until, bool heedBreak, siginfo_t&
     } else if (errno != EINTR) {
       return Outcome::Lost;  // not ours to wait for any more
     }
-    if (heedBreak && breakRecorded()) return Outcome::Break;
+    if (heedBreak && breakArrived()) return Outcome::Break;
     const Clock::time_point now = Clock::now();
     if (now >= until) return Outcome::Deadline;
     // A break interrupts the sleep, so it ends the wait at once.

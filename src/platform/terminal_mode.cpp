@@ -28,6 +28,13 @@ termios settingFrom(const termios& saved, TerminalSetting setting) {
       return wanted;
     case TerminalSetting::Raw:
       ::cfmakeraw(&wanted);
+      // One signal key is kept: Ctrl+C, the break, arrives as SIGINT at any
+      // moment, also while the run waits for a printer. Every other key,
+      // Ctrl+Z and Ctrl+\ among them, comes as its bytes, and nothing typed
+      // ahead is dropped by it.
+      wanted.c_lflag |= ISIG | NOFLSH;
+      for (const int key : {VQUIT, VSUSP}) wanted.c_cc[key] = _POSIX_VDISABLE;
+      wanted.c_cc[VINTR] = 3;
       break;
     case TerminalSetting::OneKey:
       // ISIG off as well: at the key prompt Ctrl+C is a key like any other.

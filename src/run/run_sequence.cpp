@@ -137,6 +137,7 @@ int runArcscope(PlatformParts platform) {
                  platform.keyboard.typesUtf8() ? InputEncoding::Utf8 : InputEncoding::SingleByte);
   StepCheck steps(keys, platform.stepTrace);
   Output output(platform.display, platform.printer, platform.files, platform.typing);
+  keys.onPrinterEcho([&output](bool on) { output.setPrinterEcho(on); });
   FinalStage finalStage(output.screen(), keys, [&output] { output.closeAllFiles(); });
   FaultCode ending = fault::None;
   try {
