@@ -162,5 +162,36 @@ def test_editing_is_shown_on_the_terminal_when_the_report_goes_to_a_file():
     check("no editing in the report", b"\x1b" not in text, text[:400])
 
 
+def at_the_key_prompt(job_control=False):
+    t = Terminal(job_control=job_control)
+    check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
+    t.keys("Y<cr>SITE<cr>0<cr>0<cr>")  # no printer there: a fault, then the key prompt
+    check("key prompt", t.wait_for("Hit any key to return to system"), t.shown())
+    time.sleep(0.5)
+    return t
+
+
+def test_the_key_prompt_gives_the_terminal_back_on_an_ending_signal():
+    t = at_the_key_prompt()
+    os.kill(t.program_pid(), signal.SIGUSR1)
+    status, restored = t.finish()
+    check("ended by the signal", status == -signal.SIGUSR1, status)
+    check("terminal restored", restored)
+    check("cursor given back", t.cursor_at_default(), t.seen[-200:])
+
+
+def test_the_key_prompt_waits_for_a_key_again_after_stop_and_continue():
+    t = at_the_key_prompt(job_control=True)
+    pid = t.program_pid()
+    os.kill(pid, signal.SIGTSTP)
+    time.sleep(0.5)
+    check("stopped with the terminal given back", t.settings_now() == t.settings)
+    os.kill(pid, signal.SIGCONT)
+    time.sleep(0.5)
+    check("still waiting after continue", t.process.poll() is None)
+    t.keys("x")
+    check_ending(t, "key prompt after a stop", 68)
+
+
 if __name__ == "__main__":
     sys.exit(run_tests(globals()))
