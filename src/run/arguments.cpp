@@ -36,6 +36,11 @@ Left/Right, Home/End and Ctrl+Left/Right move, Ctrl+End erases to the end,
 Ins switches between overwrite and insert, Tab moves to the next multiple
 of 8, Ctrl+C stops the run.
 
+At a terminal, between the steps of the report too: Ctrl+C (or Ctrl+Break)
+stops the run; Ctrl+Alt+S (or Ctrl+NumLock) pauses it until another key;
+Ctrl+Alt+P (or Ctrl+PrtSc) switches an echo of the screen to the printer.
+The keys in brackets work on terminals with the kitty keyboard protocol.
+
 Exit status: 0 after a complete run; after a fault its number (61 disk
 full, 62 answers ended early, 68 printer unavailable, 75 SAT.DAT refused,
 ...); 130 after Ctrl+C; 2 for a wrong argument.
