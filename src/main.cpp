@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
   LinuxKeyboard keyboard(STDIN_FILENO, terminal);
   // A terminal gives every key to the reply editor as it is pressed.
   terminal.enter(TerminalSetting::Raw);
+  // A terminal with the keyboard protocol sends every key as pressed, so
+  // Ctrl+Break, Ctrl+NumLock and Ctrl+PrtSc can reach the run.
+  keyboard.askForEveryKey(200);
   LinuxPrinterPort printer;
   PosixFileSystem files;
   const int status = runArcscope({display, keyboard, printer, files, typing.display()});

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 
+#include "platform/keyboard_query.h"
 #include "platform/linux_display.h"
 #include "platform/signal_record.h"
 
@@ -131,6 +133,29 @@ void LinuxKeyboard::waitForKey() {
   // A function key sends several bytes; none may reach the shell afterwards.
   ::tcflush(fd_, TCIFLUSH);
   mode_.enter(before);
+}
+
+bool LinuxKeyboard::askForEveryKey(int milliseconds) {
+  if (!console_ || mode_.current() != TerminalSetting::Raw) return false;
+  const std::string_view query = KeyboardQueryAnswer::kQuery;
+  if (::write(fd_, query.data(), query.size()) != static_cast<ssize_t>(query.size())) return false;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(milliseconds);
+  KeyboardQueryAnswer answer;
+  while (!answer.complete()) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    if (left <= 0 || waitReadable(fd_, static_cast<int>(left)) != Wait::Readable) break;
+    char chunk[256];
+    const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+    if (got <= 0) break;
+    answer.feed(std::string_view(chunk, static_cast<std::size_t>(got)));
+  }
+  answer.finish();
+  buffer_ = answer.otherBytes() + buffer_.substr(next_);
+  next_ = 0;
+  if (answer.hasProtocol()) mode_.reportEveryKey();
+  return answer.hasProtocol();
 }
 
 }  // namespace arcscope

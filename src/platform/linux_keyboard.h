@@ -39,6 +39,12 @@ class LinuxKeyboard : public Keyboard {
   // afterwards. Redirected, returns at once.
   void waitForKey() override;
 
+  // In the raw setting: asks the terminal whether it has the keyboard
+  // protocol that reports every key as an escape code (waiting for the
+  // answer no longer than the time), and switches that on when it has.
+  // Keys typed meanwhile are kept to be read. Whether it was switched on.
+  bool askForEveryKey(int milliseconds);
+
  private:
   enum class Fill { Bytes, End, Break, Resumed };
   Fill fill();

@@ -13,13 +13,17 @@ namespace {
 
 constexpr std::string_view kPasteOn = "\x1b[?2004h";
 constexpr std::string_view kPasteOff = "\x1b[?2004l";
+constexpr std::string_view kEveryKeyOn = "\x1b[>25u";
+constexpr std::string_view kEveryKeyOff = "\x1b[<u";
+constexpr std::string_view kRawOff = "\x1b[<u\x1b[?2004l";
 
 // What a signal handler needs: static data only.
 int gFd = -1;
 termios gSaved{};
 termios gCurrent{};
 volatile std::sig_atomic_t gOwned = 0;
-volatile std::sig_atomic_t gPaste = 0;  // bracketed paste is on
+volatile std::sig_atomic_t gPaste = 0;     // bracketed paste is on
+volatile std::sig_atomic_t gEveryKey = 0;  // every key comes as an escape code
 
 termios settingFrom(const termios& saved, TerminalSetting setting) {
   termios wanted = saved;
@@ -74,11 +78,31 @@ void TerminalMode::enter(TerminalSetting setting) {
   gCurrent = wanted;
   ::tcsetattr(fd_, TCSANOW, &wanted);
   current_ = setting;
-  const bool paste = setting == TerminalSetting::Raw;
-  if (paste == (gPaste != 0)) return;
-  gPaste = paste ? 1 : 0;
-  send(paste ? kPasteOn : kPasteOff);
-  registerEndingBytes(EndingSlot::Keyboard, fd_, paste ? kPasteOff : std::string_view());
+  const bool raw = setting == TerminalSetting::Raw;
+  if (raw == (gPaste != 0)) return;
+  gPaste = raw ? 1 : 0;
+  if (raw) {
+    send(kPasteOn);
+    if (everyKey_) send(kEveryKeyOn);
+  } else {
+    send(kPasteOff);
+    if (everyKey_) send(kEveryKeyOff);
+  }
+  registerEnding();
+}
+
+void TerminalMode::reportEveryKey() {
+  if (!terminal_ || everyKey_) return;
+  everyKey_ = true;
+  gEveryKey = 1;
+  if (current_ == TerminalSetting::Raw) send(kEveryKeyOn);
+  registerEnding();
+}
+
+void TerminalMode::registerEnding() const {
+  std::string_view ending;
+  if (gPaste != 0) ending = everyKey_ ? kRawOff : kPasteOff;
+  registerEndingBytes(EndingSlot::Keyboard, fd_, ending);
 }
 
 void TerminalMode::restoreSaved() {
@@ -90,6 +114,7 @@ void TerminalMode::reenterCurrent() {
   if (gOwned == 0) return;
   ::tcsetattr(gFd, TCSANOW, &gCurrent);
   if (gPaste != 0) send(kPasteOn);
+  if (gPaste != 0 && gEveryKey != 0) send(kEveryKeyOn);
 }
 
 }  // namespace arcscope

@@ -31,14 +31,22 @@ class TerminalMode {
   int fd() const { return fd_; }
   void enter(TerminalSetting setting);
   TerminalSetting current() const { return current_; }
+  // In the raw setting, every key reported as an escape code with its text
+  // (the kitty keyboard protocol's flags 1, 8 and 16, pushed on the
+  // terminal's stack), for a terminal that has the protocol; popped when
+  // the raw setting is left and at every ending.
+  void reportEveryKey();
 
   // Async-signal-safe; nothing when there is no owner.
   static void restoreSaved();
   static void reenterCurrent();
 
  private:
+  void registerEnding() const;
+
   int fd_;
   bool terminal_ = false;
+  bool everyKey_ = false;
   termios saved_{};
   TerminalSetting current_ = TerminalSetting::Saved;
 };

@@ -31,15 +31,11 @@ ARCSCOPE_PRINTER  where the printed report goes: unset, /dev/lp0; a
                   character device; or |command, which gets the report on
                   its standard input (for instance '|lp -o raw').
 
-Editing an answer: Enter takes it, Esc erases it, Backspace and Del delete,
+Keys: Enter takes an answer, Esc erases it, Backspace and Del delete,
 Left/Right, Home/End and Ctrl+Left/Right move, Ctrl+End erases to the end,
-Ins switches between overwrite and insert, Tab moves to the next multiple
-of 8, Ctrl+C stops the run.
-
-At a terminal, between the steps of the report too: Ctrl+C (or Ctrl+Break)
-stops the run; Ctrl+Alt+S (or Ctrl+NumLock) pauses it until another key;
-Ctrl+Alt+P (or Ctrl+PrtSc) switches an echo of the screen to the printer.
-The keys in brackets work on terminals with the kitty keyboard protocol.
+Ins switches overwrite/insert, Tab goes to the next multiple of 8. At any
+time Ctrl+C (Ctrl+Break) stops the run, Ctrl+Alt+S (Ctrl+NumLock) pauses it
+until another key, Ctrl+Alt+P (Ctrl+PrtSc) echoes the screen to the printer.
 
 Exit status: 0 after a complete run; after a fault its number (61 disk
 full, 62 answers ended early, 68 printer unavailable, 75 SAT.DAT refused,

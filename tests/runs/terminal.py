@@ -47,6 +47,7 @@ while True:
 """
 
 CSI = b"\x1b["
+KEYBOARD_QUERY = CSI + b"?u" + CSI + b"c"
 
 # What an xterm sends for each named key of a key script.
 KEYS = {
@@ -105,7 +106,8 @@ class Terminal:
     before the program starts. Every byte it writes is kept in `seen` and
     shown on the screen."""
 
-    def __init__(self, stdin=None, columns=80, rows=25, job_control=False, stdout=None):
+    def __init__(self, stdin=None, columns=80, rows=25, job_control=False, stdout=None,
+                 kitty=False):
         self.dir = tempfile.mkdtemp(prefix="arcscope-tty-")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
@@ -114,6 +116,10 @@ class Terminal:
         self.stream = pyte.ByteStream(self.screen)
         self.seen = b""
         self.job_control = job_control
+        # The answer to the program's keyboard query: every terminal answers
+        # the device attributes; one with the kitty protocol its flags first.
+        self.query_answer = (b"\x1b[?0u" if kitty else b"") + b"\x1b[?62;22c"
+        self.query_answered = False
         env = dict(os.environ, LC_ALL="C.UTF-8", TERM="xterm", ARCSCOPE_PRINTER="/nonexistent")
         terminal_fd = 0 if stdin is None else 1
         command = [os.path.abspath(PROGRAM)]
@@ -174,6 +180,9 @@ class Terminal:
                 break
             self.seen += data
             self.stream.feed(data)
+            if not self.query_answered and KEYBOARD_QUERY in self.seen:
+                self.query_answered = True
+                self.type(self.query_answer)
             got = True
         return got
 
