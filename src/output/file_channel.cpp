@@ -46,6 +46,23 @@ void FileChannel::put(unsigned char code) {
   }
 }
 
+void FileChannel::put(std::string_view text) {
+  while (!text.empty()) {
+    if (buffer_.size() == kBufferSize) writeOut();
+    const std::string_view piece = text.substr(0, kBufferSize - buffer_.size());
+    buffer_.append(piece);
+    for (const char c : piece) {
+      const auto code = static_cast<unsigned char>(c);
+      if (code == kCarriageReturn) {
+        column_ = 0;
+      } else if (code >= kFirstPrintable) {
+        ++column_;
+      }
+    }
+    text.remove_prefix(piece.size());
+  }
+}
+
 void FileChannel::lineEnd() { put(kLineEndBytes); }
 
 void FileChannel::writeOut() {

@@ -26,7 +26,8 @@ class FileChannel : public LineChannel {
   int width() const override { return kUnlimitedWidth; }
   int column() const override { return column_; }
   void put(unsigned char code) override;
-  using LineChannel::put;
+  // The same as one code at a time, a buffer's room at a time.
+  void put(std::string_view text) override;
   void lineEnd() override;
 
   const std::string& name() const { return name_; }

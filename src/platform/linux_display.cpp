@@ -74,19 +74,19 @@ LinuxDisplay::LinuxDisplay(int fd, GlyphEncoding encoding)
 LinuxDisplay::~LinuxDisplay() { flush(); }
 
 void LinuxDisplay::writeCodes(std::string_view codes) {
-  for (char c : codes) {
-    auto code = static_cast<unsigned char>(c);
-    switch (encoding_) {
-      case GlyphEncoding::RawBytes:
-        buffer_.push_back(c);
-        break;
-      case GlyphEncoding::Utf8:
-        appendCp437Utf8(code, buffer_);
-        break;
-      case GlyphEncoding::PrintableAscii:
+  switch (encoding_) {
+    case GlyphEncoding::RawBytes:
+      buffer_.append(codes);
+      break;
+    case GlyphEncoding::Utf8:
+      for (char c : codes) appendCp437Utf8(static_cast<unsigned char>(c), buffer_);
+      break;
+    case GlyphEncoding::PrintableAscii:
+      for (char c : codes) {
+        const auto code = static_cast<unsigned char>(c);
         buffer_.push_back(code >= 32 && code <= 126 ? c : '?');
-        break;
-    }
+      }
+      break;
   }
   sendIfFull();
 }

@@ -154,6 +154,18 @@ TEST(WholeRun, BreakAtTheResultsLineOfTheFifthRowKeepsFourLines) {
   EXPECT_GE(whole.keyboard.discards, 1);
 }
 
+TEST(WholeRun, ABreakWhileAPrinterRowIsWrittenStopsBetweenTwoPieces) {
+  WholeRun whole("Y\rSITE 1\r0\r0\r");
+  // Pressed while the longitude of the third row went out: taken before
+  // the azimuth, the next piece.
+  whole.trace.breakAt = 1250;
+  whole.trace.breakOccurrence = 3;
+  EXPECT_EQ(whole.run(), 130);
+  const std::string& paper = whole.printer.bytes;
+  EXPECT_EQ(paper.substr(paper.size() - 19), "  C/KU  \r\n     72.0");
+  EXPECT_EQ(whole.printer.closes, 1);
+}
+
 TEST(WholeRun, ACloseThatFailsAfterABreakMakesASecondReport) {
   WholeRun whole(kDefaultSite);
   whole.trace.breakAt = 1225;
