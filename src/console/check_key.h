@@ -2,7 +2,9 @@
 
 namespace arcscope {
 
-// What a key press is to the keyboard check between steps.
+// What a key press is to the keyboard check between steps. The key's
+// meaning to the reply editor is told apart from this: a key may be both
+// (Ctrl+PrtSc records a printer echo and goes on as an ignored key).
 enum class CheckKey {
   Ordinary,     // any other key: goes on to the editor; during a pause it ends the pause
   Break,        // Ctrl+Break (Ctrl+Pause), Alt not held; also Ctrl+C

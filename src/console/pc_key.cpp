@@ -75,6 +75,10 @@ Key pcKeyMeaning(PcKeyPress press) {
   return row.plain;
 }
 
+CheckKey pcKeyCheck(PcKeyPress press) {
+  return press.key == PcKey::Insert ? CheckKey::PauseExempt : CheckKey::Ordinary;
+}
+
 Key altMeaning(char32_t character) {
   // The PC's Alt codes exist for the letter and digit keys and for - and =.
   // Shifted symbols depend on the keyboard layout, so only these characters

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/check_key.h"
 #include "console/key.h"
 
 namespace arcscope {
@@ -53,6 +54,10 @@ struct PcKeyPress {
 
 // What the key means to the reply editor (see the table in the definition).
 Key pcKeyMeaning(PcKeyPress press);
+
+// What the key press is to the keyboard check between steps: Ins is exempt
+// from a pause, whatever is held with it; every other key is ordinary.
+CheckKey pcKeyCheck(PcKeyPress press);
 
 // What Alt with the key that typed `character` means: the bell for a
 // letter, a digit, '-' or '=', nothing for any other character.

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "console/byte_keys.h"
+#include "console/kitty_key_event.h"
+#include "console/kitty_key_meaning.h"
 #include "console/pc_key.h"
 #include "console/terminal_sequences.h"
 #include "console/utf8_character.h"
@@ -15,13 +17,17 @@ namespace {
 constexpr unsigned char kTab = 9;
 constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
+constexpr unsigned char kCtrlC = 3;
+constexpr unsigned char kCtrlP = 16;
+constexpr unsigned char kCtrlS = 19;
 constexpr unsigned char kCtrlT = 20;
 constexpr unsigned char kEsc = 27;
 constexpr unsigned char kDel = 127;
 
-// Longer than the body of any key a terminal sends; a longer body is still
-// consumed to its final byte, but stands for no key.
-constexpr std::size_t kLongestBody = 32;
+// Longer than the body of any key a terminal sends (a kitty key event with
+// its text included); a longer body is still consumed to its final byte,
+// but stands for no key.
+constexpr std::size_t kLongestBody = 64;
 
 constexpr Key edit(KeyName name) { return {name, 0}; }
 
@@ -32,6 +38,21 @@ Key typedByte(unsigned char byte) {
   if (byte == kDel) return edit(KeyName::Backspace);
   if (byte == kCtrlT) return edit(KeyName::Ignored);
   return byteKey(byte);
+}
+
+// What a typed control byte is to the keyboard check: Ctrl+C is the break.
+CheckKey typedByteCheck(unsigned char byte) {
+  return byte == kCtrlC ? CheckKey::Break : CheckKey::Ordinary;
+}
+
+// What ESC with a control byte (Ctrl+Alt with a letter) is to the keyboard
+// check: terminals without Ctrl+NumLock and Ctrl+PrtSc pause with
+// Ctrl+Alt+S and echo to the printer with Ctrl+Alt+P, keys the editor has
+// no use for.
+CheckKey altByteCheck(unsigned char byte) {
+  if (byte == kCtrlS) return CheckKey::Pause;
+  if (byte == kCtrlP) return CheckKey::PrinterEcho;
+  return CheckKey::Ordinary;
 }
 
 Key characterKey(char32_t point) {
@@ -76,7 +97,7 @@ void TerminalKeyDecoder::readGround(unsigned char byte, std::vector<DecodedKey>&
   if (byte == kEsc) {
     state_ = State::Escape;
   } else if (byte < 0x80) {
-    emit(typedByte(byte), out);
+    emit(typedByte(byte), out, typedByteCheck(byte));
   } else if (encoding_ == InputEncoding::Utf8) {
     startUtf8(byte, false, out);
   } else {
@@ -120,7 +141,7 @@ void TerminalKeyDecoder::readEscape(unsigned char byte, std::vector<DecodedKey>&
     startUtf8(byte, true, out);
   } else {
     restart();
-    emit(altMeaning(byte), out);
+    emit(altMeaning(byte), out, altByteCheck(byte));
   }
 }
 
@@ -148,8 +169,6 @@ void TerminalKeyDecoder::finishSequence(char final, std::vector<DecodedKey>& out
                                                              : SequenceForm::Csi;
   const EscapeSequence sequence{form, held_, final};
   const PasteMark mark = heldTooLong_ ? PasteMark::None : pasteMark(sequence);
-  const std::optional<PcKeyPress> press = heldTooLong_ ? std::nullopt : sequenceKey(sequence);
-  restart();
 
   if (mark == PasteMark::Start) {
     paste_ = true;
@@ -157,8 +176,30 @@ void TerminalKeyDecoder::finishSequence(char final, std::vector<DecodedKey>& out
   } else if (mark == PasteMark::End) {
     paste_ = false;
   } else if (!paste_) {
-    emit(press ? pcKeyMeaning(*press) : edit(KeyName::Ignored), out);
+    if (heldTooLong_) {
+      emit(edit(KeyName::Ignored), out);
+    } else {
+      emitSequence(sequence, out);
+    }
   }
+  // The sequence's parameters live in held_ until here.
+  restart();
+}
+
+void TerminalKeyDecoder::emitSequence(const EscapeSequence& sequence,
+                                      std::vector<DecodedKey>& out) const {
+  const bool csi = sequence.form == SequenceForm::Csi;
+  if (csi && sequence.final == 'u') {
+    const std::optional<KittyKeyEvent> event = parseKittyKeyEvent(sequence.parameters);
+    if (event) return appendKittyKeys(*event, out);
+    return emit(edit(KeyName::Ignored), out);
+  }
+  // The kitty protocol reports releases only when asked to; one that comes
+  // all the same is no key.
+  if (csi && isKeyRelease(sequence.parameters)) return;
+  const std::optional<PcKeyPress> press = sequenceKey(sequence);
+  if (!press) return emit(edit(KeyName::Ignored), out);
+  emit(pcKeyMeaning(*press), out, pcKeyCheck(*press));
 }
 
 void TerminalKeyDecoder::startUtf8(unsigned char lead, bool alt, std::vector<DecodedKey>& out) {
@@ -214,11 +255,11 @@ void TerminalKeyDecoder::endUnfinished(std::vector<DecodedKey>& out) {
   }
 }
 
-void TerminalKeyDecoder::emit(Key key, std::vector<DecodedKey>& out) const {
+void TerminalKeyDecoder::emit(Key key, std::vector<DecodedKey>& out, CheckKey check) const {
   // In pasted text a key without a function is dropped rather than passed
   // on, so that it does not split the paste's type-ahead runs.
   if (paste_ && key.name == KeyName::Ignored) return;
-  out.push_back({key, paste_});
+  out.push_back({key, paste_, check});
 }
 
 void TerminalKeyDecoder::restart() {

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "console/check_key.h"
 #include "console/key.h"
+#include "console/terminal_sequences.h"
 
 namespace arcscope {
 
@@ -15,10 +17,12 @@ enum class InputEncoding {
 };
 
 // One key read from the terminal. `pasted` marks the keys of bracketed
-// paste, which the caller places as type-ahead runs.
+// paste, which the caller places as type-ahead runs; `check` is what the
+// key press is to the keyboard check between steps.
 struct DecodedKey {
   Key key;
   bool pasted = false;
+  CheckKey check = CheckKey::Ordinary;
 
   friend bool operator==(const DecodedKey&, const DecodedKey&) = default;
 };
@@ -43,13 +47,21 @@ struct DecodedKey {
 //   control     = 0x00 to 0x1F but ESC | 0x7F
 //
 // A sequence means the PC key sequenceKey() gives, with that key's meaning;
-// a sequence it does not know is consumed whole and ignored. ESC followed
+// CSI ... u is a key event of the kitty keyboard protocol, with the keys
+// appendKittyKeys() gives; a release in either form is no key, and a
+// sequence neither knows is consumed whole and ignored. ESC followed
 // by another key is Alt with that key (Alt with a letter, a digit, '-' or
 // '=' sounds the bell; Alt with anything else is ignored). ESC ESC is the
 // Esc key followed by a new start. A character is placed as its code-page-437
 // code; one without a code, and malformed UTF-8, sound the bell. Control
 // bytes mean what they mean in redirected input (byteKey), except that 127
 // is Backspace, 10 is plain Ctrl+J and 20 (Ctrl+T) is ignored.
+//
+// What each key is to the keyboard check: Ctrl+C (byte 3) is the break;
+// Ctrl+Alt+S (ESC 0x13) the pause and Ctrl+Alt+P (ESC 0x10) the printer
+// echo, both ignored keys to the editor; Ins is exempt from a pause; the
+// kitty protocol's keys as appendKittyKeys() tells; every other key is
+// ordinary.
 //
 // A byte that cannot continue the sequence or character under way ends it
 // unfinished, and is then read afresh. An unfinished ESC is the Esc key,
@@ -91,7 +103,8 @@ class TerminalKeyDecoder {
   void startUtf8(unsigned char lead, bool alt, std::vector<DecodedKey>& out);
   void finishSequence(char final, std::vector<DecodedKey>& out);
   void endUnfinished(std::vector<DecodedKey>& out);
-  void emit(Key key, std::vector<DecodedKey>& out) const;
+  void emitSequence(const EscapeSequence& sequence, std::vector<DecodedKey>& out) const;
+  void emit(Key key, std::vector<DecodedKey>& out, CheckKey check = CheckKey::Ordinary) const;
   void restart();
 
   InputEncoding encoding_;

@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "decoded_keys.h"
+
 namespace arcscope {
-
-void PrintTo(const DecodedKey& decoded, std::ostream* os) {
-  *os << "{name " << static_cast<int>(decoded.key.name) << ", code "
-      << static_cast<int>(decoded.key.code) << (decoded.pasted ? ", pasted}" : "}");
-}
-
 namespace {
 
 using K = KeyName;
@@ -45,22 +40,6 @@ std::vector<DecodedKey> joined(const Lists&... lists) {
   return out;
 }
 
-// Feeds the bytes in one call, then one byte per call, and checks that both
-// give the same keys and leave nothing held; gives the keys.
-std::vector<DecodedKey> decodeBothWays(std::string_view bytes,
-                                       InputEncoding encoding = InputEncoding::Utf8) {
-  TerminalKeyDecoder whole(encoding);
-  std::vector<DecodedKey> keys;
-  whole.feed(bytes, keys);
-  EXPECT_FALSE(whole.pending());
-
-  TerminalKeyDecoder split(encoding);
-  std::vector<DecodedKey> splitKeys;
-  for (char byte : bytes) split.feed(std::string_view(&byte, 1), splitKeys);
-  EXPECT_EQ(splitKeys, keys) << "fed byte by byte";
-  return keys;
-}
-
 struct KeyCase {
   int line;
   std::string bytes;
@@ -75,7 +54,11 @@ void expectKeys(const std::vector<KeyCase>& cases, InputEncoding encoding = Inpu
                  << "line " << c.line << ": " << testing::PrintToString(c.bytes));
     std::vector<Key> expected = c.keys;
     expected.push_back(ch('x'));
-    EXPECT_EQ(decodeBothWays(c.bytes + "x", encoding), typed(expected));
+    // Only the editor's keys here; what they are to the keyboard check has
+    // its own table.
+    std::vector<DecodedKey> keys = decodeBothWays(c.bytes + "x", encoding);
+    for (DecodedKey& k : keys) k.check = CheckKey::Ordinary;
+    EXPECT_EQ(keys, typed(expected));
   }
 }
 
@@ -156,7 +139,6 @@ TEST(TerminalKeyDecoder, UnknownSequencesAreConsumedWholeAndIgnored) {
       {__LINE__, "\x1b[99~", {key(K::Ignored)}},
       {__LINE__, "\x1b[16~", {key(K::Ignored)}},
       {__LINE__, "\x1b[25;2~", {key(K::Ignored)}},
-      {__LINE__, "\x1b[97;5u", {key(K::Ignored)}},
       {__LINE__, "\x1b[?1u", {key(K::Ignored)}},
       {__LINE__, "\x1b[1;2;3A", {key(K::Ignored)}},
       {__LINE__, "\x1b[12;5R", {key(K::Ignored)}},  // a cursor position report
@@ -228,6 +210,33 @@ TEST(TerminalKeyDecoder, AByteThatCannotContinueEndsTheSequenceAndIsReadAfresh) 
       {__LINE__, "\x1b[\x7f", {key(K::Ignored), key(K::Backspace)}},
       {__LINE__, "\x1b[[\x1b[D", {key(K::Ignored), key(K::Left)}},
   });
+}
+
+TEST(TerminalKeyDecoder, WhatKeysAreToTheKeyboardCheck) {
+  using C = CheckKey;
+  struct CheckCase {
+    int line;
+    std::string bytes;
+    Key key;
+    CheckKey check;
+  };
+  const CheckCase cases[] = {
+      {__LINE__, "\x03", key(K::Break), C::Break},
+      {__LINE__, "\x1b\x13", key(K::Ignored), C::Pause},        // Ctrl+Alt+S
+      {__LINE__, "\x1b\x10", key(K::Ignored), C::PrinterEcho},  // Ctrl+Alt+P
+      {__LINE__, "\x1b\x03", key(K::Ignored), C::Ordinary},
+      {__LINE__, "\x13", ch(19), C::Ordinary},
+      {__LINE__, "\x1b[2~", key(K::Insert), C::PauseExempt},
+      {__LINE__, "\x1b[2;5~", key(K::Ignored), C::PauseExempt},
+      {__LINE__, "\x12", key(K::Insert), C::Ordinary},  // Ctrl+R is no Ins key
+      {__LINE__, "\x1b[3~", key(K::Delete), C::Ordinary},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(decodeBothWays(c.bytes), (std::vector<DecodedKey>{{c.key, false, c.check}}));
+  }
+  // Pasted text holds no keys of the check.
+  EXPECT_EQ(decodeBothWays("\x1b[200~a\x03\x1b\x13\x1b[2~\x1b[201~"), pastedText("a"));
 }
 
 TEST(TerminalKeyDecoder, LoneEscWaitsForFlush) {

@@ -31,9 +31,9 @@ struct EscapeSequence {
 //   CSI n~, CSI n;m~                   1 Home, 2 Ins, 3 Del, 4 End, 5 PgUp,
 //                                      6 PgDn, 7 Home, 8 End, 11 to 15 F1 to
 //                                      F5, 17 to 21 F6 to F10, 23 F11, 24 F12
-// A parameter may carry sub-parameters after ':', which are dropped. Other
-// key forms (such as the kitty protocol's CSI code;m u) belong here as one
-// more branch beside the table.
+// A parameter may carry sub-parameters after ':', which are dropped. The
+// kitty protocol's key events, CSI code;m u, are read apart
+// (parseKittyKeyEvent); its other keys keep the forms above.
 std::optional<PcKeyPress> sequenceKey(const EscapeSequence& sequence);
 
 // The keys held according to a modifier parameter: 1 plus Shift 1, Alt 2,
