@@ -105,10 +105,12 @@ void KeySource::decodeTerminalBytes(unsigned char first) {
       break;
     }
   }
-  for (const DecodedKey& key : keys) capture(key.key, checkKeyOf(key.key));
+  for (const DecodedKey& key : keys) capture(key.key, key.check);
 }
 
 void KeySource::capture(const Key& key, CheckKey check) {
+  // The pause switches as its key is taken, so that the keys after it are
+  // taken as during the pause.
   if (paused_) {
     switch (check) {
       case CheckKey::PrinterEcho:
@@ -123,7 +125,7 @@ void KeySource::capture(const Key& key, CheckKey check) {
         return;
       default:
         // Ctrl+Break too: during a pause any other key only resumes.
-        events_.push_back(Event::Pause);
+        paused_ = false;
         return;
     }
   }
@@ -132,7 +134,7 @@ void KeySource::capture(const Key& key, CheckKey check) {
       events_.push_back(Event::Break);
       return;
     case CheckKey::Pause:
-      events_.push_back(Event::Pause);
+      paused_ = true;
       return;
     case CheckKey::AltConsumed:
       return;
@@ -169,9 +171,6 @@ void KeySource::takeEvent(Event event) {
     case Event::Break:
       break_ = true;
       paused_ = false;
-      return;
-    case Event::Pause:
-      paused_ = !paused_;
       return;
     case Event::PrinterEcho:
       echo_ = !echo_;

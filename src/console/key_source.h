@@ -17,12 +17,12 @@ namespace arcscope {
 // keys (a terminal's key sequences, or the bytes of redirected input one by
 // one), keeps the keys that are waiting, and makes the keyboard check.
 //
-// Every key passes the key capture as it is read: Ctrl+Break (and Ctrl+C),
-// Ctrl+NumLock and Ctrl+PrtSc are recorded as break, pause and printer-echo
-// events, in order; the check acts on them. A break, however it arrives
-// (typed, or SIGINT from outside), ends in the same path: the check makes
-// the break report. While the pause is on, the check waits, and the next
-// key that is not exempt ends it and is consumed.
+// Every key passes the key capture as it is read: Ctrl+Break (and Ctrl+C)
+// and Ctrl+PrtSc are recorded as break and printer-echo events, in order,
+// for the check to act on; Ctrl+NumLock switches the pause on. A break,
+// however it arrives (typed, or SIGINT from outside), ends in the same path:
+// the check makes the break report. While the pause is on, the check waits,
+// and the next key that is not exempt ends it and is consumed.
 class KeySource {
  public:
   // `encoding` is how a terminal sends characters beyond ASCII. At a
@@ -61,7 +61,7 @@ class KeySource {
   bool printerEcho() const { return echo_; }
 
  private:
-  enum class Event { Break, Pause, PrinterEcho };
+  enum class Event { Break, PrinterEcho };
 
   // Reads what one wait gives: keys through the capture, or the end of input.
   void readSome();

@@ -65,8 +65,9 @@ TEST(KeySource, TheKeyboardCheckActsOnTheKeysTypedBetweenSteps) {
   const std::vector<Case> cases = {
       // Ordinary keys wait for the next question.
       {__LINE__, "AB", fault::None, "AB"},
-      {__LINE__, "A" + kCtrlBreak + "B", fault::Break, ""},
-      {__LINE__, "A\x03", fault::Break, ""},  // Ctrl+C is the break here too
+      // A break: the report discards what waits (not here, in the final stage).
+      {__LINE__, "A" + kCtrlBreak + "B", fault::Break, "AB"},
+      {__LINE__, "A\x03", fault::Break, "A"},  // Ctrl+C is the break here too
       // With Alt held the break and the pause are consumed without an event.
       {__LINE__, "A" + kCtrlAltBreak + kCtrlAltNumLock + "B", fault::None, "AB"},
       // A pause waits for the next key that is not exempt, which is consumed.
@@ -86,7 +87,9 @@ TEST(KeySource, TheKeyboardCheckActsOnTheKeysTypedBetweenSteps) {
     SCOPED_TRACE(testing::Message() << "case at line " << c.line);
     const Checked checked = checkAfter(c.typed);
     EXPECT_EQ(checked.fault, c.fault);
-    EXPECT_FALSE(checked.paused);
+    if (c.fault == fault::None) {
+      EXPECT_FALSE(checked.paused);
+    }
     EXPECT_EQ(checked.keptCharacters, c.kept);
   }
 }

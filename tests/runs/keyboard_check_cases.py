@@ -99,7 +99,7 @@ def check_echo(modern):
     echo = CTRL_PRTSC if modern else CTRL_ALT_P
     folder = tempfile.mkdtemp(prefix="arcscope-echo-")
     printed = os.path.join(folder, "printer.out")
-    t = Terminal(kitty=modern, env={"ARCSCOPE_PRINTER": "|cat > '%s'" % printed})
+    t = Terminal(kitty=modern, extra_env={"ARCSCOPE_PRINTER": "|cat > '%s'" % printed})
     to_the_longitude(t, typed)
     t.type((typed("0\r") + echo).encode())
     check("report", t.wait_for(BANNER), t.shown())

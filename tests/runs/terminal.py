@@ -107,7 +107,7 @@ class Terminal:
     shown on the screen."""
 
     def __init__(self, stdin=None, columns=80, rows=25, job_control=False, stdout=None,
-                 kitty=False, env=None):
+                 kitty=False, extra_env=None):
         self.dir = tempfile.mkdtemp(prefix="arcscope-tty-")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
@@ -120,8 +120,8 @@ class Terminal:
         # the device attributes; one with the kitty protocol its flags first.
         self.query_answer = (b"\x1b[?0u" if kitty else b"") + b"\x1b[?62;22c"
         self.query_answered = False
-        env = dict(os.environ, LC_ALL="C.UTF-8", TERM="xterm", ARCSCOPE_PRINTER="/nonexistent",
-                   **(env or {}))
+        env = dict(os.environ, LC_ALL="C.UTF-8", TERM="xterm", ARCSCOPE_PRINTER="/nonexistent")
+        env.update(extra_env or {})
         terminal_fd = 0 if stdin is None else 1
         command = [os.path.abspath(PROGRAM)]
         if job_control:
