@@ -58,7 +58,6 @@ class KeySource {
   void waitForKey() { keyboard_.waitForKey(); }
 
   bool paused() const { return paused_; }
-  bool printerEcho() const { return echo_; }
 
  private:
   enum class Event { Break, PrinterEcho };

@@ -28,7 +28,6 @@ class TerminalMode {
   TerminalMode& operator=(const TerminalMode&) = delete;
 
   bool isTerminal() const { return terminal_; }
-  int fd() const { return fd_; }
   void enter(TerminalSetting setting);
   TerminalSetting current() const { return current_; }
   // In the raw setting, every key reported as an escape code with its text
