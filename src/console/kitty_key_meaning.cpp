@@ -218,7 +218,8 @@ void privateKey(const KittyKeyEvent& event, const Modifiers& keys, std::vector<D
   switch (event.code) {
     case kPause:
       if (ctrlOnly) return push(out, edit(KeyName::Break), CheckKey::Break);
-      return push(out, kNothing, ctrlAlt ? CheckKey::AltConsumed : CheckKey::Ordinary);
+      // The PC keyboard's Pause key is Ctrl+NumLock to the machine.
+      return push(out, kNothing, keys.alt ? CheckKey::AltConsumed : CheckKey::Pause);
     case kNumLock:
       if (ctrlOnly) return push(out, kNothing, CheckKey::Pause);
       return push(out, kNothing, ctrlAlt ? CheckKey::AltConsumed : CheckKey::PauseExempt);

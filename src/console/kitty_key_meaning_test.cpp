@@ -152,7 +152,9 @@ TEST(KittyKeys, KeysOfTheKeyboardCheck) {
       {__LINE__, "\x1b[57362;5u", {key(K::Break, C::Break)}},
       {__LINE__, "\x1b[57362;6u", {key(K::Break, C::Break)}},
       {__LINE__, "\x1b[57362;7u", {key(K::Ignored, C::AltConsumed)}},
-      {__LINE__, "\x1b[57362u", {key(K::Ignored)}},
+      // The Pause key alone is Ctrl+NumLock to a PC; with Alt it is consumed.
+      {__LINE__, "\x1b[57362u", {key(K::Ignored, C::Pause)}},
+      {__LINE__, "\x1b[57362;3u", {key(K::Ignored, C::AltConsumed)}},
       {__LINE__, "\x1b[57360;5u", {key(K::Ignored, C::Pause)}},
       {__LINE__, "\x1b[57360;133u", {key(K::Ignored, C::Pause)}},
       {__LINE__, "\x1b[57360;7u", {key(K::Ignored, C::AltConsumed)}},
