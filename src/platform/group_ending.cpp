@@ -3,6 +3,8 @@
 #include <csignal>
 #include <iterator>
 
+#include "platform/ordinary_action.h"
+
 namespace arcscope {
 namespace {
 
@@ -34,15 +36,7 @@ void onEnding(int signal, siginfo_t* info, void* context) {
     if (isFunction(previous)) return previous.sa_handler(signal);
   }
   // The ordinary action of the signal: the program ends by it.
-  struct sigaction ordinary {};
-  ordinary.sa_handler = SIG_DFL;
-  sigemptyset(&ordinary.sa_mask);
-  ::sigaction(signal, &ordinary, nullptr);
-  ::raise(signal);
-  sigset_t just;
-  sigemptyset(&just);
-  sigaddset(&just, signal);
-  ::sigprocmask(SIG_UNBLOCK, &just, nullptr);
+  actOrdinarily(signal);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <iterator>
 
+#include "platform/ordinary_action.h"
 #include "platform/signal_record.h"
 #include "platform/terminal_ending.h"
 #include "platform/terminal_mode.h"
@@ -22,17 +23,6 @@ void setAction(int signal, void (*handler)(int)) {
   // No SA_RESTART: a break must interrupt a read that waits for a key.
   action.sa_flags = 0;
   ::sigaction(signal, &action, nullptr);
-}
-
-// Takes the signal's ordinary action now: ends or stops the program.
-void actOrdinarily(int signal) {
-  setAction(signal, SIG_DFL);
-  ::raise(signal);
-  // The signal is blocked while its handler runs: unblock it to act here.
-  sigset_t just;
-  sigemptyset(&just);
-  sigaddset(&just, signal);
-  ::sigprocmask(SIG_UNBLOCK, &just, nullptr);
 }
 
 void onInterrupt(int) { recordBreak(); }
