@@ -1,5 +1,6 @@
 #include "geometry/pointing.h"
 
+#include "geometry/arc_view.h"
 #include "geometry/arithmetic.h"
 #include "geometry/formula_constants.h"
 #include "geometry/power.h"
@@ -10,10 +11,6 @@
 namespace arcscope {
 
 namespace {
-// The Earth radius over the arc radius, held in double precision and loaded
-// into Extended unchanged.
-constexpr double kRadiusRatio = 0.15098293;
-
 // The azimuth line. The arctangent of the quotient alone puts every azimuth between 90
 // and 270: a site south of the equator would see the satellite to the south,
 // and a row more than 90 degrees away on the wrong side. When sin phi and
@@ -44,7 +41,8 @@ PointingResult pointing(Single rowLongitude, Single siteLongitudeTyped, Single p
   const Single q =
       storeSingle(squareRoot(kOne - power(cosine(dLr), kSquare) * power(cosine(phi), kSquare)));
   steps.step(1120);
-  const Single p = storeSingle(cosine(dLr) * cosine(phi) - Extended(kRadiusRatio));
+  // The radius ratio is held in double precision and loaded into Extended unchanged.
+  const Single p = storeSingle(cosine(dLr) * cosine(phi) - Extended(kEarthOverArcRadius));
   steps.step(1130);
   const Single elevation = storeSingle(divide(arctangent(divide(p, q)) * kHalfTurn, Extended(pi)));
   return {azimuth, elevation};

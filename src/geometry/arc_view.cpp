@@ -1,0 +1,32 @@
+#include "geometry/arc_view.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace arcscope {
+
+namespace {
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+}  // namespace
+
+EarthVector sitePoint(SiteDegrees site) {
+  const double phi = site.latitude * kRadiansPerDegree;
+  const double lambda = site.eastLongitude * kRadiansPerDegree;
+  return {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
+}
+
+EarthVector arcPoint(double eastLongitude) {
+  const double lambda = eastLongitude * kRadiansPerDegree;
+  const double radius = 1.0 / kEarthOverArcRadius;
+  return {radius * std::cos(lambda), radius * std::sin(lambda), 0.0};
+}
+
+EarthVector lineOfSight(SiteDegrees site, double eastLongitude) {
+  const EarthVector from = sitePoint(site);
+  const EarthVector to = arcPoint(eastLongitude);
+  const EarthVector d{to.x - from.x, to.y - from.y, to.z - from.z};
+  const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return {d.x / length, d.y / length, d.z / length};
+}
+
+}  // namespace arcscope
