@@ -7,7 +7,7 @@
 
 #include "catalogue/catalogue_cursor.h"
 #include "catalogue/satellite_entry.h"
-#include "geometry/numeric_types.h"
+#include "numeric_model/numeric_types.h"
 #include "items/item_stop.h"
 
 namespace arcscope {

@@ -5,7 +5,7 @@
 
 #include "console/key_source.h"
 #include "console/reply_editor.h"
-#include "geometry/numeric_types.h"
+#include "numeric_model/numeric_types.h"
 #include "output/output.h"
 
 namespace arcscope {

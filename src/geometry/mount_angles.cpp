@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "geometry/arithmetic.h"
+#include "numeric_model/arithmetic.h"
 #include "geometry/formula_constants.h"
 #include "geometry/power.h"
-#include "geometry/stored_single.h"
+#include "numeric_model/stored_single.h"
 #include "geometry/trigonometry.h"
 
 namespace arcscope {

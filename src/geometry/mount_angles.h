@@ -1,7 +1,7 @@
 #pragma once
 
 #include "faults/step_line.h"
-#include "geometry/numeric_types.h"
+#include "numeric_model/numeric_types.h"
 
 namespace arcscope {
 

@@ -1,11 +1,11 @@
 #include "geometry/pointing.h"
 
 #include "geometry/arc_view.h"
-#include "geometry/arithmetic.h"
+#include "numeric_model/arithmetic.h"
 #include "geometry/formula_constants.h"
 #include "geometry/power.h"
 #include "geometry/site_coordinates.h"
-#include "geometry/stored_single.h"
+#include "numeric_model/stored_single.h"
 #include "geometry/trigonometry.h"
 
 namespace arcscope {

@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "geometry/arithmetic.h"
+#include "numeric_model/arithmetic.h"
 #include "geometry/formula_constants.h"
-#include "geometry/stored_single.h"
+#include "numeric_model/stored_single.h"
 
 namespace arcscope {
 

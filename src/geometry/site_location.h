@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "geometry/numeric_types.h"
+#include "numeric_model/numeric_types.h"
 
 namespace arcscope {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "faults/raise_fault.h"
-#include "geometry/arithmetic.h"
+#include "numeric_model/arithmetic.h"
 
 namespace arcscope {
 

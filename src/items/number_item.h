@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "items/item_stop.h"
-#include "geometry/numeric_types.h"
+#include "numeric_model/numeric_types.h"
 
 namespace arcscope {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/numeric_types.h"
+#include "numeric_model/numeric_types.h"
 #include "numbers/format_field.h"
 
 namespace arcscope {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "geometry/numeric_types.h"
+#include "numeric_model/numeric_types.h"
 #include "numbers/field_template.h"
 #include "output/file_channel.h"
 #include "output/output_channel.h"

@@ -1,4 +1,4 @@
-#include "geometry/arithmetic.h"
+#include "numeric_model/arithmetic.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "geometry/stored_single.h"
+#include "numeric_model/stored_single.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/numeric_types.h"
+#include "numeric_model/numeric_types.h"
 
 namespace arcscope {
 
