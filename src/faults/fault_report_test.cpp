@@ -12,9 +12,21 @@ TEST(FaultReport, WholeTextOfAPrinterTimeout) {
             "\r\nDevice timeout in line 790 of module ARCSCOPE at address 0018:0316\r\n");
 }
 
-TEST(FaultReport, SameFailingPlaceSameAddress) {
-  EXPECT_EQ(codeLocation(fault::DiskFull, 1225), codeLocation(fault::DiskFull, 1225));
-  EXPECT_NE(codeLocation(fault::DiskFull, 1225), codeLocation(fault::DiskFull, 2000));
+// The address is the fault code and the line in hex, so one failing place
+// always shows the same address and two places of one fault differ.
+TEST(FaultReport, AddressOfAFailingPlace) {
+  struct Case {
+    FaultCode code;
+    StepLine line;
+    const char* address;
+  };
+  const Case cases[] = {{fault::DiskFull, 1225, "003D:04C9"},
+                        {fault::DiskFull, 2000, "003D:07D0"},
+                        {fault::InputPastEndOfFile, 0, "003E:0000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    EXPECT_EQ(codeLocation(c.code, c.line), c.address);
+  }
 }
 
 TEST(FaultMessages, NumberedUnnumberedAndUnknown) {

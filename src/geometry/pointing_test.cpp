@@ -58,15 +58,33 @@ TEST(PointingTest, DefaultSiteRows) {
   }
 }
 
-TEST(PointingTest, OtherSite) {
-  const PointingResult result = pointFrom(30.0f, 100.0f, 62.0f);
-  EXPECT_NEAR(result.azimuth, 122.618, 5e-4);
-  EXPECT_NEAR(result.elevation, 36.0201, 5e-5);
-}
-
-TEST(PointingTest, RowAtTheSiteLongitudeIsDueSouth) {
-  const PointingResult result = pointFrom(43.02f, 100.0f, 100.0f);
-  EXPECT_EQ(result.azimuth, 180.0f);
+// Other sites, and a row at the site's own longitude: due south from the
+// north, due north (a positive zero) from the south.
+TEST(PointingTest, OtherSitesAndTheSitesOwnLongitude) {
+  struct Case {
+    int line;
+    Single latitude;
+    Single longitude;
+    Single row;
+    double azimuth;
+    double azimuthTolerance;  // zero: the exact stored value
+  };
+  const Case cases[] = {
+      {__LINE__, 30.0f, 100.0f, 62.0f, 122.618, 5e-4},
+      {__LINE__, 43.02f, 100.0f, 100.0f, 180.0, 0.0},
+      {__LINE__, -43.02f, 100.0f, 100.0f, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const PointingResult result = pointFrom(c.latitude, c.longitude, c.row);
+    if (c.azimuthTolerance == 0.0) {
+      EXPECT_EQ(result.azimuth, static_cast<Single>(c.azimuth));
+      EXPECT_FALSE(std::signbit(result.azimuth));
+    } else {
+      EXPECT_NEAR(result.azimuth, c.azimuth, c.azimuthTolerance);
+    }
+  }
+  EXPECT_NEAR(pointFrom(30.0f, 100.0f, 62.0f).elevation, 36.0201, 5e-5);
 }
 
 // A southern site looks north, and a row more than 90 degrees away lies on
@@ -92,12 +110,6 @@ TEST(PointingTest, AzimuthQuadrantForSouthernSitesAndDistantRows) {
     EXPECT_GT(result.azimuth, c.lowest);
     EXPECT_LT(result.azimuth, c.highest);
   }
-}
-
-TEST(PointingTest, SouthernSiteSeesItsOwnLongitudeDueNorth) {
-  const PointingResult result = pointFrom(-43.02f, 100.0f, 100.0f);
-  EXPECT_EQ(result.azimuth, 0.0f);
-  EXPECT_FALSE(std::signbit(result.azimuth));
 }
 
 TEST(PointingTest, SouthernSiteMirrorsTheNorthernAzimuth) {

@@ -7,82 +7,71 @@
 namespace arcscope {
 namespace {
 
+// One row per error of one translation: where the error arose and what it
+// becomes.
 struct Case {
   int line;
+  FaultCode (*translate)(int error);
   int error;
   FaultCode expected;
 };
 
-TEST(FaultTranslation, OpenExisting) {
+FaultCode openExisting(int error) { return resultsOpenFault(OpenStage::OpenExisting, error); }
+FaultCode create(int error) { return resultsOpenFault(OpenStage::Create, error); }
+
+TEST(FaultTranslation, SystemErrors) {
   const Case cases[] = {
-      {__LINE__, ENOTDIR, fault::PathNotFound},      {__LINE__, ELOOP, fault::PathNotFound},
-      {__LINE__, ENOENT, fault::PathNotFound},       {__LINE__, EACCES, fault::PathFileAccessError},
-      {__LINE__, EPERM, fault::PathFileAccessError}, {__LINE__, EISDIR, fault::PathFileAccessError},
-      {__LINE__, EROFS, fault::PermissionDenied},    {__LINE__, EMFILE, fault::TooManyFiles},
-      {__LINE__, ENFILE, fault::TooManyFiles},       {__LINE__, EIO, fault::TooManyFiles},
-      {__LINE__, ENXIO, fault::PathFileAccessError}, {__LINE__, EAGAIN, fault::PermissionDenied},
-      {__LINE__, ETXTBSY, fault::PermissionDenied},  {__LINE__, EINTR, fault::Break},
+      // Opening an existing results file.
+      {__LINE__, openExisting, ENOTDIR, fault::PathNotFound},
+      {__LINE__, openExisting, ELOOP, fault::PathNotFound},
+      {__LINE__, openExisting, ENOENT, fault::PathNotFound},
+      {__LINE__, openExisting, EACCES, fault::PathFileAccessError},
+      {__LINE__, openExisting, EPERM, fault::PathFileAccessError},
+      {__LINE__, openExisting, EISDIR, fault::PathFileAccessError},
+      {__LINE__, openExisting, EROFS, fault::PermissionDenied},
+      {__LINE__, openExisting, EMFILE, fault::TooManyFiles},
+      {__LINE__, openExisting, ENFILE, fault::TooManyFiles},
+      {__LINE__, openExisting, EIO, fault::TooManyFiles},
+      {__LINE__, openExisting, ENXIO, fault::PathFileAccessError},
+      {__LINE__, openExisting, EAGAIN, fault::PermissionDenied},
+      {__LINE__, openExisting, ETXTBSY, fault::PermissionDenied},
+      {__LINE__, openExisting, EINTR, fault::Break},
+      // Creating it.
+      {__LINE__, create, ENOTDIR, fault::PathNotFound},
+      {__LINE__, create, ENOENT, fault::PathNotFound},
+      {__LINE__, create, ELOOP, fault::PathNotFound},
+      {__LINE__, create, EACCES, fault::PathFileAccessError},
+      {__LINE__, create, EPERM, fault::PathFileAccessError},
+      {__LINE__, create, EISDIR, fault::PathFileAccessError},
+      {__LINE__, create, EROFS, fault::PermissionDenied},
+      {__LINE__, create, ENOSPC, fault::TooManyFiles},
+      {__LINE__, create, EDQUOT, fault::TooManyFiles},
+      {__LINE__, create, EMFILE, fault::TooManyFiles},
+      {__LINE__, create, EINTR, fault::Break},
+      // Writing it out.
+      {__LINE__, resultsWriteFault, 0, fault::DiskFull},
+      {__LINE__, resultsWriteFault, ENOSPC, fault::DiskFull},
+      {__LINE__, resultsWriteFault, EDQUOT, fault::DiskFull},
+      {__LINE__, resultsWriteFault, EFBIG, fault::DiskFull},
+      {__LINE__, resultsWriteFault, EROFS, fault::PermissionDenied},
+      {__LINE__, resultsWriteFault, EIO, fault::DeviceIoError},
+      {__LINE__, resultsWriteFault, ENXIO, fault::DeviceUnavailable},
+      {__LINE__, resultsWriteFault, ENODEV, fault::DeviceUnavailable},
+      {__LINE__, resultsWriteFault, EBADF, fault::PathFileAccessError},
+      {__LINE__, resultsWriteFault, EACCES, fault::PathFileAccessError},
+      {__LINE__, resultsWriteFault, EINTR, fault::Break},
+      // Writing the screen report to standard output.
+      {__LINE__, screenWriteFault, ENOSPC, fault::DiskFull},
+      {__LINE__, screenWriteFault, EDQUOT, fault::DiskFull},
+      {__LINE__, screenWriteFault, EFBIG, fault::DiskFull},
+      {__LINE__, screenWriteFault, EIO, fault::DeviceIoError},
+      {__LINE__, screenWriteFault, EBADF, fault::DeviceIoError},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(resultsOpenFault(OpenStage::OpenExisting, c.error), c.expected);
+    EXPECT_EQ(c.translate(c.error), c.expected);
   }
-}
-
-TEST(FaultTranslation, Create) {
-  const Case cases[] = {
-      {__LINE__, ENOTDIR, fault::PathNotFound},
-      {__LINE__, ENOENT, fault::PathNotFound},
-      {__LINE__, ELOOP, fault::PathNotFound},
-      {__LINE__, EACCES, fault::PathFileAccessError},
-      {__LINE__, EPERM, fault::PathFileAccessError},
-      {__LINE__, EISDIR, fault::PathFileAccessError},
-      {__LINE__, EROFS, fault::PermissionDenied},
-      {__LINE__, ENOSPC, fault::TooManyFiles},
-      {__LINE__, EDQUOT, fault::TooManyFiles},
-      {__LINE__, EMFILE, fault::TooManyFiles},
-      {__LINE__, EINTR, fault::Break},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(resultsOpenFault(OpenStage::Create, c.error), c.expected);
-  }
-}
-
-TEST(FaultTranslation, LockHeldElsewhere) {
   EXPECT_EQ(resultsLockFault(), fault::PermissionDenied);
-}
-
-TEST(FaultTranslation, WriteOut) {
-  const Case cases[] = {
-      {__LINE__, 0, fault::DiskFull},
-      {__LINE__, ENOSPC, fault::DiskFull},
-      {__LINE__, EDQUOT, fault::DiskFull},
-      {__LINE__, EFBIG, fault::DiskFull},
-      {__LINE__, EROFS, fault::PermissionDenied},
-      {__LINE__, EIO, fault::DeviceIoError},
-      {__LINE__, ENXIO, fault::DeviceUnavailable},
-      {__LINE__, ENODEV, fault::DeviceUnavailable},
-      {__LINE__, EBADF, fault::PathFileAccessError},
-      {__LINE__, EACCES, fault::PathFileAccessError},
-      {__LINE__, EINTR, fault::Break},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(resultsWriteFault(c.error), c.expected);
-  }
-}
-
-TEST(FaultTranslation, StandardOutput) {
-  const Case cases[] = {
-      {__LINE__, ENOSPC, fault::DiskFull},     {__LINE__, EDQUOT, fault::DiskFull},
-      {__LINE__, EFBIG, fault::DiskFull},      {__LINE__, EIO, fault::DeviceIoError},
-      {__LINE__, EBADF, fault::DeviceIoError},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(screenWriteFault(c.error), c.expected);
-  }
 }
 
 TEST(FaultTranslation, Printer) {
