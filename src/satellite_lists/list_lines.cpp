@@ -15,6 +15,13 @@ std::optional<ListLine> ListLines::next() {
   return ListLine{++number_, line};
 }
 
+std::size_t characterCount(std::string_view line, bool utf8) {
+  if (!utf8) return line.size();
+  std::size_t count = 0;
+  for (char c : line) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
 std::string_view trimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};

@@ -28,6 +28,10 @@ std::string_view contentOf(std::string_view line);
 // The text up to the first blank (space or tab).
 std::string_view firstWord(std::string_view text);
 
+// How many characters a line holds: its UTF-8 characters where `utf8`,
+// else its bytes.
+std::size_t characterCount(std::string_view line, bool utf8);
+
 // The text without blanks at either end.
 std::string_view trimBlanks(std::string_view text);
 

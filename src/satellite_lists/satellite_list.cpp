@@ -45,9 +45,10 @@ std::string readListFile(const std::string& path) {
 }
 
 void checkLineLengths(std::string_view text, std::string_view file) {
+  const bool utf8 = isUtf8(text);
   ListLines lines(text);
   while (const auto line = lines.next()) {
-    if (line->text.size() > kLongestLine) {
+    if (characterCount(line->text, utf8) > kLongestLine) {
       refuseList(file, line->number, "line longer than 1000 characters");
     }
   }

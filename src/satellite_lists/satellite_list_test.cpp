@@ -162,8 +162,13 @@ TEST(SatelliteList, RefusesBadListsNamingTheLine) {
     SCOPED_TRACE(c.text.substr(0, 60));
     EXPECT_EQ(refusal(c.text), c.message);
   }
-  // A line of exactly 1000 characters is still read.
+  // A line of exactly 1000 characters is still read, in UTF-8 or Latin-1.
   EXPECT_EQ(read("97W " + std::string(996, 'x')).size(), 1u);
+  std::string wide = "97W ";
+  for (int i = 0; i < 996; ++i) wide += "\xC3\xA9";
+  EXPECT_EQ(read(wide).size(), 1u);
+  EXPECT_EQ(refusal(wide + "\xC3\xA9"), "list:1: line longer than 1000 characters");
+  EXPECT_EQ(refusal("97W " + std::string(997, '\xE9')), "list:1: line longer than 1000 characters");
 }
 
 TEST(SatelliteList, BoundsTheNumberOfSatellites) {
