@@ -38,22 +38,21 @@ PositionText readHemispherePosition(std::string_view word) {
   const bool number = digits > 0 && (digits == at || after > 0);
   const bool signedNumber =
       !word.empty() && (word[0] == '-' || word[0] == '+') && word.size() > 1 && isDigit(word[1]);
+  const std::string named = "position " + std::string(word);
   if (!number) {
-    if (signedNumber) return {std::nullopt, "a position needs E or W, not a sign: 97.0W, 19.2E"};
+    if (signedNumber) return {std::nullopt, named + " needs E or W, not a sign: 97.0W, 19.2E"};
     return {std::nullopt, "no position at the start of the line"};
   }
-  if (at == word.size())
-    return {std::nullopt, "a position needs its hemisphere letter: 97.0W, 19.2E"};
-  const char letter = word[at];
+  const char letter = at < word.size() ? word[at] : '\0';
   const bool east = letter == 'E' || letter == 'e';
   const bool west = letter == 'W' || letter == 'w';
   if ((!east && !west) || at + 1 != word.size()) {
-    return {std::nullopt, "a position needs its hemisphere letter: 97.0W, 19.2E"};
+    return {std::nullopt, named + " needs its hemisphere letter: 97.0W, 19.2E"};
   }
-  if (digits > 3) return {std::nullopt, "position beyond 180 degrees"};
-  if (after > 1) return {std::nullopt, "a position is written to a tenth of a degree"};
+  if (digits > 3) return {std::nullopt, named + " is beyond 180 degrees"};
+  if (after > 1) return {std::nullopt, named + " is finer than a tenth of a degree"};
   const int tenths = degrees * 10 + tenth;
-  if (tenths > kHalfCircle) return {std::nullopt, "position beyond 180 degrees"};
+  if (tenths > kHalfCircle) return {std::nullopt, named + " is beyond 180 degrees"};
   return {onTheArc(east ? tenths : -tenths), {}};
 }
 

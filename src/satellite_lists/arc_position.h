@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace arcscope {
@@ -9,7 +10,7 @@ namespace arcscope {
 struct PositionText {
   std::optional<int> tenthsEast;
   // Empty when tenthsEast is set.
-  std::string_view reason;
+  std::string reason;
 };
 
 // Reads a whole word such as "97W", "101.0W" or "19.2E" (the letter in

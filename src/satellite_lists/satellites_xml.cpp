@@ -74,9 +74,10 @@ class Reading {
     const char* position = attribute(attributes, "position");
     if (position == nullptr) return refuse("<sat> without a position");
     const std::optional<long> value = wholeNumber(position);
-    if (!value) return refuse("position is not a whole number of tenths of a degree");
+    const std::string named = "position " + std::string(position);
+    if (!value) return refuse(named + " is not a whole number of tenths of a degree");
     std::optional<int> tenths = xmlTenthsEast(*value);
-    if (!tenths) return refuse("position out of range");
+    if (!tenths) return refuse(named + " is out of range");
     if (satellites.size() == kMostSatellites) return refuse("more than 5000 satellites");
     const char* name = attribute(attributes, "name");
     const NameText text = withoutLeadingPosition(name != nullptr ? name : "");

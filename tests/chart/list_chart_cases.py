@@ -72,7 +72,7 @@ class ChartOfAListedRun(unittest.TestCase):
         self.arcscope()
         with open(os.path.join(self.dir, "bad.txt"), "wb") as f:
             f.write(b"97W fine\n97 Galaxy\n")
-        for name, message in (("bad.txt", b"bad.txt:2: a position needs its hemisphere letter: "
+        for name, message in (("bad.txt", b"bad.txt:2: position 97 needs its hemisphere letter: "
                                           b"97.0W, 19.2E"),
                               ("none.xml", b"none.xml: No such file or directory")):
             with self.subTest(name=name):

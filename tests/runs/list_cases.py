@@ -223,12 +223,12 @@ def test_bad_lists_are_refused_before_the_first_question():
         ("broken.xml", b"<satellites>\n<sat name=\"a\" position=\"1\">\n</satellites>\n",
          b"broken.xml:3: XML mismatched tag"),
         ("range.xml", b"<satellites>\n<sat name=\"a\" position=\"4000\"/>\n</satellites>\n",
-         b"range.xml:2: position out of range"),
+         b"range.xml:2: position 4000 is out of range"),
         ("signed.txt", b"97W Galaxy 19\n-97 Galaxy 19\n",
-         b"signed.txt:2: a position needs E or W, not a sign: 97.0W, 19.2E"),
-        ("bare.txt", b"97 Galaxy 19\n", b"bare.txt:1: a position needs its hemisphere letter: "
+         b"signed.txt:2: position -97 needs E or W, not a sign: 97.0W, 19.2E"),
+        ("bare.txt", b"97 Galaxy 19\n", b"bare.txt:1: position 97 needs its hemisphere letter: "
          b"97.0W, 19.2E"),
-        ("far.txt", b"# far\n190E x\n", b"far.txt:2: position beyond 180 degrees"),
+        ("far.txt", b"# far\n190E x\n", b"far.txt:2: position 190E is beyond 180 degrees"),
         ("empty.conf", b"C DVB-C\nS360E any\n", b"empty.conf: no satellite in the list"),
         ("long.txt", b"97W " + b"x" * 1000 + b"\n", b"long.txt:1: line longer than 1000 characters"),
     ]
