@@ -70,4 +70,12 @@ NameText withoutLeadingPosition(std::string_view name) {
   return {trimBlanks(name.substr(word.size())), position.tenthsEast};
 }
 
+std::optional<int> trailingPosition(std::string_view name) {
+  name = trimBlanks(name);
+  if (!name.ends_with(')')) return std::nullopt;
+  const std::size_t open = name.rfind('(');
+  if (open == std::string_view::npos) return std::nullopt;
+  return readHemispherePosition(name.substr(open + 1, name.size() - open - 2)).tenthsEast;
+}
+
 }  // namespace arcscope

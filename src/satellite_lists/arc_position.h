@@ -30,4 +30,7 @@ struct NameText {
 };
 NameText withoutLeadingPosition(std::string_view name);
 
+// The position a name gives in parentheses at its end ("AMC 8 (139.0W)").
+std::optional<int> trailingPosition(std::string_view name);
+
 }  // namespace arcscope

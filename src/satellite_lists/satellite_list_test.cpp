@@ -70,8 +70,14 @@ TEST(SatellitesXml, ReadsPositionsNamesAndBands) {
       {"the tenth-shifted duplicate goes to the position its name gives",
        xml("<sat name=\"139.0W AMC 8\" position=\"-1390\"/>"
            "<sat name=\"139.0W C-band AMC 8\" position=\"-1391\"/>"
-           "<sat name=\"Far\" position=\"-1391\"/>"),
-       {{-1390, "AMC 8", ""}, {-1390, "C-band AMC 8", ""}, {-1391, "Far", ""}}},
+           "<sat name=\"Far\" position=\"-1391\"/>"
+           "<sat name=\"AMC 8 (139.0W)\" position=\"-1389\"/>"
+           "<sat name=\"Two tenths (139.0W)\" position=\"-1392\"/>"),
+       {{-1390, "AMC 8", ""},
+        {-1390, "C-band AMC 8", ""},
+        {-1390, "AMC 8 (139.0W)", ""},
+        {-1391, "Far", ""},
+        {-1392, "Two tenths (139.0W)", ""}}},
       {"positions shared keep the file's order",
        xml("<sat name=\"Z\" position=\"130\"/><sat name=\"A\" position=\"130\"/>"
            "<sat name=\"M\" position=\"130\"/>"),

@@ -81,10 +81,9 @@ class Reading {
     if (satellites.size() == kMostSatellites) return refuse("more than 5000 satellites");
     const char* name = attribute(attributes, "name");
     const NameText text = withoutLeadingPosition(name != nullptr ? name : "");
-    if (text.ownPosition &&
-        (*text.ownPosition - *tenths == 1 || *tenths - *text.ownPosition == 1)) {
-      tenths = text.ownPosition;
-    }
+    const std::optional<int> own =
+        text.ownPosition ? text.ownPosition : trailingPosition(text.name);
+    if (own && (*own - *tenths == 1 || *tenths - *own == 1)) tenths = own;
     satellites.push_back({*tenths, cp437Name(text.name, true), {}});
     bands_ = {};
     inSatellite_ = true;
