@@ -49,7 +49,6 @@ PositionText readHemispherePosition(std::string_view word) {
   if ((!east && !west) || at + 1 != word.size()) {
     return {std::nullopt, named + " needs its hemisphere letter: 97.0W, 19.2E"};
   }
-  if (digits > 3) return {std::nullopt, named + " is beyond 180 degrees"};
   if (after > 1) return {std::nullopt, named + " is finer than a tenth of a degree"};
   const int tenths = degrees * 10 + tenth;
   if (tenths > kHalfCircle) return {std::nullopt, named + " is beyond 180 degrees"};

@@ -146,6 +146,7 @@ TEST(SatelliteList, RefusesBadListsNamingTheLine) {
       {"Galaxy 19\n", "list:1: no position at the start of the line"},
       {"180.1W x\n", "list:1: position 180.1W is beyond 180 degrees"},
       {"1000E x\n", "list:1: position 1000E is beyond 180 degrees"},
+      {"99999999999W x\n", "list:1: position 99999999999W is beyond 180 degrees"},
       {"97.25W x\n", "list:1: position 97.25W is finer than a tenth of a degree"},
       {"# nothing\n\n", "list: no satellite in the list"},
       {"", "list: no satellite in the list"},
