@@ -97,7 +97,15 @@ int main(int argc, char** argv) {
 
   // Nothing is written until the whole chart is made, so bad input leaves
   // standard output and the output file untouched.
-  const std::vector<SatelliteEntry> entries = catalogueRowsFor(reading.rows);
+  std::vector<SatelliteEntry> entries;
+  try {
+    entries = options.satellites.empty()
+                  ? catalogueRowsFor(reading.rows)
+                  : listedRowsFor(reading.rows, readSatelliteList(options.satellites));
+  } catch (const SatelliteListError& refusal) {
+    complain(refusal.what());
+    return kBadInput;
+  }
   const std::string svg = writeSvg(layoutSkyChart({reading.rows, entries, options.title, source}));
   if (!writeAll(options.output, svg)) {
     complain((options.output.empty() ? std::string("standard output") : options.output) + ": " +

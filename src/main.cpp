@@ -20,8 +20,11 @@ int main(int argc, char** argv) {
   // Before anything is opened: a closed standard output must not hand its
   // descriptor to SAT.DAT. Without /dev/null the run cannot start safely.
   if (!openMissingStandardStreams()) return 255;
-  const Request request = requestOf(argc, argv);
-  if (request != Request::Run) return answerRequest(request);
+  const Arguments arguments = parseArguments(argc, argv);
+  if (arguments.request != Request::Run) return answerRequest(arguments);
+  // A satellite list is read, or refused, before anything is opened.
+  RunChoices choices;
+  if (const int refused = makeChoices(arguments, choices)) return refused;
   // The terminal comes back as it was on every ending: the guard gives it
   // back when the run ends and when a signal ends or stops the program.
   TerminalMode terminal(STDIN_FILENO);
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
   keyboard.askForEveryKey(200);
   LinuxPrinterPort printer;
   PosixFileSystem files;
-  const int status = runArcscope({display, keyboard, printer, files, typing.display()});
+  const int status = runArcscope({display, keyboard, printer, files, typing.display()}, choices);
   // The files are complete by now; a report that never reached standard
   // output must not end as a success. (A terminal that hung up took the
   // screen with it: that run ended as at the end of its input.)

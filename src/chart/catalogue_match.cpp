@@ -1,9 +1,12 @@
 #include "chart/catalogue_match.h"
 
+#include <cmath>
 #include <cstddef>
+#include <map>
 
 #include "catalogue/catalogue_lines.h"
 #include "catalogue/satellite_catalogue.h"
+#include "platform/cp437_glyphs.h"
 
 namespace arcscope {
 
@@ -14,6 +17,38 @@ std::vector<SatelliteEntry> catalogueRowsFor(std::span<const ResultRow> rows) {
   for (const ResultRow& row : rows) {
     SatelliteEntry entry = catalogue.nextRow();
     if (entry.longitude != row.longitude) return {};
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+namespace {
+
+std::string utf8Of(const std::string& cp437) {
+  std::string text;
+  for (char c : cp437) appendCp437Utf8(static_cast<unsigned char>(c), text);
+  return text;
+}
+
+}  // namespace
+
+std::vector<SatelliteEntry> listedRowsFor(std::span<const ResultRow> rows,
+                                          std::span<const ListedSatellite> satellites) {
+  // The satellites at each position, and how many of them rows have taken.
+  std::map<long, std::vector<const ListedSatellite*>> at;
+  for (const ListedSatellite& satellite : satellites)
+    at[satellite.tenthsEast].push_back(&satellite);
+  std::map<long, std::size_t> taken;
+  std::vector<SatelliteEntry> entries;
+  for (const ResultRow& row : rows) {
+    const long tenthsEast = std::lround(-static_cast<double>(row.longitude) * 10);
+    SatelliteEntry entry{row.longitude, {}, {}};
+    const auto there = at.find(tenthsEast);
+    if (there != at.end() && taken[tenthsEast] < there->second.size()) {
+      const ListedSatellite& satellite = *there->second[taken[tenthsEast]++];
+      entry.name = utf8Of(satellite.name);
+      entry.band = utf8Of(satellite.band);
+    }
     entries.push_back(std::move(entry));
   }
   return entries;

@@ -40,5 +40,30 @@ TEST(CatalogueRowsFor, GivesNothingForOtherRows) {
   }
 }
 
+TEST(ListedRowsFor, LabelsEachRowWithTheSatelliteAtItsLongitude) {
+  // Two satellites share 139.0W; 19.2E is -19.2 in the results file; the
+  // names are code page 437 in the list and UTF-8 on the chart.
+  const std::vector<ListedSatellite> list = {{192, "Astra 1N/1P", "KU"},
+                                             {-1390, "AMC 8", "C"},
+                                             {-1390, "C-band AMC 8", ""},
+                                             {-1073, "Anik F1R \x82", "KU"}};
+  const std::vector<ResultRow> rows = {{-19.2f, 78, -20}, {107.3f, 207, 36}, {139.0f, 250, 10},
+                                       {139.0f, 250, 10}, {139.0f, 250, 10}, {97.0f, 193, 39}};
+  const std::vector<SatelliteEntry> entries = listedRowsFor(rows, list);
+  ASSERT_EQ(entries.size(), rows.size());
+  const std::pair<const char*, const char*> labels[] = {{"Astra 1N/1P", "KU"},
+                                                        {"Anik F1R \u00e9", "KU"},
+                                                        {"AMC 8", "C"},
+                                                        {"C-band AMC 8", ""},
+                                                        {"", ""},
+                                                        {"", ""}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(entries[i].longitude, rows[i].longitude);
+    EXPECT_EQ(entries[i].name, labels[i].first);
+    EXPECT_EQ(entries[i].band, labels[i].second);
+  }
+}
+
 }  // namespace
 }  // namespace arcscope

@@ -15,6 +15,14 @@ bool takeJoined(std::string_view argument, std::string_view name, std::string& v
   return true;
 }
 
+// Where the value of an option that takes the next argument goes, or null.
+std::string* valueOf(std::string_view argument, ChartOptions& options) {
+  if (argument == "--title") return &options.title;
+  if (argument == "-o" || argument == "--output") return &options.output;
+  if (argument == "-s" || argument == "--satellites") return &options.satellites;
+  return nullptr;
+}
+
 }  // namespace
 
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
@@ -36,14 +44,15 @@ ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
     } else if (takeJoined(argument, "--title", options.title) ||
-               takeJoined(argument, "--output", options.output)) {
+               takeJoined(argument, "--output", options.output) ||
+               takeJoined(argument, "--satellites", options.satellites)) {
       continue;  // the value came with the option
-    } else if (argument == "--title" || argument == "-o" || argument == "--output") {
+    } else if (std::string* value = valueOf(argument, options)) {
       if (i + 1 == arguments.size()) {
         options.error = "option " + std::string(argument) + " needs a value";
         return options;
       }
-      (argument == "--title" ? options.title : options.output) = arguments[++i];
+      *value = arguments[++i];
     } else {
       options.error = "unknown option " + std::string(argument);
       return options;
@@ -53,7 +62,7 @@ ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
 }
 
 std::string_view chartUsage() {
-  return "Usage: arcscope-chart [--title TEXT] [-o FILE] [RESULTS]\n"
+  return "Usage: arcscope-chart [--title TEXT] [-o FILE] [-s LIST] [RESULTS]\n"
          "Draws the sky chart of a results file written by arcscope: where the arc's\n"
          "positions stand in the sky from the site, as an A4 landscape SVG page.\n"
          "\n"
@@ -61,6 +70,9 @@ std::string_view chartUsage() {
          "                     - for standard input\n"
          "  --title TEXT       a line for the heading, such as the report's site line\n"
          "  -o, --output FILE  write the SVG to FILE instead of standard output\n"
+         "  -s, --satellites LIST\n"
+         "                     label the rows with the names and bands of the satellite\n"
+         "                     list the run read (arcscope --satellites LIST)\n"
          "  -h, --help         show this help and exit\n"
          "\n"
          "Exit status: 0 when the chart is written, 1 when it cannot be written,\n"

@@ -14,6 +14,8 @@ struct ChartOptions {
   std::string output;
   // The line for the heading, such as the report's site line; may be empty.
   std::string title;
+  // A satellite list whose names and bands label the rows; empty for none.
+  std::string satellites;
   bool help = false;
   // Empty when the command line is good; otherwise what is wrong with it.
   std::string error;
@@ -21,6 +23,7 @@ struct ChartOptions {
 
 // Reads the arguments after the program name: "--title TEXT" (or
 // "--title=TEXT"), "-o FILE" (or "--output FILE", "--output=FILE"),
+// "--satellites FILE" (or "-s FILE", "--satellites=FILE"),
 // "--help" (or "-h"), at most one input path, and "--" before a path that
 // starts with "-". A lone "-" is the path of standard input.
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments);

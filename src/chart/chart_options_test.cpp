@@ -28,6 +28,9 @@ TEST(ParseChartOptions, TakesEachOptionInEitherForm) {
   EXPECT_EQ(joined.title, "A=B");
   EXPECT_EQ(joined.output, "c.svg");
   EXPECT_EQ(joined.input, "old/SAT.DAT");
+  EXPECT_EQ(parse({"-s", "satellites.xml"}).satellites, "satellites.xml");
+  EXPECT_EQ(parse({"--satellites", "l.txt", "x.dat"}).input, "x.dat");
+  EXPECT_EQ(parse({"--satellites=sources.conf"}).satellites, "sources.conf");
   // A value may itself start with "-"; "--" ends the options.
   EXPECT_EQ(parse({"--title", "-30 EAST"}).title, "-30 EAST");
   EXPECT_EQ(parse({"--", "-odd.dat"}).input, "-odd.dat");
@@ -39,6 +42,7 @@ TEST(ParseChartOptions, NamesWhatIsWrong) {
   EXPECT_EQ(parse({"--colour"}).error, "unknown option --colour");
   EXPECT_EQ(parse({"--titles=x"}).error, "unknown option --titles=x");
   EXPECT_EQ(parse({"-o"}).error, "option -o needs a value");
+  EXPECT_EQ(parse({"--satellites"}).error, "option --satellites needs a value");
   EXPECT_EQ(parse({"a.dat", "--title"}).error, "option --title needs a value");
   EXPECT_EQ(parse({"a.dat", "b.dat"}).error, "more than one results file: b.dat");
 }

@@ -28,7 +28,9 @@ bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 std::string positionLabel(const ResultRow& row, const SatelliteEntry* entry) {
   std::string label = longitudeText(row.longitude);
-  if (entry != nullptr) label += " \u00b7 " + entry->name + " \u00b7 " + entry->band;
+  // A listed satellite may lack a name or a band; what it lacks is left out.
+  if (entry != nullptr && !entry->name.empty()) label += " \u00b7 " + entry->name;
+  if (entry != nullptr && !entry->band.empty()) label += " \u00b7 " + entry->band;
   if (row.elevation < 0) label += " (HIDDEN)";
   return label;
 }

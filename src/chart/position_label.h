@@ -9,8 +9,8 @@ namespace arcscope {
 
 // The label of one arc position: its longitude ("62°W"), then, when the row
 // is the catalogue's, " · " and the common name and " · " and the band
-// ("62°W · EAST LIMIT · US"), and " (HIDDEN)" for a position below the
-// horizon.
+// ("62°W · EAST LIMIT · US"), a name or band that is empty left out, and
+// " (HIDDEN)" for a position below the horizon.
 std::string positionLabel(const ResultRow& row, const SatelliteEntry* entry);
 
 // About how long `text` runs at a text size of `size` millimetres in a plain

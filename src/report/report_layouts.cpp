@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "numbers/format_field.h"
+
 namespace arcscope {
 
 namespace {
@@ -109,6 +111,44 @@ void ReportLayouts::row(const RowStyle& style, const SatelliteEntry& entry,
   request(style.printer, style.lines[4]);
   out_.writeText("       ", kNothing);
   out_.writeText(entry.name, kNothing);
+  out_.writeText("     ", ItemEnd::ZoneAdvance);
+  out_.writeText(entry.band, kNothing);
+  out_.writeText(style.afterBand, kLineEnd);
+}
+
+void ReportLayouts::listedScreenRow(const SatelliteEntry& entry, std::string_view longitude,
+                                    const PointingResult& result) {
+  listedRow({false, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "}, entry, longitude, result);
+}
+
+void ReportLayouts::listedPrinterRow(const SatelliteEntry& entry, std::string_view longitude,
+                                     const PointingResult& result) {
+  listedRow({true, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "}, entry, longitude, result);
+}
+
+void ReportLayouts::listedRow(const RowStyle& style, const SatelliteEntry& entry,
+                              std::string_view longitude, const PointingResult& result) {
+  // The longitude takes one column more than "###.#" and one space less
+  // before it. The zone advance reaches column 57 from a text of at most 55
+  // columns (from 56 it gives a line end); what the fields take (an
+  // elevation of -10 or below takes two more) is taken from the name, and a
+  // cut name loses the blanks it then ends with.
+  constexpr std::string_view kLead = "   ";
+  constexpr std::size_t kBeforeBand = 55;
+  const std::size_t fields =
+      kLead.size() + longitude.size() + 7 + formatField(result.azimuth, {3, true, 1}).size() +
+      (style.elevationTemplate.size() - 4) + formatField(result.elevation, {2, true, 1}).size();
+  const std::size_t fixed = fields + 7 + 5;
+  const std::size_t room = fixed < kBeforeBand ? kBeforeBand - fixed : 0;
+  text(style.lines[0], kLead, kNothing, style.printer);
+  text(style.lines[1], longitude, kNothing, style.printer);
+  field(style.lines[2], "       ###.#", result.azimuth, style.printer);
+  field(style.lines[3], style.elevationTemplate, result.elevation, style.printer);
+  request(style.printer, style.lines[4]);
+  out_.writeText("       ", kNothing);
+  std::string_view name = std::string_view(entry.name).substr(0, room);
+  while (name.size() < entry.name.size() && name.ends_with(' ')) name.remove_suffix(1);
+  out_.writeText(name, kNothing);
   out_.writeText("     ", ItemEnd::ZoneAdvance);
   out_.writeText(entry.band, kNothing);
   out_.writeText(style.afterBand, kLineEnd);

@@ -20,6 +20,14 @@ class ReportLayouts {
   void screenRow(const SatelliteEntry& entry, const PointingResult& result);
   void resultsLine(const SatelliteEntry& entry, const PointingResult& result);
   void printerRow(const SatelliteEntry& entry, const PointingResult& result);
+  // The rows of a satellite list: the longitude written with its hemisphere
+  // letter ("105.5E", " 97.0W") in the place of the west-positive number,
+  // the rest at the columns of a built-in row, and the name cut so that the
+  // band still starts in column 57.
+  void listedScreenRow(const SatelliteEntry& entry, std::string_view longitude,
+                       const PointingResult& result);
+  void listedPrinterRow(const SatelliteEntry& entry, std::string_view longitude,
+                        const PointingResult& result);
 
   void emptyScreenLines();
   // One of the three empty printer lines; its step is the run's test of the
@@ -51,6 +59,8 @@ class ReportLayouts {
   // free format and "DEGREES & MINUTES".
   void coordinateLine(bool printer, StepLine line, std::string_view label, Single value);
   void row(const RowStyle& style, const SatelliteEntry& entry, const PointingResult& result);
+  void listedRow(const RowStyle& style, const SatelliteEntry& entry, std::string_view longitude,
+                 const PointingResult& result);
 
   Output& out_;
   Steps& steps_;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "run/screen_failure.h"
+#include "satellite_lists/satellite_list.h"
 
 namespace arcscope {
 namespace {
@@ -15,31 +16,31 @@ constexpr int kMisuse = 2;
 // What the program asks, where its output goes, the editing keys and the
 // exit statuses.
 constexpr std::string_view kUsage =
-    R"(Usage: arcscope [--help | --version]
+    R"(Usage: arcscope [-s FILE | --satellites FILE] [--visible] | --help | --version
 
 Tells a satellite-dish installer how to point a polar-mount dish. It asks
-four questions: whether to print the report (anything but N or n prints),
-the site's location, and its latitude and longitude in degrees.minutes
-(43.02 is 43 degrees 2 minutes; longitudes west are positive; 0 takes the
-default site 43.02, 87.55). It then shows the mount angles and the azimuth
-and elevation of 32 positions on the geostationary arc. Answers can be
-piped in, one per line.
+whether to print the report (anything but N or n prints), the site's
+location, and its latitude and longitude in degrees.minutes (43.02 is 43
+degrees 2 minutes; west is positive; 0 takes the default site 43.02, 87.55),
+and shows the mount angles and the azimuth and elevation of 32 positions on
+the geostationary arc. Answers can be piped in, one per line.
 
-SAT.DAT           the results, one line per arc position, in the current
-                  directory; rewritten by every run.
-ARCSCOPE_PRINTER  where the printed report goes: unset, /dev/lp0; a
-                  character device; or |command, which gets the report on
-                  its standard input (for instance '|lp -o raw').
+-s, --satellites FILE  the positions of a satellites.xml, a VDR sources.conf
+                  or a plain list ("97.0W NAME | KU") in place of the 32
+--visible         only the positions above the horizon
+SAT.DAT           the results, one line per position (longitude west positive),
+                  in the current directory; rewritten by every run.
+ARCSCOPE_PRINTER  where the printed report goes: unset, /dev/lp0; a device;
+                  or |command, which gets it on standard input ('|lp -o raw').
 
 Keys: Enter takes an answer, Esc erases it, Backspace and Del delete,
 Left/Right, Home/End and Ctrl+Left/Right move, Ctrl+End erases to the end,
 Ins switches overwrite/insert, Tab goes to the next multiple of 8. At any
 time Ctrl+C (Ctrl+Break) stops the run, Ctrl+Alt+S (Ctrl+NumLock) pauses it
 until another key, Ctrl+Alt+P (Ctrl+PrtSc) echoes the screen to the printer.
-
-Exit status: 0 after a complete run; after a fault its number (61 disk
-full, 62 answers ended early, 68 printer unavailable, 75 SAT.DAT refused,
-...); 130 after Ctrl+C; 2 for a wrong argument.
+Exit status: 0 after a complete run; after a fault its number (61 disk full,
+62 answers ended early, 68 printer unavailable, 75 SAT.DAT refused, ...);
+130 after Ctrl+C; 2 for a wrong argument or an unusable satellite list.
 )";
 
 // Writes all of `text`: 0, or the errno of the failure.
@@ -52,17 +53,40 @@ int writeAll(std::FILE* stream, std::string_view text) {
 
 }  // namespace
 
-Request requestOf(int argc, const char* const* argv) {
-  if (argc <= 1) return Request::Run;
-  if (argc > 2) return Request::Misuse;
-  const std::string_view argument = argv[1];
-  if (argument == "--help" || argument == "-h") return Request::Help;
-  if (argument == "--version") return Request::Version;
-  return Request::Misuse;
+Arguments parseArguments(int argc, const char* const* argv) {
+  Arguments arguments;
+  const auto misuse = [&arguments](std::string_view argument) {
+    arguments.request = Request::Misuse;
+    arguments.misuse = argument;
+    return arguments;
+  };
+  if (argc == 2) {
+    const std::string_view only = argv[1];
+    if (only == "--help" || only == "-h") return {Request::Help, {}, false, {}};
+    if (only == "--version") return {Request::Version, {}, false, {}};
+  }
+  for (int at = 1; at < argc; ++at) {
+    const std::string_view argument = argv[at];
+    constexpr std::string_view kJoined = "--satellites=";
+    if (argument == "--visible" && !arguments.visibleOnly) {
+      arguments.visibleOnly = true;
+    } else if ((argument == "--satellites" || argument == "-s") && arguments.satellites.empty()) {
+      if (at + 1 >= argc || argv[at + 1][0] == '\0') return misuse(argument);
+      arguments.satellites = argv[++at];
+    } else if (argument.starts_with(kJoined) && argument.size() > kJoined.size() &&
+               arguments.satellites.empty()) {
+      arguments.satellites = argument.substr(kJoined.size());
+    } else {
+      return misuse(argument);
+    }
+  }
+  return arguments;
 }
 
-int answerRequest(Request request) {
-  switch (request) {
+Request requestOf(int argc, const char* const* argv) { return parseArguments(argc, argv).request; }
+
+int answerRequest(const Arguments& arguments) {
+  switch (arguments.request) {
     case Request::Run:
       break;
     case Request::Help:
@@ -74,10 +98,23 @@ int answerRequest(Request request) {
       return 0;
     }
     case Request::Misuse:
-      writeAll(stderr, kUsage);
+      writeAll(stderr, std::string(kUsage) + "arcscope: cannot use the argument '" +
+                           arguments.misuse + "'\n");
       return kMisuse;
   }
   return kMisuse;
+}
+
+int makeChoices(const Arguments& arguments, RunChoices& choices) {
+  choices.visibleOnly = arguments.visibleOnly;
+  if (arguments.satellites.empty()) return 0;
+  try {
+    choices.satellites = readSatelliteList(arguments.satellites);
+  } catch (const SatelliteListError& refusal) {
+    writeAll(stderr, std::string("arcscope: ") + refusal.what() + "\n");
+    return kMisuse;
+  }
+  return 0;
 }
 
 }  // namespace arcscope

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace arcscope {
@@ -25,6 +26,36 @@ TEST(Arguments, OnlyTheKnownOptionsAloneAreAccepted) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.argv.size() > 1 ? c.argv[1] : "(none)");
     EXPECT_EQ(requestOf(static_cast<int>(c.argv.size()), c.argv.data()), c.request);
+  }
+}
+
+TEST(Arguments, ReadsTheRunOptionsAndBlamesTheWrongArgument) {
+  const struct {
+    std::vector<const char*> argv;
+    Request request;
+    std::string satellites;
+    bool visible;
+    std::string misuse;
+  } cases[] = {
+      {{"arcscope", "--satellites", "a.xml"}, Request::Run, "a.xml", false, ""},
+      {{"arcscope", "-s", "a.xml", "--visible"}, Request::Run, "a.xml", true, ""},
+      {{"arcscope", "--visible", "--satellites=-"}, Request::Run, "-", true, ""},
+      {{"arcscope", "--visible"}, Request::Run, "", true, ""},
+      {{"arcscope", "-s"}, Request::Misuse, "", false, "-s"},
+      {{"arcscope", "--satellites", ""}, Request::Misuse, "", false, "--satellites"},
+      {{"arcscope", "--satellites="}, Request::Misuse, "", false, "--satellites="},
+      {{"arcscope", "-s", "a", "-s", "b"}, Request::Misuse, "a", false, "-s"},
+      {{"arcscope", "--visible", "--visible"}, Request::Misuse, "", true, "--visible"},
+      {{"arcscope", "--visible", "--help"}, Request::Misuse, "", true, "--help"},
+      {{"arcscope", "-s", "a", "SAT.DAT"}, Request::Misuse, "a", false, "SAT.DAT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argv.back());
+    const Arguments got = parseArguments(static_cast<int>(c.argv.size()), c.argv.data());
+    EXPECT_EQ(got.request, c.request);
+    EXPECT_EQ(got.satellites, c.satellites);
+    EXPECT_EQ(got.visibleOnly, c.visible);
+    EXPECT_EQ(got.misuse, c.misuse);
   }
 }
 

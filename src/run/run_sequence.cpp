@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "catalogue/listed_position.h"
 #include "catalogue/satellite_catalogue.h"
 #include "console/console_question.h"
 #include "console/key_source.h"
@@ -31,8 +32,12 @@ constexpr std::array<StepLine, kRows> kCatalogueLines{
 
 class Run {
  public:
-  Run(Output& output, KeySource& keys, StepCheck& steps)
-      : out_(output), steps_(steps), ask_(output, keys), report_(output, steps) {}
+  Run(Output& output, KeySource& keys, StepCheck& steps, const RunChoices& choices)
+      : out_(output),
+        steps_(steps),
+        ask_(output, keys),
+        report_(output, steps),
+        choices_(choices) {}
 
   void sequence() {
     step(375);
@@ -51,7 +56,11 @@ class Run {
       step(785);
       if (hardcopy.wanted()) report_.printerHead(site_, angles);
     }
-    rows(hardcopy, phi, pi);
+    if (choices_.satellites) {
+      listedRows(hardcopy, phi, pi);
+    } else {
+      rows(hardcopy, phi, pi);
+    }
     for (StepLine line : kCatalogueLines) step(line);
     closingLines(hardcopy);
     step(2000);
@@ -103,12 +112,35 @@ class Run {
       step(1020);
       entry.band = catalogue_.readCatalogueText();
       const PointingResult result = pointing(entry.longitude, site_.longitude, phi, pi, steps_);
+      if (!shown(result)) continue;
       report_.screenRow(entry, result);
       report_.resultsLine(entry, result);
       step(1230);
       if (hardcopy.wanted()) report_.printerRow(entry, result);
       step(1280);
     }
+  }
+
+  // The positions of the satellite list, each as a catalogue row is.
+  void listedRows(const HardcopyAnswer& hardcopy, Single phi, Single pi) {
+    step(990);
+    for (const ListedSatellite& satellite : *choices_.satellites) {
+      step(1000);
+      const SatelliteEntry entry{listedLongitude(satellite.tenthsEast), satellite.name,
+                                 satellite.band};
+      const std::string longitude = hemisphereText(satellite.tenthsEast);
+      const PointingResult result = pointing(entry.longitude, site_.longitude, phi, pi, steps_);
+      if (!shown(result)) continue;
+      report_.listedScreenRow(entry, longitude, result);
+      report_.resultsLine(entry, result);
+      step(1230);
+      if (hardcopy.wanted()) report_.listedPrinterRow(entry, longitude, result);
+      step(1280);
+    }
+  }
+
+  bool shown(const PointingResult& result) const {
+    return !choices_.visibleOnly || result.elevation > 0;
   }
 
   void closingLines(const HardcopyAnswer& hardcopy) {
@@ -128,11 +160,12 @@ class Run {
   ReportLayouts report_;
   SatelliteCatalogue catalogue_;
   SiteLocation site_;
+  const RunChoices& choices_;
 };
 
 }  // namespace
 
-int runArcscope(PlatformParts platform) {
+int runArcscope(PlatformParts platform, const RunChoices& choices) {
   KeySource keys(platform.keyboard,
                  platform.keyboard.typesUtf8() ? InputEncoding::Utf8 : InputEncoding::SingleByte);
   StepCheck steps(keys, platform.stepTrace);
@@ -141,7 +174,7 @@ int runArcscope(PlatformParts platform) {
   FinalStage finalStage(output.screen(), keys, [&output] { output.closeAllFiles(); });
   FaultCode ending = fault::None;
   try {
-    Run(output, keys, steps).sequence();
+    Run(output, keys, steps, choices).sequence();
   } catch (const Fault& failure) {
     // Where a fault ends the run: the step is abandoned, the report written,
     // and the final stage follows as after any other ending. (The console

@@ -1,11 +1,87 @@
 #include "satellite_lists/satellite_list.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "satellite_lists/line_lists.h"
+#include "satellite_lists/list_bounds.h"
+#include "satellite_lists/list_format.h"
+#include "satellite_lists/list_lines.h"
+#include "satellite_lists/list_refusal.h"
+#include "satellite_lists/name_text.h"
+#include "satellite_lists/satellites_xml.h"
+
 namespace arcscope {
 
-// The readers of the three formats are built beside this file; until they
-// are, every list is refused.
+namespace {
+
+// The whole file, at most kLargestList bytes of it.
+std::string readListFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) refuseList(path, 0, std::strerror(errno));
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int reason = errno;
+      ::close(fd);
+      refuseList(path, 0, std::strerror(reason));
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+    if (text.size() > kLargestList) {
+      ::close(fd);
+      refuseList(path, 0, "larger than 16 MiB");
+    }
+  }
+  ::close(fd);
+  return text;
+}
+
+void checkLineLengths(std::string_view text, std::string_view file) {
+  const bool utf8 = isUtf8(text);
+  ListLines lines(text);
+  while (const auto line = lines.next()) {
+    if (characterCount(line->text, utf8) > kLongestLine) {
+      refuseList(file, line->number, "line longer than 1000 characters");
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<ListedSatellite> parseSatelliteList(std::string_view text, std::string_view file) {
+  text = withoutByteOrderMark(text);
+  std::vector<ListedSatellite> satellites;
+  switch (recogniseListFormat(text)) {
+    case ListFormat::SatellitesXml:
+      checkLineLengths(text, file);
+      satellites = readSatellitesXml(text, file);
+      break;
+    case ListFormat::SourcesConf:
+      satellites = readSourcesConf(text, file, isUtf8(text));
+      break;
+    case ListFormat::PlainList:
+      satellites = readPlainList(text, file, isUtf8(text));
+      break;
+  }
+  if (satellites.empty()) refuseList(file, 0, "no satellite in the list");
+  // Along the arc from east to west; those at one position keep the file's order.
+  std::stable_sort(satellites.begin(), satellites.end(),
+                   [](const ListedSatellite& a, const ListedSatellite& b) {
+                     return a.tenthsEast > b.tenthsEast;
+                   });
+  return satellites;
+}
+
 std::vector<ListedSatellite> readSatelliteList(const std::string& path) {
-  throw SatelliteListError(path + ": satellite lists cannot be read yet");
+  return parseSatelliteList(readListFile(path), path);
 }
 
 }  // namespace arcscope

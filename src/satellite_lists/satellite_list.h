@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace arcscope {
@@ -30,5 +31,9 @@ class SatelliteListError : public std::runtime_error {
 // file's order. Raises SatelliteListError for a file that cannot be read or
 // used, or that holds no satellite.
 std::vector<ListedSatellite> readSatelliteList(const std::string& path);
+
+// The same for a list already read: `text` is the whole content, `file`
+// the name the messages give.
+std::vector<ListedSatellite> parseSatelliteList(std::string_view text, std::string_view file);
 
 }  // namespace arcscope

@@ -167,7 +167,7 @@ class BadInput(unittest.TestCase):
         run = run_chart(["--help"])
         self.assertEqual(run.returncode, 0)
         self.assertTrue(
-            run.stdout.startswith(b"Usage: arcscope-chart [--title TEXT] [-o FILE] [RESULTS]\n"))
+            run.stdout.startswith(b"Usage: arcscope-chart [--title TEXT] [-o FILE] [-s LIST] [RESULTS]\n"))
 
 
 if __name__ == "__main__":

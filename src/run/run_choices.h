@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "satellite_lists/satellite_list.h"
+
+namespace arcscope {
+
+// What the command line chose for a run.
+struct RunChoices {
+  // The positions of a satellite list in arc order, in place of the
+  // built-in catalogue; none for the catalogue.
+  std::optional<std::vector<ListedSatellite>> satellites;
+  // Only positions above the horizon (elevation above 0) are reported.
+  bool visibleOnly = false;
+};
+
+}  // namespace arcscope

@@ -1,0 +1,40 @@
+#include "satellite_lists/list_lines.h"
+
+namespace arcscope {
+
+namespace {
+constexpr std::string_view kBlanks = " \t";
+}
+
+std::optional<ListLine> ListLines::next() {
+  if (rest_.empty()) return std::nullopt;
+  const std::size_t end = rest_.find('\n');
+  std::string_view line = rest_.substr(0, end);
+  rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return ListLine{++number_, line};
+}
+
+std::size_t characterCount(std::string_view line, bool utf8) {
+  if (!utf8) return line.size();
+  std::size_t count = 0;
+  for (char c : line) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+std::string_view contentOf(std::string_view line) {
+  return trimBlanks(line.substr(0, line.find('#')));
+}
+
+std::string_view firstWord(std::string_view text) {
+  return text.substr(0, text.find_first_of(kBlanks));
+}
+
+}  // namespace arcscope

@@ -1,0 +1,144 @@
+#include "satellite_lists/satellites_xml.h"
+
+#include <expat.h>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "satellite_lists/arc_position.h"
+#include "satellite_lists/list_bounds.h"
+#include "satellite_lists/list_refusal.h"
+#include "satellite_lists/name_text.h"
+#include "satellite_lists/transponder_band.h"
+
+namespace arcscope {
+
+namespace {
+
+// expat hands the document over in pieces of this size.
+constexpr std::size_t kChunk = 64 * 1024;
+
+struct ParserDeleter {
+  void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+using Parser = std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserDeleter>;
+
+const char* attribute(const XML_Char** attributes, const char* name) {
+  for (; *attributes != nullptr; attributes += 2) {
+    if (std::strcmp(attributes[0], name) == 0) return attributes[1];
+  }
+  return nullptr;
+}
+
+std::optional<long> wholeNumber(const char* text) {
+  std::string_view digits = text;
+  while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+  while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  long value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// What the handlers gather while expat reads; the first refusal stops it.
+class Reading {
+ public:
+  Reading(XML_Parser parser, std::string_view file) : parser_(parser), file_(file) {
+    XML_SetUserData(parser, this);
+    XML_SetElementHandler(parser, &Reading::started, &Reading::ended);
+  }
+
+  std::vector<ListedSatellite> satellites;
+  std::optional<std::string> refusal;
+
+ private:
+  static void started(void* data, const XML_Char* name, const XML_Char** attributes) {
+    auto& self = *static_cast<Reading*>(data);
+    if (self.refusal) return;
+    if (std::strcmp(name, "sat") == 0) self.startSatellite(attributes);
+    if (std::strcmp(name, "transponder") == 0 && self.inSatellite_) self.addTransponder(attributes);
+  }
+
+  static void ended(void* data, const XML_Char* name) {
+    auto& self = *static_cast<Reading*>(data);
+    if (self.refusal || std::strcmp(name, "sat") != 0 || !self.inSatellite_) return;
+    self.satellites.back().band = bandText(self.bands_);
+    self.inSatellite_ = false;
+  }
+
+  void startSatellite(const XML_Char** attributes) {
+    const char* position = attribute(attributes, "position");
+    if (position == nullptr) return refuse("<sat> without a position");
+    const std::optional<long> value = wholeNumber(position);
+    const std::string named = "position " + std::string(position);
+    if (!value) return refuse(named + " is not a whole number of tenths of a degree");
+    std::optional<int> tenths = xmlTenthsEast(*value);
+    if (!tenths) return refuse(named + " is out of range");
+    if (satellites.size() == kMostSatellites) return refuse("more than 5000 satellites");
+    const char* name = attribute(attributes, "name");
+    const NameText text = withoutLeadingPosition(name != nullptr ? name : "");
+    const std::optional<int> own =
+        text.ownPosition ? text.ownPosition : trailingPosition(text.name);
+    if (own && (*own - *tenths == 1 || *tenths - *own == 1)) tenths = own;
+    satellites.push_back({*tenths, cp437Name(text.name, true), {}});
+    bands_ = {};
+    inSatellite_ = true;
+  }
+
+  void addTransponder(const XML_Char** attributes) {
+    const char* frequency = attribute(attributes, "frequency");
+    if (frequency == nullptr) return;
+    if (const std::optional<long> kilohertz = wholeNumber(frequency)) bands_.add(*kilohertz);
+  }
+
+  void refuse(std::string reason) {
+    refusal = std::string(file_) + ":" + std::to_string(XML_GetCurrentLineNumber(parser_)) + ": " +
+              reason;
+    XML_StopParser(parser_, XML_FALSE);
+  }
+
+  XML_Parser parser_;
+  std::string_view file_;
+  bool inSatellite_ = false;
+  TransponderBands bands_;
+};
+
+// Whether the XML declaration names an encoding other than UTF-8.
+bool declaresOtherEncoding(std::string_view text) {
+  if (!text.starts_with("<?xml")) return false;
+  const std::string_view declaration = text.substr(0, text.find("?>"));
+  const std::size_t at = declaration.find("encoding");
+  if (at == std::string_view::npos) return false;
+  const std::string_view rest = declaration.substr(at);
+  return rest.find("UTF-8") == std::string_view::npos &&
+         rest.find("utf-8") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::string_view file) {
+  const bool latin1 = !isUtf8(text) && !declaresOtherEncoding(text);
+  Parser parser(XML_ParserCreate(latin1 ? "ISO-8859-1" : nullptr));
+  if (!parser) refuseList(file, 0, "out of memory");
+  Reading reading(parser.get(), file);
+  for (;;) {
+    const std::string_view chunk = text.substr(0, kChunk);
+    text.remove_prefix(chunk.size());
+    const bool last = text.empty();
+    const XML_Status status =
+        XML_Parse(parser.get(), chunk.data(), static_cast<int>(chunk.size()), last);
+    if (reading.refusal) throw SatelliteListError(*reading.refusal);
+    if (status != XML_STATUS_OK) {
+      refuseList(file, XML_GetCurrentLineNumber(parser.get()),
+                 std::string("XML ") + XML_ErrorString(XML_GetErrorCode(parser.get())));
+    }
+    if (last) break;
+  }
+  return std::move(reading.satellites);
+}
+
+}  // namespace arcscope

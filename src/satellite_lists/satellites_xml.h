@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "satellite_lists/satellite_list.h"
+
+namespace arcscope {
+
+// The <sat> elements of an enigma2 or neutrino satellites.xml, in file
+// order, each with its name (entities resolved) and the band of its
+// <transponder> frequencies. A name that is not UTF-8 where the file
+// declares none, or declares UTF-8, is read as Latin-1, as receivers write
+// it. A name that gives its own position (at its start, or in parentheses
+// at its end) one tenth away from the position attribute is placed at the
+// name's position: such lists shift a second entry of one slot by a tenth
+// to keep their keys apart.
+std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::string_view file);
+
+}  // namespace arcscope
