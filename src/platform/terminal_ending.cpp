@@ -16,12 +16,12 @@ struct Ending {
 };
 
 // Static storage only: the signal handlers read it.
-Ending gEndings[2];
+Ending gEndings[1];
 
 }  // namespace
 
 void registerEndingBytes(EndingSlot slot, int fd, std::string_view bytes) {
-  Ending& ending = gEndings[slot == EndingSlot::Screen ? 0 : 1];
+  Ending& ending = gEndings[static_cast<int>(slot)];
   ending.size = 0;  // not to be written while it changes
   const std::size_t size = std::min(bytes.size(), sizeof ending.bytes);
   std::copy_n(bytes.data(), size, ending.bytes);
