@@ -22,11 +22,27 @@ int refusal(mode_t mode) {
   return S_ISDIR(mode) ? EISDIR : EACCES;
 }
 
+// A call repeated while a signal other than a break interrupts it; an
+// interrupted result (-1, EINTR) is left only when a break is recorded.
+template <typename Call>
+auto repeated(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR || breakRecorded()) return result;
+  }
+}
+
+// The errno of a failed call, the break taken when it is the reason.
+int failure() {
+  if (errno == EINTR) takeRecordedBreak();
+  return errno;
+}
+
 // The name being opened and the directory it is looked up in, which is held
 // open so that each link is judged where it really stands.
 class Place {
  public:
-  Place() = default;
+  explicit Place(const SystemCalls& calls) : calls_(calls) {}
   ~Place() { release(); }
   Place(const Place&) = delete;
   Place& operator=(const Place&) = delete;
@@ -42,79 +58,107 @@ class Place {
     if (name_.empty()) name_.push_back('.');  // "dir/" names the directory itself
     if (slash == std::string::npos) return 0;
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    const int opened = ::openat(directory_, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0) return errno;
+    const int opened = repeated([&] {
+      return calls_.openat(directory_, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+    });
+    if (opened < 0) return failure();
     release();
     directory_ = opened;
     return 0;
   }
 
+  // The directory's own mode and owner: 0, or the errno.
+  int folder(struct stat& info) const {
+    if (repeated([&] { return calls_.fstatat(directory_, "", &info, AT_EMPTY_PATH); }) == 0) {
+      return 0;
+    }
+    return failure();
+  }
+
   // Follows the link standing at the name, if the rule allows: 0, or the
   // errno.
   int follow(const struct stat& link) {
-    struct stat folder {};
-    if (::fstatat(directory_, "", &folder, AT_EMPTY_PATH) != 0) return errno;
-    if (!mayFollowLink({link.st_uid, folder.st_mode, folder.st_uid}, ::geteuid())) return EACCES;
+    struct stat folderInfo {};
+    if (const int error = folder(folderInfo)) return error;
+    if (!mayFollowLink({link.st_uid, folderInfo.st_mode, folderInfo.st_uid}, ::geteuid())) {
+      return EACCES;
+    }
     char target[PATH_MAX];
-    const ssize_t length = ::readlinkat(directory_, name(), target, sizeof target);
-    if (length < 0) return errno;
+    const ssize_t length =
+        repeated([&] { return calls_.readlinkat(directory_, name(), target, sizeof target); });
+    if (length < 0) return failure();
     if (static_cast<std::size_t>(length) == sizeof target) return ENAMETOOLONG;
     return enter(std::string(target, static_cast<std::size_t>(length)));
   }
 
+  // 0 when the file `info` may be written where it stands, else EACCES
+  // (or the errno of the look at the directory).
+  int ownership(const struct stat& info) const {
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) return 0;
+    struct stat folderInfo {};
+    if (const int error = folder(folderInfo)) return error;
+    const FilePlace place{info.st_uid, info.st_mode, folderInfo.st_mode, folderInfo.st_uid};
+    return mayWriteFile(place, ::geteuid()) ? 0 : EACCES;
+  }
+
  private:
   void release() {
-    if (directory_ >= 0) ::close(directory_);
+    if (directory_ >= 0) calls_.close(directory_);
     directory_ = AT_FDCWD;
   }
 
+  const SystemCalls& calls_;
   int directory_ = AT_FDCWD;
   std::string name_;
 };
 
-int interrupted() {
-  takeRecordedBreak();
-  return -EINTR;
-}
-
 // Opens the name itself, never through a link. -ELOOP when a link stands
 // there (it may have been put there since the look).
-int openHere(const Place& place, bool create) {
+int openHere(const Place& place, bool create, const SystemCalls& calls) {
   const int flags =
       O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | (create ? O_CREAT : 0);
-  int fd;
-  while ((fd = ::openat(place.directory(), place.name(), flags, 0666)) < 0) {
-    if (errno != EINTR) return -errno;
-    if (breakRecorded()) return interrupted();
-  }
+  const int fd =
+      repeated([&] { return calls.openat(place.directory(), place.name(), flags, 0666); });
+  if (fd < 0) return -failure();
+  // What was opened is judged again: it may have been put there since the
+  // look.
   struct stat opened {};
-  const int refused = ::fstat(fd, &opened) != 0 ? errno : refusal(opened.st_mode);
+  int refused = repeated([&] { return calls.fstat(fd, &opened); }) != 0 ? failure() : 0;
+  if (refused == 0) refused = refusal(opened.st_mode);
+  if (refused == 0) refused = place.ownership(opened);
+  // Opened without waiting; written with waiting, like any file.
+  int status = refused == 0 ? repeated([&] { return calls.getFlags(fd); }) : 0;
+  if (refused == 0 && status < 0) refused = failure();
+  if (refused == 0 && repeated([&] { return calls.setFlags(fd, status & ~O_NONBLOCK); }) != 0) {
+    refused = failure();
+  }
   if (refused != 0) {
-    ::close(fd);
+    calls.close(fd);
     return -refused;
   }
-  // Opened without waiting; written with waiting, like any file.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 
 }  // namespace
 
-int guardedOpen(const std::string& path, bool create) {
-  Place place;
+int guardedOpen(const std::string& path, bool create, const SystemCalls& calls) {
+  Place place(calls);
   if (const int error = place.enter(path)) return -error;
   for (int links = 0; links <= kMostLinks; ++links) {
     struct stat entry {};
-    if (::fstatat(place.directory(), place.name(), &entry, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (repeated([&] {
+          return calls.fstatat(place.directory(), place.name(), &entry, AT_SYMLINK_NOFOLLOW);
+        }) == 0) {
       if (S_ISLNK(entry.st_mode)) {
         if (const int error = place.follow(entry)) return -error;
         continue;
       }
       if (const int refused = refusal(entry.st_mode)) return -refused;
-    } else if (errno != ENOENT || !create) {
-      return -errno;
+      if (const int refused = place.ownership(entry)) return -refused;
+    } else if (const int error = failure(); error != ENOENT || !create) {
+      return -error;
     }
-    const int fd = openHere(place, create);
+    const int fd = openHere(place, create, calls);
     if (fd != -ELOOP) return fd;
   }
   return -ELOOP;
