@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <string>
 
 #include "platform/protected_links.h"
 #include "platform/signal_record.h"
@@ -139,29 +140,98 @@ int openHere(const Place& place, bool create, const SystemCalls& calls) {
   return fd;
 }
 
+// Follows the links at the name of `place` as the rules allow: 0 with
+// `entry` the file found there (or `found` false when there is none), or
+// the errno.
+int settle(Place& place, struct stat& entry, bool& found, const SystemCalls& calls) {
+  for (int links = 0; links <= kMostLinks; ++links) {
+    found = repeated([&] {
+              return calls.fstatat(place.directory(), place.name(), &entry, AT_SYMLINK_NOFOLLOW);
+            }) == 0;
+    if (!found) {
+      const int error = failure();
+      return error == ENOENT ? 0 : error;
+    }
+    if (!S_ISLNK(entry.st_mode)) {
+      if (const int refused = refusal(entry.st_mode)) return refused;
+      return place.ownership(entry);
+    }
+    if (const int error = place.follow(entry)) return error;
+  }
+  return ELOOP;
+}
+
+// Writes all of `bytes` to `fd`: 0, or the errno (EIO for a write that
+// takes nothing).
+int writeAll(int fd, std::string_view bytes, const SystemCalls& calls) {
+  while (!bytes.empty()) {
+    const ssize_t put = repeated([&] { return calls.write(fd, bytes.data(), bytes.size()); });
+    if (put < 0) return failure();
+    if (put == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return 0;
+}
+
+// A new file beside `name` in `directory`, for the content that is to take
+// its place: its descriptor and name, or -errno.
+int temporaryBeside(int directory, const std::string& name, std::string& temporary,
+                    const SystemCalls& calls) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    const int fd = repeated([&] {
+      return calls.openat(directory, temporary.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    });
+    if (fd >= 0) return fd;
+    if (const int error = failure(); error != EEXIST) return -error;
+  }
+  return -EEXIST;
+}
+
 }  // namespace
 
 int guardedOpen(const std::string& path, bool create, const SystemCalls& calls) {
   Place place(calls);
   if (const int error = place.enter(path)) return -error;
-  for (int links = 0; links <= kMostLinks; ++links) {
+  for (int tries = 0; tries <= kMostLinks; ++tries) {
     struct stat entry {};
-    if (repeated([&] {
-          return calls.fstatat(place.directory(), place.name(), &entry, AT_SYMLINK_NOFOLLOW);
-        }) == 0) {
-      if (S_ISLNK(entry.st_mode)) {
-        if (const int error = place.follow(entry)) return -error;
-        continue;
-      }
-      if (const int refused = refusal(entry.st_mode)) return -refused;
-      if (const int refused = place.ownership(entry)) return -refused;
-    } else if (const int error = failure(); error != ENOENT || !create) {
-      return -error;
-    }
+    bool found = false;
+    if (const int error = settle(place, entry, found, calls)) return -error;
+    if (!found && !create) return -ENOENT;
     const int fd = openHere(place, create, calls);
+    // A link put at the name since the look is looked at again.
     if (fd != -ELOOP) return fd;
   }
   return -ELOOP;
+}
+
+int guardedReplace(const std::string& path, std::string_view bytes, const SystemCalls& calls) {
+  Place place(calls);
+  if (const int error = place.enter(path)) return error;
+  struct stat entry {};
+  bool found = false;
+  if (const int error = settle(place, entry, found, calls)) return error;
+  if (found && !S_ISREG(entry.st_mode)) {
+    const int fd = guardedOpen(path, false, calls);
+    if (fd < 0) return -fd;
+    const int error = writeAll(fd, bytes, calls);
+    const int closed = calls.close(fd) != 0 && errno != EINTR ? errno : 0;
+    return error != 0 ? error : closed;
+  }
+  std::string temporary;
+  const int fd = temporaryBeside(place.directory(), place.name(), temporary, calls);
+  if (fd < 0) return -fd;
+  int error = writeAll(fd, bytes, calls);
+  if (error == 0 && found && ::fchmod(fd, entry.st_mode & 07777) != 0) error = errno;
+  if (calls.close(fd) != 0 && errno != EINTR && error == 0) error = errno;
+  if (error == 0 &&
+      ::renameat(place.directory(), temporary.c_str(), place.directory(), place.name()) != 0) {
+    error = errno;
+  }
+  if (error != 0) ::unlinkat(place.directory(), temporary.c_str(), 0);
+  return error;
 }
 
 }  // namespace arcscope

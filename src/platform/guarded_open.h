@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/system_calls.h"
 
@@ -28,5 +29,16 @@ namespace arcscope {
 // terminal. Every call goes through `calls`.
 int guardedOpen(const std::string& path, bool create,
                 const SystemCalls& calls = SystemCalls::real());
+
+// Makes `bytes` the whole content of `path`, reached by the same rules as
+// guardedOpen (links, other users' files in shared directories, kinds of
+// file): 0, or the errno. A regular file, or a missing one, is replaced
+// whole: the bytes go to a new temporary file in the same directory, which
+// then takes the name by rename(2), so that a failure leaves the old file
+// as it was and a reader never sees half of one; an old file's permission
+// bits are kept. A FIFO or a character device is written directly. Only a
+// recorded break interrupts (EINTR).
+int guardedReplace(const std::string& path, std::string_view bytes,
+                   const SystemCalls& calls = SystemCalls::real());
 
 }  // namespace arcscope
