@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 
@@ -33,7 +34,9 @@ void writeEndingBytes() {
   for (const Ending& ending : gEndings) {
     if (ending.size == 0) continue;
     // A terminal that is gone takes nothing: there is nothing to give back.
-    if (::write(ending.fd, ending.bytes, static_cast<std::size_t>(ending.size)) < 0) continue;
+    while (::write(ending.fd, ending.bytes, static_cast<std::size_t>(ending.size)) < 0 &&
+           errno == EINTR) {
+    }
   }
 }
 

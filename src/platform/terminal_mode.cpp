@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string_view>
 
@@ -56,8 +57,17 @@ termios settingFrom(const termios& saved, TerminalSetting setting) {
   return wanted;
 }
 
+// An interrupted call is repeated: a signal must not leave the terminal
+// half set. Async-signal-safe.
+void setTerminal(int fd, const termios& setting) {
+  while (::tcsetattr(fd, TCSANOW, &setting) != 0 && errno == EINTR) {
+  }
+}
+
 void send(std::string_view bytes) {
-  if (::write(gFd, bytes.data(), bytes.size()) < 0) return;  // a terminal gone takes nothing
+  // A terminal gone takes nothing; an interrupted write is made again.
+  while (::write(gFd, bytes.data(), bytes.size()) < 0 && errno == EINTR) {
+  }
 }
 
 // The raw setting's modes on, each once.
@@ -105,7 +115,7 @@ void TerminalMode::enter(TerminalSetting setting) {
   if (!terminal_) return;
   const termios wanted = settingFrom(saved_, setting);
   gCurrent = wanted;
-  ::tcsetattr(fd_, TCSANOW, &wanted);
+  setTerminal(fd_, wanted);
   current_ = setting;
   const bool raw = setting == TerminalSetting::Raw;
   gRaw = raw ? 1 : 0;
@@ -126,12 +136,14 @@ void TerminalMode::reportEveryKey() {
 void TerminalMode::restoreSaved() {
   if (gOwned == 0) return;
   sendModesOff();
-  ::tcsetattr(gFd, TCSANOW, &gSaved);
+  const int saved = errno;
+  setTerminal(gFd, gSaved);
+  errno = saved;
 }
 
 void TerminalMode::reenterCurrent() {
   if (gOwned == 0) return;
-  ::tcsetattr(gFd, TCSANOW, &gCurrent);
+  setTerminal(gFd, gCurrent);
   if (gRaw != 0) sendModesOn();
 }
 
