@@ -27,10 +27,10 @@ int main(int argc, char** argv) {
   // The terminal comes back as it was on every ending: the guard gives it
   // back when the run ends and when a signal ends or stops the program.
   TerminalMode terminal(STDIN_FILENO);
-  LinuxDisplay display;
   // Without a terminal the ordinary action of every ending signal is right
   // as it is: a piped run installs only the few handlers it needs.
-  TerminalGuard guard(terminal.isTerminal() || display.isConsole());
+  TerminalGuard guard(terminal.isTerminal() || ::isatty(STDOUT_FILENO) != 0);
+  LinuxDisplay display;
   TypingTerminal typing(STDIN_FILENO, display.isConsole());
   if (display.isConsole()) registerEndingBytes(EndingSlot::Screen, STDOUT_FILENO, kCursorBack);
   if (typing.display() != nullptr) {
