@@ -342,6 +342,12 @@ def test_terminated_run_ends_its_printer_command():
         run.close()
 
 
+def end_stray(pid):
+    """Ends a sleeper of this test's own that a failing run left behind."""
+    if pid and not ended(pid, 0):
+        os.kill(pid, signal.SIGKILL)
+
+
 def gone_by_ps(pid):
     """Whether `ps` no longer lists `pid` (or lists it only as a zombie)."""
     shown = subprocess.run(["ps", "-o", "stat=", "-p", str(pid)], stdout=subprocess.PIPE)
@@ -350,7 +356,7 @@ def gone_by_ps(pid):
 
 def test_every_ending_signal_ends_the_printer_command_and_what_left_its_group():
     # The sleeper leaves the command's process group and session.
-    leaving = "|setsid sleep 300 </dev/null & echo $! > pid; wait"
+    leaving = "|setsid sleep 300 </dev/null 2>/dev/null & echo $! > pid; wait"
     for name, number, command in (("SIGSTKFLT", signal.SIGSTKFLT, IN_GROUP),
                                   ("SIGRTMIN+1", signal.SIGRTMIN + 1, leaving),
                                   ("SIGRTMAX", signal.SIGRTMAX, leaving),
@@ -364,6 +370,7 @@ def test_every_ending_signal_ends_the_printer_command_and_what_left_its_group():
             check(name + " ends the command", sleeper and ended(sleeper), sleeper)
             check(name + " nothing left for ps", sleeper and gone_by_ps(sleeper), sleeper)
         finally:
+            end_stray(run.sleeper())
             run.close()
 
 
@@ -373,14 +380,15 @@ def test_a_complete_run_ends_what_its_printer_command_left_behind():
     def note(d):
         pid_file.append(os.path.join(d, "pid"))
 
-    run = Run(HARDCOPY, printer="|setsid sleep 300 </dev/null & echo $! > pid; cat > printer.out",
-              setup=note)
+    run = Run(HARDCOPY, printer="|setsid sleep 300 </dev/null 2>/dev/null & echo $! > pid; "
+              "cat > printer.out", setup=note)
+    sleeper = int(run.read("pid") or 0)
     try:
         check("left behind status", run.status == 0, (run.status, run.screen[-200:]))
         check("left behind printout", run.printed and run.printed.endswith(b"*****\r\n"))
-        sleeper = int(run.read("pid"))
-        check("left behind ended", ended(sleeper) and gone_by_ps(sleeper), sleeper)
+        check("left behind ended", sleeper and ended(sleeper) and gone_by_ps(sleeper), sleeper)
     finally:
+        end_stray(sleeper)
         run.close()
 
 
