@@ -343,9 +343,14 @@ def test_terminated_run_ends_its_printer_command():
 
 
 def end_stray(pid):
-    """Ends a sleeper of this test's own that a failing run left behind."""
-    if pid and not ended(pid, 0):
-        os.kill(pid, signal.SIGKILL)
+    """Ends a sleeper of this test's own that a failing run left behind
+    (only while `pid` is still that `sleep 300`)."""
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as f:
+            if f.read() == b"sleep\x00300\x00":
+                os.kill(pid, signal.SIGKILL)
+    except (OSError, TypeError):
+        pass
 
 
 def gone_by_ps(pid):
