@@ -11,10 +11,11 @@ same locale.
 - instructions: one run of each under callgrind;
 - peak memory: the maximum resident set of one run, from GNU time (the
   benchmark's own process would be counted in a child it spawns itself);
-- write calls: how many write(2) calls one run makes, from strace.
+- system calls: how many one run makes in all, how many of them are
+  write(2) and how many install a signal handler (rt_sigaction), from strace.
 
 Usage: bench/startup.py [--program build/arcscope] [--rounds 300] [--locale C.UTF-8]
-Needs cc, valgrind, GNU time (/usr/bin/time) and, for the write calls, strace."""
+Needs cc, valgrind, GNU time (/usr/bin/time) and, for the system calls, strace."""
 
 import argparse
 import os
@@ -96,13 +97,17 @@ def peak_kib(argv, env):
     return int(found[-1]) if found else None
 
 
-def write_calls(argv, env, work):
+def system_calls(argv, env, work):
+    """(all calls, write calls, rt_sigaction calls) of one run; Nones
+    without strace. The exec that starts the program counts as its first."""
     if not shutil.which("strace"):
-        return None
+        return None, None, None
     trace = os.path.join(work, "trace")
-    run_once(argv, env, ["strace", "-f", "-e", "trace=write,writev", "-o", trace])
+    run_once(argv, env, ["strace", "-f", "-o", trace])
     with open(trace) as f:
-        return sum(1 for line in f if re.search(r"\bwritev?\(", line))
+        calls = [m.group(1) for m in (re.match(r"(?:\d+ +)?(\w+)\(", line) for line in f) if m]
+    return (len(calls), sum(1 for c in calls if c in ("write", "writev")),
+            sum(1 for c in calls if c == "rt_sigaction"))
 
 
 def ratio(value, base):
@@ -126,18 +131,19 @@ def main():
         medians = wall(programs, env, options.rounds)
         counts = {name: instructions(argv, env) for name, argv in programs.items()}
         peaks = {name: peak_kib(argv, env) for name, argv in programs.items()}
-        writes = {name: write_calls(argv, env, work) for name, argv in programs.items()}
+        calls = {name: system_calls(argv, env, work) for name, argv in programs.items()}
     finally:
         os.chdir("/")
         shutil.rmtree(work, ignore_errors=True)
 
     print("piped run, %d rounds, LC_ALL=%s, %s" % (options.rounds, options.locale, program))
-    print("%-9s %10s %6s %13s %6s %9s %7s" %
-          ("", "wall us", "x cat", "instructions", "x cat", "peak KiB", "writes"))
+    print("%-9s %10s %6s %13s %6s %9s %9s %7s %11s" %
+          ("", "wall us", "x cat", "instructions", "x cat", "peak KiB", "syscalls", "writes",
+           "sigactions"))
     for name in programs:
-        print("%-9s %10.0f %6s %13s %6s %9s %7s" % (
+        print("%-9s %10.0f %6s %13s %6s %9s %9s %7s %11s" % (
             name, medians[name], ratio(medians[name], medians["cat"]), counts[name],
-            ratio(counts[name], counts["cat"]), peaks[name], writes[name]))
+            ratio(counts[name], counts["cat"]), peaks[name], *calls[name]))
     met = lambda ok: "met" if ok else "NOT met"
     print("wall %s x cat (target %.1f): %s" % (
         ratio(medians["arcscope"], medians["cat"]), TARGETS["wall"],

@@ -1,11 +1,14 @@
 // arcscope-chart: the sky chart of a results file, as an A4 landscape SVG.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +19,7 @@
 #include "chart/results_file.h"
 #include "chart/sky_chart.h"
 #include "chart/svg_writer.h"
+#include "platform/guarded_open.h"
 
 namespace {
 
@@ -23,80 +27,111 @@ constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 constexpr int kBadInput = 2;
 
-void complain(std::string_view message) { std::cerr << "arcscope-chart: " << message << '\n'; }
-
-// The whole of a file, or of standard input for "-"; errno tells why not.
-std::optional<std::string> readAll(const std::string& path) {
-  const int fd = path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int reason = errno;
-      if (fd != STDIN_FILENO) ::close(fd);
-      errno = reason;
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  if (fd != STDIN_FILENO) ::close(fd);
-  return text;
-}
-
-// Writes all of `text` to a file created or cut to length 0, or to standard
-// output for an empty path; false with errno set when it cannot.
-bool writeAll(const std::string& path, std::string_view text) {
-  const int fd = path.empty()
-                     ? STDOUT_FILENO
-                     : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool written = true;
-  while (!text.empty() && written) {
+// Writes all of `text` to `fd`: whether every byte went.
+bool writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
     const ssize_t put = ::write(fd, text.data(), text.size());
     if (put < 0 && errno == EINTR) continue;
     if (put == 0) errno = EIO;
-    written = put > 0;
-    if (written) text.remove_prefix(static_cast<std::size_t>(put));
+    if (put <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(put));
   }
-  if (fd != STDOUT_FILENO && ::close(fd) != 0) written = false;
-  return written;
+  return true;
+}
+
+// A message on standard error: whether it was written.
+bool complain(std::string_view message) {
+  return writeAll(STDERR_FILENO, "arcscope-chart: " + std::string(message) + "\n");
+}
+
+// The input: its text, at most one byte more than the largest results file
+// (more cannot make it better), and what it is.
+struct Input {
+  std::optional<std::string> text;
+  struct stat info {};
+};
+
+// A file, or standard input for "-"; errno tells why not.
+Input readBounded(const std::string& path) {
+  Input input;
+  int fd;
+  if (path == "-") {
+    fd = STDIN_FILENO;
+  } else {
+    while ((fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
+    }
+  }
+  if (fd < 0) return input;
+  std::string text;
+  char buffer[65536];
+  int reason = 0;
+  if (::fstat(fd, &input.info) != 0) reason = errno;
+  while (reason == 0 && text.size() <= arcscope::kMostResultsBytes) {
+    const std::size_t room = arcscope::kMostResultsBytes + 1 - text.size();
+    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, room));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) reason = errno;
+    if (got <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  if (fd != STDIN_FILENO) ::close(fd);
+  if (reason != 0) {
+    errno = reason;
+    return input;
+  }
+  input.text = std::move(text);
+  return input;
+}
+
+// Whether `path` names the very file that was read.
+bool isTheInput(const std::string& path, const struct stat& input) {
+  struct stat output {};
+  return ::stat(path.c_str(), &output) == 0 && output.st_dev == input.st_dev &&
+         output.st_ino == input.st_ino;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace arcscope;
+  // A file-size limit fails the write instead of ending the tool, so that
+  // the temporary file is removed and the old chart stays.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const ChartOptions options = parseChartOptions(arguments);
   if (!options.error.empty()) {
-    complain(options.error + "\nTry 'arcscope-chart --help'.");
+    // A usage that nobody can read is no answer either.
+    if (!complain(options.error + "\nTry 'arcscope-chart --help'.")) return kNotWritten;
     return kBadInput;
   }
   if (options.help) {
-    std::cout << chartUsage();
-    return kWritten;
+    if (writeAll(STDOUT_FILENO, chartUsage())) return kWritten;
+    complain(std::string("standard output: ") + std::strerror(errno == 0 ? EIO : errno));
+    return kNotWritten;
   }
 
   const std::string source = options.input == "-" ? "standard input" : options.input;
-  const std::optional<std::string> text = readAll(options.input);
-  if (!text) {
+  const Input input = readBounded(options.input);
+  if (!input.text) {
     complain(source + ": " + std::strerror(errno));
     return kBadInput;
   }
-  const ResultsReading reading = readResultsFile(*text);
+  const ResultsReading reading = readResultsFile(*input.text);
   if (reading.error) {
     const ReadError& error = *reading.error;
     complain(source + ": " + (error.line > 0 ? "line " + std::to_string(error.line) + ": " : "") +
              error.reason);
     return kBadInput;
   }
+  if (!options.output.empty() && S_ISREG(input.info.st_mode) &&
+      isTheInput(options.output, input.info)) {
+    complain(options.output + ": the output would overwrite the input " + source);
+    return kBadInput;
+  }
 
   // Nothing is written until the whole chart is made, so bad input leaves
-  // standard output and the output file untouched.
+  // standard output and the output file untouched; the output file is
+  // replaced whole or not at all.
   std::vector<SatelliteEntry> entries;
   try {
     entries = options.satellites.empty()
@@ -107,9 +142,13 @@ int main(int argc, char** argv) {
     return kBadInput;
   }
   const std::string svg = writeSvg(layoutSkyChart({reading.rows, entries, options.title, source}));
-  if (!writeAll(options.output, svg)) {
-    complain((options.output.empty() ? std::string("standard output") : options.output) + ": " +
-             std::strerror(errno));
+  if (options.output.empty()) {
+    if (writeAll(STDOUT_FILENO, svg)) return kWritten;
+    complain(std::string("standard output: ") + std::strerror(errno == 0 ? EIO : errno));
+    return kNotWritten;
+  }
+  if (const int error = guardedReplace(options.output, svg)) {
+    complain(options.output + ": " + std::strerror(error));
     return kNotWritten;
   }
   return kWritten;

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <string>
+
 #include "platform/linux_display.h"
 #include "platform/linux_keyboard.h"
 #include "platform/linux_printer_port.h"
@@ -28,7 +30,9 @@ int main(int argc, char** argv) {
   // The terminal comes back as it was on every ending: the guard gives it
   // back when the run ends and when a signal ends or stops the program.
   TerminalMode terminal(STDIN_FILENO);
-  TerminalGuard guard;
+  // Without a terminal the ordinary action of every ending signal is right
+  // as it is: a piped run installs only the few handlers it needs.
+  TerminalGuard guard(terminal.isTerminal() || ::isatty(STDOUT_FILENO) != 0);
   LinuxDisplay display;
   TypingTerminal typing(STDIN_FILENO, display.isConsole());
   if (display.isConsole()) registerEndingBytes(EndingSlot::Screen, STDOUT_FILENO, kCursorBack);
@@ -43,11 +47,15 @@ int main(int argc, char** argv) {
   keyboard.askForEveryKey(200);
   LinuxPrinterPort printer;
   PosixFileSystem files;
-  const int status = runArcscope({display, keyboard, printer, files, typing.display()}, choices);
+  std::string report;
+  PlatformParts parts{display, keyboard, printer, files, typing.display()};
+  parts.reportCopy = &report;
+  const int status = runArcscope(parts, choices);
   // The files are complete by now; a report that never reached standard
-  // output must not end as a success. (A terminal that hung up took the
-  // screen with it: that run ended as at the end of its input.)
+  // output must not end as a success, nor hide the run's own fault. (A
+  // terminal that hung up took the screen with it: that run ended as at
+  // the end of its input.)
   const int error = display.writeFailure();
-  if (error != 0 && !keyboard.hungUp()) return tellScreenFailure(error);
+  if (error != 0 && !keyboard.hungUp()) return tellScreenFailure(error, status, report);
   return status;
 }

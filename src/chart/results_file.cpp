@@ -1,5 +1,7 @@
 #include "chart/results_file.h"
 
+#include <string>
+
 #include "chart/results_line.h"
 
 namespace arcscope {
@@ -14,6 +16,14 @@ ResultsReading readResultsFile(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++number;
+    if (number > kMostResultsLines) {
+      return {{}, ReadError{number, "more than " + std::to_string(kMostResultsLines) + " lines"}};
+    }
+    if (line.size() > kLongestResultsLine) {
+      return {
+          {},
+          ReadError{number, "longer than " + std::to_string(kLongestResultsLine) + " characters"}};
+    }
     LineReading read = readResultsLine(line);
     if (!read.row) return {{}, ReadError{number, std::move(read.reason)}};
     reading.rows.push_back(*read.row);

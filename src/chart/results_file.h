@@ -24,9 +24,20 @@ struct ResultsReading {
   std::optional<ReadError> error;
 };
 
+// A results file holds one line per arc position: a few dozen lines of a
+// few dozen characters. Anything far beyond that is no results file, and is
+// refused before it can take the memory or make a chart of hundreds of
+// megabytes.
+inline constexpr std::size_t kMostResultsLines = 400;
+inline constexpr std::size_t kLongestResultsLine = 255;  // without its line end
+// The most bytes a results file within both bounds can have: enough to read
+// of any input to find its first fault.
+inline constexpr std::size_t kMostResultsBytes = kMostResultsLines * (kLongestResultsLine + 2);
+
 // Reads the whole text of a results file. Lines end with CR LF or LF alone;
 // the last line may lack its line end. Every line must be three numbers (see
-// readResultsLine): a blank line is an error, and so is a file with no line.
+// readResultsLine): a blank line is an error, and so is a file with no line,
+// a line longer than kLongestResultsLine and a line after kMostResultsLines.
 // On an error no rows are handed over.
 ResultsReading readResultsFile(std::string_view text);
 

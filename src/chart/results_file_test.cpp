@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace arcscope {
@@ -23,12 +24,30 @@ TEST(ReadResultsFile, ReadsEveryLineWhateverTheLineEnds) {
   }
 }
 
+// A good line padded with blanks to 255 and 256 characters.
+const std::string kLine255 = "1 2 3" + std::string(250, ' ');
+const std::string kLine256 = kLine255 + " ";
+std::string repeated(const std::string& line, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += line;
+  return text;
+}
+const std::string kRows400 = repeated("1 2 3\r\n", 400);
+
 struct BadFile {
   int line;
-  std::string_view text;
+  std::string text;
   std::size_t errorLine;
   std::string_view reason;
 };
+
+TEST(ReadResultsFile, TakesLinesAndFilesUpToTheirBounds) {
+  const std::string text = repeated(kLine255 + "\r\n", 400);
+  ASSERT_EQ(text.size(), kMostResultsBytes);
+  const ResultsReading read = readResultsFile(text);
+  ASSERT_FALSE(read.error) << read.error->reason;
+  EXPECT_EQ(read.rows.size(), 400u);
+}
 
 TEST(ReadResultsFile, NamesTheFirstBadLineAndHandsOverNoRows) {
   const BadFile cases[] = {
@@ -40,6 +59,10 @@ TEST(ReadResultsFile, NamesTheFirstBadLineAndHandsOverNoRows) {
       {__LINE__, "1 2 3\r\n\r\n", 2, "an empty line, not 3 numbers"},
       // A CR that ends no line belongs to the line.
       {__LINE__, "1 2 3\r\r\n", 1, "\"3?\" is not a number"},
+      // The bounds: 255 characters a line (line ends not counted), 400 lines.
+      {__LINE__, kLine255 + "\r\n" + kLine256 + "\r\n", 2, "longer than 255 characters"},
+      {__LINE__, kLine256, 1, "longer than 255 characters"},
+      {__LINE__, kRows400 + "1 2 3\r\n", 401, "more than 400 lines"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.line);

@@ -1,20 +1,25 @@
 #include "platform/group_ending.h"
 
-#include <csignal>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+
+#include "platform/ending_signals.h"
 #include "platform/ordinary_action.h"
 
 namespace arcscope {
 namespace {
 
-constexpr int kEnding[] = {SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                           SIGPROF, SIGXCPU, SIGPOLL, SIGPWR,  SIGSYS,  SIGABRT,
-                           SIGSEGV, SIGBUS,  SIGILL,  SIGFPE,  SIGTRAP};
+// How long the group has to end on SIGTERM when a signal ends the program.
+constexpr int kGraceMilliseconds = 200;
 
 // Written before the group is armed, read by the handler: static data only.
-struct sigaction gPrevious[std::size(kEnding)];
-bool gTaken[std::size(kEnding)];
+struct sigaction gPrevious[NSIG];
+bool gTaken[NSIG];
 volatile std::sig_atomic_t gGroup = 0;
 
 bool isFunction(const struct sigaction& action) {
@@ -22,21 +27,88 @@ bool isFunction(const struct sigaction& action) {
          (action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN);
 }
 
-// Every call here is async-signal-safe.
+// Every call from here on is async-signal-safe.
+
 void onEnding(int signal, siginfo_t* info, void* context) {
-  const pid_t group = gGroup;
-  if (group > 0) {
-    ::kill(-group, SIGTERM);
-    ::kill(-group, SIGCONT);
-  }
-  for (std::size_t i = 0; i < std::size(kEnding); ++i) {
-    if (kEnding[i] != signal) continue;
-    const struct sigaction& previous = gPrevious[i];
-    if ((previous.sa_flags & SA_SIGINFO) != 0) return previous.sa_sigaction(signal, info, context);
-    if (isFunction(previous)) return previous.sa_handler(signal);
-  }
+  const int saved = errno;
+  endCommand(gGroup, kGraceMilliseconds);
+  gGroup = 0;
+  errno = saved;
+  const struct sigaction& previous = gPrevious[signal];
+  if ((previous.sa_flags & SA_SIGINFO) != 0) return previous.sa_sigaction(signal, info, context);
+  if (isFunction(previous)) return previous.sa_handler(signal);
   // The ordinary action of the signal: the program ends by it.
   actOrdinarily(signal);
+}
+
+// The file that lists the program's children, as "/proc/self/task/<pid>/children".
+void childrenPath(char (&path)[64]) {
+  constexpr char kHead[] = "/proc/self/task/";
+  constexpr char kTail[] = "/children";
+  std::size_t at = 0;
+  for (const char c : kHead) {
+    if (c != '\0') path[at++] = c;
+  }
+  char digits[16];
+  std::size_t count = 0;
+  for (auto pid = static_cast<unsigned long>(::getpid()); pid > 0 || count == 0; pid /= 10) {
+    digits[count++] = static_cast<char>('0' + pid % 10);
+  }
+  while (count > 0) path[at++] = digits[--count];
+  for (const char c : kTail) path[at++] = c;  // with its terminating zero
+}
+
+// Sends `signal` to every child the program has now; whether it has one.
+bool signalChildren(int signal) {
+  char path[64];
+  childrenPath(path);
+  int fd;
+  while ((fd = ::open(path, O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
+  }
+  if (fd < 0) return false;
+  bool any = false;
+  pid_t pid = 0;
+  char chunk[512];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    for (ssize_t i = 0; i < got; ++i) {
+      if (chunk[i] >= '0' && chunk[i] <= '9') {
+        pid = pid * 10 + (chunk[i] - '0');
+        continue;
+      }
+      if (pid > 0) {
+        ::kill(pid, signal);
+        if (signal != SIGKILL) ::kill(pid, SIGCONT);
+        any = true;
+      }
+      pid = 0;
+    }
+  }
+  if (pid > 0) {
+    ::kill(pid, signal);
+    any = true;
+  }
+  ::close(fd);
+  return any;
+}
+
+// Reaps every child that has ended; whether one is still running.
+bool childrenLeft() {
+  for (;;) {
+    int status = 0;
+    const pid_t pid = ::waitpid(-1, &status, WNOHANG);
+    if (pid > 0) continue;
+    if (pid < 0 && errno == EINTR) continue;
+    return pid == 0;
+  }
+}
+
+void sleepMilliseconds(long milliseconds) {
+  timespec pause{0, milliseconds * 1000000L};
+  while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace
@@ -47,18 +119,47 @@ void armGroupEnding(pid_t group) {
   ours.sa_flags = SA_SIGINFO;
   sigemptyset(&ours.sa_mask);
   gGroup = group;
-  for (std::size_t i = 0; i < std::size(kEnding); ++i) {
-    ::sigaction(kEnding[i], nullptr, &gPrevious[i]);
-    gTaken[i] = gPrevious[i].sa_handler != SIG_IGN || (gPrevious[i].sa_flags & SA_SIGINFO) != 0;
-    if (gTaken[i]) ::sigaction(kEnding[i], &ours, nullptr);
-  }
+  forEachEndingSignal([&ours](int signal) {
+    if (signal == SIGINT || signal == SIGHUP) return;
+    gTaken[signal] = false;
+    if (::sigaction(signal, &ours, &gPrevious[signal]) != 0) return;
+    gTaken[signal] = true;
+    if (!isFunction(gPrevious[signal]) && gPrevious[signal].sa_handler == SIG_IGN) {
+      ::sigaction(signal, &gPrevious[signal], nullptr);  // stays ignored
+      gTaken[signal] = false;
+    }
+  });
 }
 
 void disarmGroupEnding() {
   gGroup = 0;
-  for (std::size_t i = 0; i < std::size(kEnding); ++i) {
-    if (gTaken[i]) ::sigaction(kEnding[i], &gPrevious[i], nullptr);
-    gTaken[i] = false;
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (gTaken[signal]) ::sigaction(signal, &gPrevious[signal], nullptr);
+    gTaken[signal] = false;
+  }
+}
+
+void endCommand(pid_t group, int graceMilliseconds) {
+  constexpr int kStep = 10;
+  if (group > 0) {
+    ::kill(-group, SIGTERM);
+    ::kill(-group, SIGCONT);
+  }
+  signalChildren(SIGTERM);
+  for (int waited = 0; waited < graceMilliseconds; waited += kStep) {
+    if (!childrenLeft()) return;
+    sleepMilliseconds(kStep);
+    // Orphans of the ones that ended have come to the program meanwhile.
+    signalChildren(SIGTERM);
+  }
+  // Each one killed hands its own children to the program, to be killed
+  // in turn. (Not the group by its number: its leader may be reaped by now
+  // and the number taken by another process.)
+  for (;;) {
+    signalChildren(SIGKILL);
+    int status = 0;
+    const pid_t pid = ::waitpid(-1, &status, 0);
+    if (pid < 0 && errno != EINTR) return;  // no child left
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <string>
 
 #include "platform/protected_links.h"
 #include "platform/signal_record.h"
@@ -22,11 +23,27 @@ int refusal(mode_t mode) {
   return S_ISDIR(mode) ? EISDIR : EACCES;
 }
 
+// A call repeated while a signal other than a break interrupts it; an
+// interrupted result (-1, EINTR) is left only when a break is recorded.
+template <typename Call>
+auto repeated(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR || breakRecorded()) return result;
+  }
+}
+
+// The errno of a failed call, the break taken when it is the reason.
+int failure() {
+  if (errno == EINTR) takeRecordedBreak();
+  return errno;
+}
+
 // The name being opened and the directory it is looked up in, which is held
 // open so that each link is judged where it really stands.
 class Place {
  public:
-  Place() = default;
+  explicit Place(const SystemCalls& calls) : calls_(calls) {}
   ~Place() { release(); }
   Place(const Place&) = delete;
   Place& operator=(const Place&) = delete;
@@ -42,82 +59,179 @@ class Place {
     if (name_.empty()) name_.push_back('.');  // "dir/" names the directory itself
     if (slash == std::string::npos) return 0;
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    const int opened = ::openat(directory_, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0) return errno;
+    const int opened = repeated([&] {
+      return calls_.openat(directory_, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+    });
+    if (opened < 0) return failure();
     release();
     directory_ = opened;
     return 0;
   }
 
+  // The directory's own mode and owner: 0, or the errno.
+  int folder(struct stat& info) const {
+    if (repeated([&] { return calls_.fstatat(directory_, "", &info, AT_EMPTY_PATH); }) == 0) {
+      return 0;
+    }
+    return failure();
+  }
+
   // Follows the link standing at the name, if the rule allows: 0, or the
   // errno.
   int follow(const struct stat& link) {
-    struct stat folder {};
-    if (::fstatat(directory_, "", &folder, AT_EMPTY_PATH) != 0) return errno;
-    if (!mayFollowLink({link.st_uid, folder.st_mode, folder.st_uid}, ::geteuid())) return EACCES;
+    struct stat folderInfo {};
+    if (const int error = folder(folderInfo)) return error;
+    if (!mayFollowLink({link.st_uid, folderInfo.st_mode, folderInfo.st_uid}, ::geteuid())) {
+      return EACCES;
+    }
     char target[PATH_MAX];
-    const ssize_t length = ::readlinkat(directory_, name(), target, sizeof target);
-    if (length < 0) return errno;
+    const ssize_t length =
+        repeated([&] { return calls_.readlinkat(directory_, name(), target, sizeof target); });
+    if (length < 0) return failure();
     if (static_cast<std::size_t>(length) == sizeof target) return ENAMETOOLONG;
     return enter(std::string(target, static_cast<std::size_t>(length)));
   }
 
+  // 0 when the file `info` may be written where it stands, else EACCES
+  // (or the errno of the look at the directory).
+  int ownership(const struct stat& info) const {
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) return 0;
+    struct stat folderInfo {};
+    if (const int error = folder(folderInfo)) return error;
+    const FilePlace place{info.st_uid, info.st_mode, folderInfo.st_mode, folderInfo.st_uid};
+    return mayWriteFile(place, ::geteuid()) ? 0 : EACCES;
+  }
+
  private:
   void release() {
-    if (directory_ >= 0) ::close(directory_);
+    if (directory_ >= 0) calls_.close(directory_);
     directory_ = AT_FDCWD;
   }
 
+  const SystemCalls& calls_;
   int directory_ = AT_FDCWD;
   std::string name_;
 };
 
-int interrupted() {
-  takeRecordedBreak();
-  return -EINTR;
-}
-
 // Opens the name itself, never through a link. -ELOOP when a link stands
 // there (it may have been put there since the look).
-int openHere(const Place& place, bool create) {
+int openHere(const Place& place, bool create, const SystemCalls& calls) {
   const int flags =
       O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | (create ? O_CREAT : 0);
-  int fd;
-  while ((fd = ::openat(place.directory(), place.name(), flags, 0666)) < 0) {
-    if (errno != EINTR) return -errno;
-    if (breakRecorded()) return interrupted();
-  }
+  const int fd =
+      repeated([&] { return calls.openat(place.directory(), place.name(), flags, 0666); });
+  if (fd < 0) return -failure();
+  // What was opened is judged again: it may have been put there since the
+  // look.
   struct stat opened {};
-  const int refused = ::fstat(fd, &opened) != 0 ? errno : refusal(opened.st_mode);
+  int refused = repeated([&] { return calls.fstat(fd, &opened); }) != 0 ? failure() : 0;
+  if (refused == 0) refused = refusal(opened.st_mode);
+  if (refused == 0) refused = place.ownership(opened);
+  // Opened without waiting; written with waiting, like any file.
+  int status = refused == 0 ? repeated([&] { return calls.getFlags(fd); }) : 0;
+  if (refused == 0 && status < 0) refused = failure();
+  if (refused == 0 && repeated([&] { return calls.setFlags(fd, status & ~O_NONBLOCK); }) != 0) {
+    refused = failure();
+  }
   if (refused != 0) {
-    ::close(fd);
+    calls.close(fd);
     return -refused;
   }
-  // Opened without waiting; written with waiting, like any file.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+// Follows the links at the name of `place` as the rules allow: 0 with
+// `entry` the file found there (or `found` false when there is none), or
+// the errno.
+int settle(Place& place, struct stat& entry, bool& found, const SystemCalls& calls) {
+  for (int links = 0; links <= kMostLinks; ++links) {
+    found = repeated([&] {
+              return calls.fstatat(place.directory(), place.name(), &entry, AT_SYMLINK_NOFOLLOW);
+            }) == 0;
+    if (!found) {
+      const int error = failure();
+      return error == ENOENT ? 0 : error;
+    }
+    if (!S_ISLNK(entry.st_mode)) {
+      if (const int refused = refusal(entry.st_mode)) return refused;
+      return place.ownership(entry);
+    }
+    if (const int error = place.follow(entry)) return error;
+  }
+  return ELOOP;
+}
+
+// Writes all of `bytes` to `fd`: 0, or the errno (EIO for a write that
+// takes nothing).
+int writeAll(int fd, std::string_view bytes, const SystemCalls& calls) {
+  while (!bytes.empty()) {
+    const ssize_t put = repeated([&] { return calls.write(fd, bytes.data(), bytes.size()); });
+    if (put < 0) return failure();
+    if (put == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return 0;
+}
+
+// A new file beside `name` in `directory`, for the content that is to take
+// its place: its descriptor and name, or -errno.
+int temporaryBeside(int directory, const std::string& name, std::string& temporary,
+                    const SystemCalls& calls) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    const int fd = repeated([&] {
+      return calls.openat(directory, temporary.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    });
+    if (fd >= 0) return fd;
+    if (const int error = failure(); error != EEXIST) return -error;
+  }
+  return -EEXIST;
 }
 
 }  // namespace
 
-int guardedOpen(const std::string& path, bool create) {
-  Place place;
+int guardedOpen(const std::string& path, bool create, const SystemCalls& calls) {
+  Place place(calls);
   if (const int error = place.enter(path)) return -error;
-  for (int links = 0; links <= kMostLinks; ++links) {
+  for (int tries = 0; tries <= kMostLinks; ++tries) {
     struct stat entry {};
-    if (::fstatat(place.directory(), place.name(), &entry, AT_SYMLINK_NOFOLLOW) == 0) {
-      if (S_ISLNK(entry.st_mode)) {
-        if (const int error = place.follow(entry)) return -error;
-        continue;
-      }
-      if (const int refused = refusal(entry.st_mode)) return -refused;
-    } else if (errno != ENOENT || !create) {
-      return -errno;
-    }
-    const int fd = openHere(place, create);
+    bool found = false;
+    if (const int error = settle(place, entry, found, calls)) return -error;
+    if (!found && !create) return -ENOENT;
+    const int fd = openHere(place, create, calls);
+    // A link put at the name since the look is looked at again.
     if (fd != -ELOOP) return fd;
   }
   return -ELOOP;
+}
+
+int guardedReplace(const std::string& path, std::string_view bytes, const SystemCalls& calls) {
+  Place place(calls);
+  if (const int error = place.enter(path)) return error;
+  struct stat entry {};
+  bool found = false;
+  if (const int error = settle(place, entry, found, calls)) return error;
+  if (found && !S_ISREG(entry.st_mode)) {
+    const int fd = guardedOpen(path, false, calls);
+    if (fd < 0) return -fd;
+    const int error = writeAll(fd, bytes, calls);
+    const int closed = calls.close(fd) != 0 && errno != EINTR ? errno : 0;
+    return error != 0 ? error : closed;
+  }
+  std::string temporary;
+  const int fd = temporaryBeside(place.directory(), place.name(), temporary, calls);
+  if (fd < 0) return -fd;
+  int error = writeAll(fd, bytes, calls);
+  if (error == 0 && found && ::fchmod(fd, entry.st_mode & 07777) != 0) error = errno;
+  if (calls.close(fd) != 0 && errno != EINTR && error == 0) error = errno;
+  if (error == 0 &&
+      ::renameat(place.directory(), temporary.c_str(), place.directory(), place.name()) != 0) {
+    error = errno;
+  }
+  if (error != 0) ::unlinkat(place.directory(), temporary.c_str(), 0);
+  return error;
 }
 
 }  // namespace arcscope

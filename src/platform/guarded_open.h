@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/system_calls.h"
 
 namespace arcscope {
 
@@ -10,17 +13,32 @@ namespace arcscope {
 // - Symbolic links are followed one at a time, each only where the
 //   protected-symlinks rule allows it (see protected_links.h); a link it
 //   refuses gives -EACCES and nothing is opened or created.
+// - An existing FIFO or regular file that the protected-FIFOs and
+//   protected-regular rules refuse (another user's, planted in a sticky,
+//   world-writable directory) gives -EACCES and is left untouched.
 // - Nothing waits: a FIFO without a reader gives -ENXIO at once.
 // - A regular file, a FIFO or a character device is opened; a directory
 //   gives -EISDIR, a block device or anything else -EACCES, before the
 //   file is opened.
-// - A call interrupted by a break (Ctrl+C) gives -EINTR and takes the
-//   recorded break; any other interruption is repeated.
+// - Only a recorded break (Ctrl+C) interrupts: then -EINTR, and the break
+//   is taken. Any other interruption of a call is repeated.
 //
 // With `create`, a missing file is created (mode 0666 less the umask);
 // without it, a missing file gives -ENOENT. An existing file is never cut.
 // The descriptor is blocking, close-on-exec and never a controlling
-// terminal.
-int guardedOpen(const std::string& path, bool create);
+// terminal. Every call goes through `calls`.
+int guardedOpen(const std::string& path, bool create,
+                const SystemCalls& calls = SystemCalls::real());
+
+// Makes `bytes` the whole content of `path`, reached by the same rules as
+// guardedOpen (links, other users' files in shared directories, kinds of
+// file): 0, or the errno. A regular file, or a missing one, is replaced
+// whole: the bytes go to a new temporary file in the same directory, which
+// then takes the name by rename(2), so that a failure leaves the old file
+// as it was and a reader never sees half of one; an old file's permission
+// bits are kept. A FIFO or a character device is written directly. Only a
+// recorded break interrupts (EINTR).
+int guardedReplace(const std::string& path, std::string_view bytes,
+                   const SystemCalls& calls = SystemCalls::real());
 
 }  // namespace arcscope

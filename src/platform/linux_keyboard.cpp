@@ -128,7 +128,8 @@ void LinuxKeyboard::waitForKey() {
   mode_.enter(TerminalSetting::OneKey);
   // Stopped and continued, the wait goes on: the setting is back already.
   char key = 0;
-  while (::read(fd_, &key, 1) < 0 && errno == EINTR && !breakRecorded()) {
+  // A hang-up ends it too: nobody is left to press the key.
+  while (::read(fd_, &key, 1) < 0 && errno == EINTR && !breakRecorded() && !hangUpRecorded()) {
   }
   // A function key sends several bytes; none may reach the shell afterwards.
   ::tcflush(fd_, TCIFLUSH);

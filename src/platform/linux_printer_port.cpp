@@ -31,6 +31,11 @@ void waitWritable(int fd, Clock::duration left) {
   if (::poll(&ready, 1, timeout) > 0) ::usleep(1000);
 }
 
+void setTerminal(int fd, const termios& setting) {
+  while (::tcsetattr(fd, TCSANOW, &setting) != 0 && errno == EINTR) {
+  }
+}
+
 }  // namespace
 
 LinuxPrinterPort::LinuxPrinterPort(std::chrono::milliseconds deadline) : deadline_(deadline) {}
@@ -45,13 +50,19 @@ PrinterReport LinuxPrinterPort::open() {
 }
 
 PrinterReport LinuxPrinterPort::openDevice(const char* path) {
-  int fd = ::open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  int fd;
+  // Opened without waiting, so an interruption is only a signal's: again.
+  while ((fd = ::open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) < 0 && errno == EINTR) {
+  }
   if (fd < 0) {
     return errno == ENXIO || errno == ENODEV ? PrinterReport::UnitUnknown
                                              : PrinterReport::Unavailable;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode)) {
+  int looked;
+  while ((looked = ::fstat(fd, &info)) != 0 && errno == EINTR) {
+  }
+  if (looked != 0 || !S_ISCHR(info.st_mode)) {
     ::close(fd);
     return PrinterReport::Unavailable;
   }
@@ -60,7 +71,7 @@ PrinterReport LinuxPrinterPort::openDevice(const char* path) {
   if (terminal_) {
     termios raw = saved_;
     ::cfmakeraw(&raw);
-    ::tcsetattr(fd, TCSANOW, &raw);
+    setTerminal(fd, raw);
   } else {
     // Have the parallel port driver report an error at once instead of
     // retrying it for ever; other devices refuse this, which is fine.
@@ -133,7 +144,7 @@ PrinterReport LinuxPrinterPort::close() {
   const int fd = fd_;
   fd_ = -1;
   if (command_.started()) return command_.finish(deadline_);
-  if (terminal_) ::tcsetattr(fd, TCSANOW, &saved_);
+  if (terminal_) setTerminal(fd, saved_);
   terminal_ = false;
   ::close(fd);
   return PrinterReport::Ok;

@@ -157,24 +157,72 @@ TEST_F(LinuxPrinterPortTest, BreakEndsTheWaitForTheCommandAtOnce) {
   EXPECT_TRUE(endsWithin(sleeper, 2000ms));
 }
 
+// Every ending signal, the real-time ones and SIGSTKFLT included, ends the
+// command before the program ends by it.
 TEST_F(LinuxPrinterPortTest, ProgramEndedBySignalEndsTheCommandToo) {
-  LingeringCommand command(dir);
-  pid_t program = ::fork();
-  ASSERT_GE(program, 0);
-  if (program == 0) {
-    printTo(command.value());
-    LinuxPrinterPort port;
-    if (port.open() != PrinterReport::Ok) ::_exit(1);
-    if (command.child() <= 0) ::_exit(1);
-    ::raise(SIGTERM);
-    ::_exit(2);  // not reached: SIGTERM ends the program
+  for (const int signal : {SIGTERM, SIGSTKFLT, SIGRTMIN + 3, SIGRTMAX}) {
+    SCOPED_TRACE(signal);
+    LingeringCommand command(dir);
+    ::unlink(dir.file("pid").c_str());
+    pid_t program = ::fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+      printTo(command.value());
+      LinuxPrinterPort port;
+      if (port.open() != PrinterReport::Ok) ::_exit(1);
+      if (command.child() <= 0) ::_exit(1);
+      ::raise(signal);
+      ::_exit(2);  // not reached: the signal ends the program
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    const pid_t sleeper = command.child();
+    ASSERT_GT(sleeper, 0);
+    EXPECT_TRUE(endsWithin(sleeper, 2000ms));
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(program, &status, 0), program);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-  const pid_t sleeper = command.child();
-  ASSERT_GT(sleeper, 0);
-  EXPECT_TRUE(endsWithin(sleeper, 2000ms));
+}
+
+// What the command leaves behind outside its group is the program's to end
+// at its close, also after a command that succeeded.
+TEST_F(LinuxPrinterPortTest, DescendantThatLeftTheGroupIsEndedAtTheClose) {
+  const std::string pidFile = dir.file("pid");
+  printTo("|setsid sleep 300 </dev/null & echo $! > '" + pidFile + "'; cat >/dev/null");
+  LinuxPrinterPort port;
+  ASSERT_EQ(port.open(), PrinterReport::Ok);
+  ASSERT_EQ(port.writeByte('x'), PrinterReport::Ok);
+  EXPECT_EQ(port.close(), PrinterReport::Ok);
+  std::ifstream in(pidFile);
+  pid_t sleeper = 0;
+  ASSERT_TRUE(in >> sleeper);
+  EXPECT_TRUE(endsWithin(sleeper, 100ms));
+}
+
+// Started with SIGCHLD ignored, the program still learns the command's status.
+TEST_F(LinuxPrinterPortTest, CommandStatusSurvivesAnIgnoredChildSignal) {
+  const auto previous = std::signal(SIGCHLD, SIG_IGN);
+  for (const auto& [command, verdict] : {std::pair{"|cat >/dev/null", PrinterReport::Ok},
+                                         std::pair{"|exit 3", PrinterReport::WriteFault}}) {
+    SCOPED_TRACE(command);
+    printTo(command);
+    LinuxPrinterPort port;
+    ASSERT_EQ(port.open(), PrinterReport::Ok);
+    EXPECT_EQ(port.close(), verdict);
+  }
+  std::signal(SIGCHLD, previous);
+}
+
+// The ordinary deadline, taken once: a command that never ends is not
+// ready 10 seconds after its input ended.
+TEST_F(LinuxPrinterPortTest, OrdinaryDeadlineIsTenSeconds) {
+  printTo("|exec sleep 60");
+  LinuxPrinterPort port;
+  ASSERT_EQ(port.open(), PrinterReport::Ok);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(port.close(), PrinterReport::NotReady);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, 10s);
+  EXPECT_LT(waited, 12s);
 }
 
 TEST_F(LinuxPrinterPortTest, CommandInheritsOnlyItsStandardDescriptors) {

@@ -13,8 +13,8 @@
 namespace arcscope {
 namespace {
 
-FileSystem::Opened openWith(const std::string& name, bool create) {
-  const int fd = guardedOpen(name, create);
+FileSystem::Opened openWith(const std::string& name, bool create, const SystemCalls& calls) {
+  const int fd = guardedOpen(name, create, calls);
   if (fd < 0) return {-1, -fd};
   return {fd, 0};
 }
@@ -22,13 +22,15 @@ FileSystem::Opened openWith(const std::string& name, bool create) {
 }  // namespace
 
 FileSystem::Opened PosixFileSystem::openExisting(const std::string& name) {
-  return openWith(name, false);
+  return openWith(name, false, calls_);
 }
 
-FileSystem::Opened PosixFileSystem::create(const std::string& name) { return openWith(name, true); }
+FileSystem::Opened PosixFileSystem::create(const std::string& name) {
+  return openWith(name, true, calls_);
+}
 
 int PosixFileSystem::lockExclusive(int handle) {
-  while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+  while (calls_.flock(handle, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     if (errno == EWOULDBLOCK) return EWOULDBLOCK;
     // Some file systems (certain network mounts, odd FUSE ones) refuse
@@ -41,11 +43,14 @@ int PosixFileSystem::lockExclusive(int handle) {
 
 bool PosixFileSystem::isRegularFile(int handle) {
   struct stat info {};
-  return ::fstat(handle, &info) == 0 && S_ISREG(info.st_mode);
+  for (;;) {
+    if (calls_.fstat(handle, &info) == 0) return S_ISREG(info.st_mode);
+    if (errno != EINTR) return false;
+  }
 }
 
 int PosixFileSystem::truncate(int handle) {
-  while (::ftruncate(handle, 0) != 0) {
+  while (calls_.ftruncate(handle, 0) != 0) {
     if (errno != EINTR) return errno;
   }
   return 0;
@@ -53,7 +58,7 @@ int PosixFileSystem::truncate(int handle) {
 
 long PosixFileSystem::write(int handle, std::string_view bytes) {
   for (;;) {
-    ssize_t taken = ::write(handle, bytes.data(), bytes.size());
+    ssize_t taken = calls_.write(handle, bytes.data(), bytes.size());
     if (taken >= 0) return static_cast<long>(taken);
     if (errno != EINTR) return -static_cast<long>(errno);
     if (takeRecordedBreak()) return -EINTR;
@@ -61,7 +66,7 @@ long PosixFileSystem::write(int handle, std::string_view bytes) {
 }
 
 int PosixFileSystem::close(int handle) {
-  if (::close(handle) == 0 || errno == EINTR) return 0;
+  if (calls_.close(handle) == 0 || errno == EINTR) return 0;
   return errno;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_system.h"
+#include "platform/system_calls.h"
 
 namespace arcscope {
 
@@ -8,6 +9,9 @@ namespace arcscope {
 // are file descriptors; errors are the errno values the calls give.
 class PosixFileSystem : public FileSystem {
  public:
+  // Every call goes through `calls`: the kernel's own, or a test's.
+  explicit PosixFileSystem(const SystemCalls& calls = SystemCalls::real()) : calls_(calls) {}
+
   // Opens for writing only, never as a controlling terminal, not inherited
   // by child processes; the content is kept. What guardedOpen refuses is
   // refused: a link the protected-symlinks rule does not follow (EACCES), a
@@ -21,6 +25,7 @@ class PosixFileSystem : public FileSystem {
   // holds it. Where the file system has no such locks, the lock is skipped.
   int lockExclusive(int handle) override;
   bool isRegularFile(int handle) override;
+  // An interrupted cut is repeated: it cannot wait long.
   int truncate(int handle) override;
   // One write(2), repeated only when a signal other than a break interrupts
   // it before any byte was taken (a break gives -EINTR, so that a FIFO whose
@@ -30,6 +35,9 @@ class PosixFileSystem : public FileSystem {
   // An interrupted close(2) has released the descriptor all the same (on
   // Linux), and is not repeated: that could close a file opened since.
   int close(int handle) override;
+
+ private:
+  const SystemCalls& calls_;
 };
 
 }  // namespace arcscope

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
+#include "injected_calls.h"
+#include "platform/signal_record.h"
 #include "scratch_directory.h"
 
 namespace arcscope {
@@ -145,6 +148,85 @@ TEST_F(PlantedLinkTest, LinksOfTheUserOrTheDirectoryOwnerAreFollowed) {
   opened = fs.openExisting(dir.file("other"));
   EXPECT_EQ(opened.error, 0);
   fs.close(opened.handle);
+}
+
+std::size_t openDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    ++count;
+  }
+  return count;
+}
+
+// Every system call of an opening through a link, interrupted or refused
+// at each of its uses: an interruption is repeated unless a break is
+// recorded, which it then is; a refusal is the opening's answer. Either way
+// no descriptor is left open and the file keeps its content.
+TEST_F(PosixFileSystemTest, EachCallOfTheOpeningInterruptedOrRefused) {
+  dir.write("SAT.DAT", "old\r\n");
+  ASSERT_EQ(::symlink("SAT.DAT", dir.file("link").c_str()), 0);
+  int uses[InjectedCalls::kCalls] = {};
+  {
+    InjectedCalls counting;
+    PosixFileSystem counted(counting.calls());
+    const FileSystem::Opened opened = counted.openExisting(dir.file("link"));
+    ASSERT_EQ(opened.error, 0);
+    counted.close(opened.handle);
+    for (int call = 0; call < InjectedCalls::kCalls; ++call) {
+      uses[call] = counting.uses(static_cast<InjectedCalls::Call>(call));
+    }
+  }
+  const struct {
+    int error;
+    bool broken;
+  } answers[] = {{EINTR, false}, {EINTR, true}, {EIO, false}};
+  for (const auto call :
+       {InjectedCalls::Openat, InjectedCalls::Fstatat, InjectedCalls::Fstat,
+        InjectedCalls::GetFlags, InjectedCalls::SetFlags, InjectedCalls::Readlinkat}) {
+    ASSERT_GT(uses[call], 0) << call;
+    for (int at = 0; at < uses[call]; ++at) {
+      for (const auto& answer : answers) {
+        SCOPED_TRACE(testing::Message() << "call " << call << " use " << at << " errno "
+                                        << answer.error << (answer.broken ? " break" : ""));
+        takeRecordedBreak();
+        if (answer.broken) recordBreak();
+        const std::size_t before = openDescriptors();
+        InjectedCalls injected(call, at, answer.error);
+        PosixFileSystem injectedFs(injected.calls());
+        const FileSystem::Opened opened = injectedFs.openExisting(dir.file("link"));
+        if (answer.error == EINTR && !answer.broken) {
+          ASSERT_EQ(opened.error, 0);
+          EXPECT_EQ(::fcntl(opened.handle, F_GETFL) & O_NONBLOCK, 0);
+          injectedFs.close(opened.handle);
+        } else {
+          EXPECT_EQ(opened.error, answer.error);
+          EXPECT_FALSE(breakRecorded());  // taken, when it was the reason
+        }
+        EXPECT_EQ(openDescriptors(), before);
+        EXPECT_EQ(dir.read("SAT.DAT"), "old\r\n");
+      }
+    }
+  }
+  takeRecordedBreak();
+}
+
+TEST_F(PosixFileSystemTest, InterruptedWriteIsRepeatedUnlessABreakIsRecorded) {
+  FileSystem::Opened opened = fs.create(dir.file("SAT.DAT"));
+  ASSERT_EQ(opened.error, 0);
+  {
+    InjectedCalls injected(InjectedCalls::Write, 0, EINTR);
+    PosixFileSystem injectedFs(injected.calls());
+    EXPECT_EQ(injectedFs.write(opened.handle, "abc"), 3);
+  }
+  {
+    recordBreak();
+    InjectedCalls injected(InjectedCalls::Write, 0, EINTR);
+    PosixFileSystem injectedFs(injected.calls());
+    EXPECT_EQ(injectedFs.write(opened.handle, "def"), -EINTR);
+    EXPECT_FALSE(breakRecorded());
+  }
+  fs.close(opened.handle);
+  EXPECT_EQ(dir.read("SAT.DAT"), "abc");
 }
 
 }  // namespace

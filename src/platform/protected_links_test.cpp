@@ -34,5 +34,29 @@ TEST(ProtectedLinks, OnlyAForeignLinkInASharedDirectoryIsRefused) {
   }
 }
 
+TEST(ProtectedLinks, OnlyAForeignFifoOrFileInASharedDirectoryIsRefused) {
+  const struct {
+    int line;
+    FilePlace place;
+    uid_t writer;
+    bool writes;
+  } cases[] = {
+      {__LINE__, {kOther, S_IFIFO | 0666, S_IFDIR | 01777, kRoot}, kRoot, false},
+      {__LINE__, {kOther, S_IFREG | 0666, S_IFDIR | 01777, kRoot}, kRoot, false},
+      {__LINE__, {kOther, S_IFREG | 0666, S_IFDIR | 01777, kRoot}, kUser, false},
+      {__LINE__, {kUser, S_IFREG | 0644, S_IFDIR | 01777, kRoot}, kUser, true},
+      {__LINE__, {kRoot, S_IFIFO | 0666, S_IFDIR | 01777, kRoot}, kUser, true},
+      {__LINE__, {kOther, S_IFREG | 0666, S_IFDIR | 01777, kOther}, kRoot, true},
+      // A character device is no file planted by a user; other directories.
+      {__LINE__, {kOther, S_IFCHR | 0666, S_IFDIR | 01777, kRoot}, kRoot, true},
+      {__LINE__, {kOther, S_IFREG | 0666, S_IFDIR | 00777, kRoot}, kRoot, true},
+      {__LINE__, {kOther, S_IFREG | 0666, S_IFDIR | 01775, kRoot}, kRoot, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(mayWriteFile(c.place, c.writer), c.writes);
+  }
+}
+
 }  // namespace
 }  // namespace arcscope

@@ -40,7 +40,9 @@ void closeFrom(int first, int upTo) {
   ::prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (::getppid() != parent) ::_exit(kShellNotFound);
   ::dup2(input, STDIN_FILENO);
-  ::dup2(nowhere, STDOUT_FILENO);
+  // Without /dev/null the command's output has nowhere to go but away: a
+  // closed descriptor 1 gives its writes EBADF, and never the screen.
+  if (nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0) ::close(STDOUT_FILENO);
   closeFrom(STDERR_FILENO + 1, openMax);
   // The program's handlers are not the command's, and what the program
   // ignores for itself (a closed pipe, a file-size limit) the command must
@@ -96,10 +98,18 @@ SpoolerCommand::~SpoolerCommand() { end(); }
 
 bool SpoolerCommand::start(const std::string& command) {
   const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+  // Started with SIGCHLD ignored (some supervisors do so), the kernel would
+  // reap the command itself and its status would be lost.
+  ::signal(SIGCHLD, SIG_DFL);
+  // Whatever the command starts and leaves behind comes to the program
+  // instead of init, so that it can be ended with the command.
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   const int openMax = static_cast<int>(::sysconf(_SC_OPEN_MAX));
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  int nowhere;
+  while ((nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
+  }
   // No handler of the program may run in the child before exec.
   sigset_t all;
   sigset_t previous;
@@ -116,11 +126,15 @@ bool SpoolerCommand::start(const std::string& command) {
     return false;
   }
   ::setpgid(child, child);  // as the child does: whichever comes first
-  pid_ = child;
   armGroupEnding(child);
   ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-  ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+  pid_ = child;
   input_ = ends[1];
+  // A pipe just made has no other status flag to keep.
+  if (::fcntl(input_, F_SETFL, O_NONBLOCK) != 0) {
+    end();
+    return false;
+  }
   return true;
 }
 
@@ -153,14 +167,7 @@ void SpoolerCommand::end() {
   if (input_ >= 0) ::close(input_);
   input_ = -1;
   if (!started()) return;
-  ::kill(-pid_, SIGTERM);
-  ::kill(-pid_, SIGCONT);
-  siginfo_t info{};
-  awaitExit(pid_, Clock::now() + kGrace, false, info);
-  ::kill(-pid_, SIGKILL);
-  int status = 0;
-  while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-  }
+  endCommand(pid_, static_cast<int>(kGrace.count()));
   disarmGroupEnding();
   pid_ = -1;
 }

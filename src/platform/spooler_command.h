@@ -11,11 +11,15 @@ namespace arcscope {
 
 // A printer command: `/bin/sh -c command` in a process group of its own
 // (so Ctrl+C at the terminal does not reach it), with the printer bytes on
-// its standard input, its standard output on /dev/null (it cannot write
-// into the report on the screen) and standard error shared with the
-// program; it inherits no other descriptor. The command and every process
-// of its group are ended on every ending of the run: after finish(), by the
-// destructor, and by a signal that ends the program.
+// its standard input, its standard output on /dev/null (closed when there
+// is no /dev/null: it can never write into the report on the screen) and
+// standard error shared with the program; it inherits no other descriptor.
+// Starting one sets SIGCHLD to its ordinary action, so that its status is
+// the program's to collect however the program was started, and makes the
+// program the subreaper of its descendants. The command, every process of
+// its group and whatever it left behind outside it are ended and waited for
+// on every ending of the run: after finish(), by the destructor, and by a
+// signal that ends the program (see group_ending.h).
 class SpoolerCommand {
  public:
   SpoolerCommand() = default;

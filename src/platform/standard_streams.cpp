@@ -12,7 +12,9 @@ bool openMissingStandardStreams() {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     // open() gives the lowest free descriptor, which is this one: every
     // lower one is open by now.
-    const int opened = ::open("/dev/null", O_RDWR | O_NOCTTY);
+    int opened;
+    while ((opened = ::open("/dev/null", O_RDWR | O_NOCTTY)) < 0 && errno == EINTR) {
+    }
     if (opened != fd) {
       if (opened >= 0) ::close(opened);
       return false;

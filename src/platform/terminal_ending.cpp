@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 
@@ -16,12 +17,12 @@ struct Ending {
 };
 
 // Static storage only: the signal handlers read it.
-Ending gEndings[2];
+Ending gEndings[1];
 
 }  // namespace
 
 void registerEndingBytes(EndingSlot slot, int fd, std::string_view bytes) {
-  Ending& ending = gEndings[slot == EndingSlot::Screen ? 0 : 1];
+  Ending& ending = gEndings[static_cast<int>(slot)];
   ending.size = 0;  // not to be written while it changes
   const std::size_t size = std::min(bytes.size(), sizeof ending.bytes);
   std::copy_n(bytes.data(), size, ending.bytes);
@@ -33,7 +34,9 @@ void writeEndingBytes() {
   for (const Ending& ending : gEndings) {
     if (ending.size == 0) continue;
     // A terminal that is gone takes nothing: there is nothing to give back.
-    if (::write(ending.fd, ending.bytes, static_cast<std::size_t>(ending.size)) < 0) continue;
+    while (::write(ending.fd, ending.bytes, static_cast<std::size_t>(ending.size)) < 0 &&
+           errno == EINTR) {
+    }
   }
 }
 

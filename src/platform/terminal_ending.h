@@ -4,17 +4,17 @@
 
 namespace arcscope {
 
-// Bytes that give a terminal back its own cursor and modes (the default
-// cursor shape, a visible cursor, bracketed paste off), written at every
-// ending of the run: the orderly one and every signal that ends or stops
-// the program.
+// Bytes that give a terminal back its own cursor (the default cursor
+// shape, a visible cursor), written at every ending of the run: the orderly
+// one and every signal that ends or stops the program. The keyboard's modes
+// (paste mode, the keyboard flags) are the terminal mode's to take back.
 
-// Who asked for them: the screen for its cursor, the keyboard's terminal
-// for the modes it switched on. The two may be the same terminal.
-enum class EndingSlot { Screen, Keyboard };
+// Who asked for them: the screen, for its cursor.
+enum class EndingSlot { Screen };
 
 // What a terminal on which replies are drawn needs: its own cursor shape,
 // and a visible cursor.
+// terminal control
 inline constexpr std::string_view kCursorBack = "\x1b[0 q\x1b[?25h";
 
 // Keeps a copy of `bytes` (at most 31) to be written to `fd`; a second call

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <iterator>
 
+#include "platform/ending_signals.h"
 #include "platform/ordinary_action.h"
 #include "platform/signal_record.h"
 #include "platform/terminal_ending.h"
@@ -52,24 +52,6 @@ void onContinue(int) {
   errno = saved;
 }
 
-void (*handlerFor(int signal))(int) {
-  switch (signal) {
-    case SIGINT:
-      return onInterrupt;
-    case SIGHUP:
-      return onHangUp;
-    case SIGPIPE:
-    case SIGXFSZ:
-      return SIG_IGN;
-    case SIGTSTP:
-      return onStop;
-    case SIGCONT:
-      return onContinue;
-    default:
-      return onEnding;
-  }
-}
-
 }  // namespace
 
 void restoreTerminal() {
@@ -77,21 +59,37 @@ void restoreTerminal() {
   TerminalMode::restoreSaved();
 }
 
-TerminalGuard::TerminalGuard() {
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-    const int signal = kSignals[i];
-    ::sigaction(signal, nullptr, &previous_[i]);
-    // A signal the program was started with ignored (a background job,
-    // nohup) stays ignored, as the one who started it meant.
-    if (previous_[i].sa_handler == SIG_IGN) continue;
-    setAction(signal, handlerFor(signal));
+TerminalGuard::TerminalGuard(bool terminalToGiveBack) {
+  take(SIGINT, onInterrupt);
+  take(SIGHUP, onHangUp);
+  take(SIGPIPE, SIG_IGN);
+  take(SIGXFSZ, SIG_IGN);
+  if (!terminalToGiveBack) return;
+  take(SIGTSTP, onStop);
+  take(SIGCONT, onContinue);
+  forEachEndingSignal([this](int signal) {
+    if (!taken_[signal]) take(signal, onEnding);
+  });
+}
+
+void TerminalGuard::take(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a break must interrupt a read that waits for a key.
+  if (::sigaction(signal, &action, &previous_[signal]) != 0) return;
+  taken_[signal] = true;
+  // A signal the program was started with ignored (a background job,
+  // nohup) stays ignored, as the one who started it meant.
+  if (previous_[signal].sa_handler == SIG_IGN && handler != SIG_IGN) {
+    ::sigaction(signal, &previous_[signal], nullptr);
   }
 }
 
 TerminalGuard::~TerminalGuard() {
   restoreTerminal();
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-    ::sigaction(kSignals[i], &previous_[i], nullptr);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (taken_[signal]) ::sigaction(signal, &previous_[signal], nullptr);
   }
 }
 

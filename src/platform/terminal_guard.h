@@ -1,7 +1,6 @@
 #pragma once
 
 #include <csignal>
-#include <iterator>
 
 namespace arcscope {
 
@@ -9,31 +8,35 @@ namespace arcscope {
 // every ending. At construction it records Ctrl+C from outside (SIGINT) as
 // a break instead of ending the program, ignores SIGPIPE (a closed output
 // pipe gives write errors) and SIGXFSZ (a file-size limit gives a short or
-// refused write), records a hang-up (SIGHUP) as the end of the
-// input, and makes every other signal whose ordinary action ends the
-// program (TERM, QUIT, USR1, USR2, ALRM, ...) give the terminal back
-// (restoreTerminal) before it ends the program that way.
-// SIGTSTP gives the terminal back and stops; SIGCONT sets the run's terminal
-// setting again and records a resume, so that the reply is drawn again. A
-// signal that was ignored when the program started stays ignored. The
-// destructor gives back the terminal and the signal dispositions it found.
+// refused write), and records a hang-up (SIGHUP) as the end of the input.
+// When there is a terminal to give back, every other signal of the list of
+// ending signals (ending_signals.h: TERM, QUIT, ABRT, SEGV, the real-time
+// signals, ...) gives the terminal back (restoreTerminal) and then takes
+// its ordinary action, so that a crash still leaves its core and the
+// program's status names the signal; SIGTSTP gives the terminal back and
+// stops; SIGCONT sets the run's terminal setting again and records a
+// resume, so that the reply is drawn again. Without a terminal those keep
+// their ordinary action, which is then the right one. A signal that was
+// ignored when the program started stays ignored. Each signal costs one
+// sigaction(2) at construction (two for one found ignored). The destructor
+// gives back the terminal and the signal dispositions it found.
 // One guard at a time.
 class TerminalGuard {
  public:
-  TerminalGuard();
+  explicit TerminalGuard(bool terminalToGiveBack = true);
   ~TerminalGuard();
   TerminalGuard(const TerminalGuard&) = delete;
   TerminalGuard& operator=(const TerminalGuard&) = delete;
 
  private:
-  static constexpr int kSignals[] = {SIGINT,  SIGPIPE, SIGXFSZ, SIGTERM, SIGHUP,
-                                     SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                                     SIGPROF, SIGXCPU, SIGTSTP, SIGCONT};
-  struct sigaction previous_[std::size(kSignals)];
+  void take(int signal, void (*handler)(int));
+
+  struct sigaction previous_[NSIG] = {};
+  bool taken_[NSIG] = {};
 };
 
-// The terminal as the program found it: the ending bytes written, the saved
-// settings back. Async-signal-safe.
+// The terminal as the program found it: the ending bytes written, the
+// keyboard's modes switched off, the saved settings back. Async-signal-safe.
 void restoreTerminal();
 
 }  // namespace arcscope

@@ -1,9 +1,13 @@
 #include "platform/terminal_guard.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <string>
+#include <string_view>
 
 #include "platform/signal_record.h"
 #include "platform/terminal_mode.h"
@@ -38,10 +42,28 @@ TEST(TerminalGuard, RecordsInterruptIgnoresPipeAndFileSizeAndGivesBackTheHandler
   ::sigaction(SIGTERM, &before, nullptr);
 }
 
-// A child with the pseudo-terminal as standard input changes its settings
-// and is ended by each signal; the settings must come back every time.
+std::size_t countOf(const std::string& text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+constexpr std::string_view kPush = "\x1b[>25u";
+constexpr std::string_view kPop = "\x1b[<u";
+constexpr std::string_view kPasteOn = "\x1b[?2004h";
+constexpr std::string_view kPasteOff = "\x1b[?2004l";
+
+// A child with the pseudo-terminal as standard input puts it in the raw
+// setting with the keyboard flags pushed and is ended by each signal; the
+// settings must come back every time, each push popped once, and the child
+// still end by the signal (with its core, where the signal makes one).
 TEST(TerminalGuard, EndingSignalsRestoreTheTerminalAndStillEndTheProgram) {
-  for (int signal : {SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
+  const int signals[] = {SIGTERM, SIGQUIT,   SIGUSR1, SIGALRM,  SIGABRT,     SIGSEGV,
+                         SIGBUS,  SIGFPE,    SIGILL,  SIGTRAP,  SIGSYS,      SIGPWR,
+                         SIGIO,   SIGSTKFLT, SIGXCPU, SIGRTMIN, SIGRTMAX - 1};
+  for (const int signal : signals) {
     SCOPED_TRACE(signal);
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ready());
@@ -51,11 +73,13 @@ TEST(TerminalGuard, EndingSignalsRestoreTheTerminalAndStillEndTheProgram) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::dup2(pty.device(), STDIN_FILENO);
+      // No core file from the crashes on purpose.
+      const rlimit none{0, 0};
+      ::setrlimit(RLIMIT_CORE, &none);
       TerminalMode mode(STDIN_FILENO);
       TerminalGuard guard;
-      termios raw = before;
-      raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-      ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+      mode.enter(TerminalSetting::Raw);
+      mode.reportEveryKey();
       ::raise(signal);
       ::_exit(0);  // not reached when the signal ends the child
     }
@@ -66,7 +90,47 @@ TEST(TerminalGuard, EndingSignalsRestoreTheTerminalAndStillEndTheProgram) {
     termios after{};
     ASSERT_EQ(::tcgetattr(pty.device(), &after), 0);
     EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    const std::string sent = pty.screen();
+    EXPECT_EQ(countOf(sent, kPush), 1u) << sent;
+    EXPECT_EQ(countOf(sent, kPop), 1u) << sent;
+    EXPECT_EQ(countOf(sent, kPasteOff), 1u) << sent;
   }
+}
+
+// The orderly end, the key prompt's setting and back, and a stop with its
+// continuation: every push of the keyboard flags is popped exactly once.
+TEST(TerminalGuard, EveryPushOfTheKeyboardFlagsIsPoppedOnce) {
+  PseudoTerminal pty;
+  ASSERT_TRUE(pty.ready());
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(pty.device(), STDIN_FILENO);
+    {
+      TerminalMode mode(STDIN_FILENO);
+      TerminalGuard guard;
+      mode.enter(TerminalSetting::Raw);
+      mode.reportEveryKey();
+      mode.enter(TerminalSetting::OneKey);  // the key prompt
+      mode.enter(TerminalSetting::Raw);
+      ::raise(SIGTSTP);  // continued by the parent
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  const std::string stopped = pty.screen();
+  EXPECT_EQ(countOf(stopped, kPush), countOf(stopped, kPop)) << stopped;
+  ::kill(child, SIGCONT);
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string sent = stopped + pty.screen();
+  EXPECT_EQ(countOf(sent, kPush), 3u) << sent;
+  EXPECT_EQ(countOf(sent, kPop), 3u) << sent;
+  EXPECT_EQ(countOf(sent, kPasteOn), countOf(sent, kPasteOff)) << sent;
+  EXPECT_EQ(sent.rfind(kPop) > sent.rfind(kPush), true) << sent;
 }
 
 TEST(TerminalMode, DerivesEverySettingFromTheSavedOneAndPutsItBack) {

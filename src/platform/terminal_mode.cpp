@@ -2,28 +2,35 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string_view>
-
-#include "platform/terminal_ending.h"
 
 namespace arcscope {
 
 namespace {
 
+// terminal control
 constexpr std::string_view kPasteOn = "\x1b[?2004h";
+// terminal control
 constexpr std::string_view kPasteOff = "\x1b[?2004l";
+// terminal control: pushes the kitty keyboard flags 1, 8 and 16
 constexpr std::string_view kEveryKeyOn = "\x1b[>25u";
+// terminal control: pops the one entry pushed
 constexpr std::string_view kEveryKeyOff = "\x1b[<u";
-constexpr std::string_view kRawOff = "\x1b[<u\x1b[?2004l";
 
 // What a signal handler needs: static data only.
 int gFd = -1;
 termios gSaved{};
 termios gCurrent{};
 volatile std::sig_atomic_t gOwned = 0;
-volatile std::sig_atomic_t gPaste = 0;     // bracketed paste is on
-volatile std::sig_atomic_t gEveryKey = 0;  // every key comes as an escape code
+volatile std::sig_atomic_t gRaw = 0;       // the raw setting is in force
+volatile std::sig_atomic_t gEveryKey = 0;  // the terminal has the keyboard protocol
+// What the terminal has been sent and not yet taken back: every push of the
+// keyboard flags is popped exactly once, whichever way the run ends, since
+// a second pop would take flags of the program that started this one.
+volatile std::sig_atomic_t gPasteSent = 0;
+volatile std::sig_atomic_t gKeysPushed = 0;
 
 termios settingFrom(const termios& saved, TerminalSetting setting) {
   termios wanted = saved;
@@ -50,8 +57,41 @@ termios settingFrom(const termios& saved, TerminalSetting setting) {
   return wanted;
 }
 
+// An interrupted call is repeated: a signal must not leave the terminal
+// half set. Async-signal-safe.
+void setTerminal(int fd, const termios& setting) {
+  while (::tcsetattr(fd, TCSANOW, &setting) != 0 && errno == EINTR) {
+  }
+}
+
 void send(std::string_view bytes) {
-  if (::write(gFd, bytes.data(), bytes.size()) < 0) return;  // a terminal gone takes nothing
+  // A terminal gone takes nothing; an interrupted write is made again.
+  while (::write(gFd, bytes.data(), bytes.size()) < 0 && errno == EINTR) {
+  }
+}
+
+// The raw setting's modes on, each once.
+void sendModesOn() {
+  if (gPasteSent == 0) {
+    gPasteSent = 1;
+    send(kPasteOn);
+  }
+  if (gEveryKey != 0 && gKeysPushed == 0) {
+    gKeysPushed = 1;
+    send(kEveryKeyOn);
+  }
+}
+
+// Whatever was sent, taken back once. Async-signal-safe.
+void sendModesOff() {
+  if (gKeysPushed != 0) {
+    gKeysPushed = 0;
+    send(kEveryKeyOff);
+  }
+  if (gPasteSent != 0) {
+    gPasteSent = 0;
+    send(kPasteOff);
+  }
 }
 
 }  // namespace
@@ -69,52 +109,42 @@ TerminalMode::~TerminalMode() {
   if (!terminal_) return;
   enter(TerminalSetting::Saved);
   gOwned = 0;
-  registerEndingBytes(EndingSlot::Keyboard, -1, {});
 }
 
 void TerminalMode::enter(TerminalSetting setting) {
   if (!terminal_) return;
   const termios wanted = settingFrom(saved_, setting);
   gCurrent = wanted;
-  ::tcsetattr(fd_, TCSANOW, &wanted);
+  setTerminal(fd_, wanted);
   current_ = setting;
   const bool raw = setting == TerminalSetting::Raw;
-  if (raw == (gPaste != 0)) return;
-  gPaste = raw ? 1 : 0;
+  gRaw = raw ? 1 : 0;
   if (raw) {
-    send(kPasteOn);
-    if (everyKey_) send(kEveryKeyOn);
+    sendModesOn();
   } else {
-    send(kPasteOff);
-    if (everyKey_) send(kEveryKeyOff);
+    sendModesOff();
   }
-  registerEnding();
 }
 
 void TerminalMode::reportEveryKey() {
   if (!terminal_ || everyKey_) return;
   everyKey_ = true;
   gEveryKey = 1;
-  if (current_ == TerminalSetting::Raw) send(kEveryKeyOn);
-  registerEnding();
-}
-
-void TerminalMode::registerEnding() const {
-  std::string_view ending;
-  if (gPaste != 0) ending = everyKey_ ? kRawOff : kPasteOff;
-  registerEndingBytes(EndingSlot::Keyboard, fd_, ending);
+  if (current_ == TerminalSetting::Raw) sendModesOn();
 }
 
 void TerminalMode::restoreSaved() {
   if (gOwned == 0) return;
-  ::tcsetattr(gFd, TCSANOW, &gSaved);
+  sendModesOff();
+  const int saved = errno;
+  setTerminal(gFd, gSaved);
+  errno = saved;
 }
 
 void TerminalMode::reenterCurrent() {
   if (gOwned == 0) return;
-  ::tcsetattr(gFd, TCSANOW, &gCurrent);
-  if (gPaste != 0) send(kPasteOn);
-  if (gPaste != 0 && gEveryKey != 0) send(kEveryKeyOn);
+  setTerminal(gFd, gCurrent);
+  if (gRaw != 0) sendModesOn();
 }
 
 }  // namespace arcscope

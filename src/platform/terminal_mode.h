@@ -36,13 +36,13 @@ class TerminalMode {
   // the raw setting is left and at every ending.
   void reportEveryKey();
 
-  // Async-signal-safe; nothing when there is no owner.
+  // Async-signal-safe; nothing when there is no owner. restoreSaved()
+  // also takes back the modes the raw setting sent (paste mode, the
+  // keyboard flags), once; reenterCurrent() sends them again.
   static void restoreSaved();
   static void reenterCurrent();
 
  private:
-  void registerEnding() const;
-
   int fd_;
   bool terminal_ = false;
   bool everyKey_ = false;

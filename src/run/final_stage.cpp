@@ -11,13 +11,19 @@
 namespace arcscope {
 
 void FinalStage::report(FaultCode code, StepLine line) {
+  std::string text;
   if (code == fault::Break) {
     keys_.discardWaiting();
-    screen_.direct(faultMessage(fault::Break));
+    text = faultMessage(fault::Break);
   } else {
-    screen_.direct(faultReport(code, line));
+    text = faultReport(code, line);
   }
+  screen_.direct(text);
   screen_.flush();
+  if (reportCopy_ == nullptr) return;
+  const std::size_t first = text.find_first_not_of(kLineEndBytes);
+  const std::size_t last = text.find_last_not_of(kLineEndBytes);
+  *reportCopy_ = first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
 
 int FinalStage::finish(FaultCode current, StepLine line) {
@@ -30,7 +36,8 @@ int FinalStage::finish(FaultCode current, StepLine line) {
       report(current, line);
     }
   }
-  if (current != fault::None && keys_.isConsole() && screen_.isConsole()) keyPrompt();
+  const bool hungUp = current == fault::InputPastEndOfFile;
+  if (current != fault::None && !hungUp && keys_.isConsole() && screen_.isConsole()) keyPrompt();
   screen_.flush();
   return exitStatusFor(current);
 }

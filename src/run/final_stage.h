@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "console/key_source.h"
 #include "faults/fault_code.h"
@@ -13,10 +14,18 @@ namespace arcscope {
 // break report: close the files (a write-out that fails there makes its own
 // report, and the stage starts again with nothing left to close), then the
 // key prompt when a fault ended a run at the console. Gives the exit status.
+// A run whose input ended at the console (the terminal hung up) has nobody
+// left to press a key: no key prompt then.
 class FinalStage {
  public:
-  FinalStage(ScreenChannel& screen, KeySource& keys, std::function<void()> closeAllFiles)
-      : screen_(screen), keys_(keys), closeAllFiles_(std::move(closeAllFiles)) {}
+  // `reportCopy`, when given, receives the text of the last report written
+  // (without its line ends), for standard error should standard output fail.
+  FinalStage(ScreenChannel& screen, KeySource& keys, std::function<void()> closeAllFiles,
+             std::string* reportCopy = nullptr)
+      : screen_(screen),
+        keys_(keys),
+        closeAllFiles_(std::move(closeAllFiles)),
+        reportCopy_(reportCopy) {}
 
   int finish(FaultCode current, StepLine line);
 
@@ -30,6 +39,7 @@ class FinalStage {
   ScreenChannel& screen_;
   KeySource& keys_;
   std::function<void()> closeAllFiles_;
+  std::string* reportCopy_;
 };
 
 }  // namespace arcscope

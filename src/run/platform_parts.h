@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "faults/step_line.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
@@ -19,6 +21,8 @@ struct PlatformParts {
   Display* typing = nullptr;
   // Told every step line before its check; tests trace a run with it.
   Steps* stepTrace = nullptr;
+  // Receives the text of the fault or break report that ended the run.
+  std::string* reportCopy = nullptr;
 };
 
 }  // namespace arcscope

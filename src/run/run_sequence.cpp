@@ -171,7 +171,8 @@ int runArcscope(PlatformParts platform, const RunChoices& choices) {
   StepCheck steps(keys, platform.stepTrace);
   Output output(platform.display, platform.printer, platform.files, platform.typing);
   keys.onPrinterEcho([&output](bool on) { output.setPrinterEcho(on); });
-  FinalStage finalStage(output.screen(), keys, [&output] { output.closeAllFiles(); });
+  FinalStage finalStage(
+      output.screen(), keys, [&output] { output.closeAllFiles(); }, platform.reportCopy);
   FaultCode ending = fault::None;
   try {
     Run(output, keys, steps, choices).sequence();

@@ -194,10 +194,18 @@ TEST(WholeRun, BreakWhileSatDatIsOpenedIsABreak) {
 }
 
 TEST(WholeRun, KeyPromptOnlyWhenBothEndsAreTheConsole) {
-  WholeRun console("N\rSITE\r", true);
-  EXPECT_EQ(console.run(), 62);
+  WholeRun console("Y\rSITE 1\r0\r0\r", true);
+  console.printer.failAt = 0;
+  console.printer.failReport = PrinterReport::NotReady;
+  EXPECT_EQ(console.run(), 24);
   EXPECT_TRUE(endsWith(console.display.bytes, "\r\nHit any key to return to system\r\n"));
   EXPECT_EQ(console.keyboard.keyWaits, 1);
+
+  // A console whose input ends has hung up: nobody is there to press a key.
+  WholeRun hungUp("N\rSITE\r", true);
+  EXPECT_EQ(hungUp.run(), 62);
+  EXPECT_TRUE(endsWith(hungUp.display.bytes, "ARCSCOPE at address 003E:01BB\r\n"));
+  EXPECT_EQ(hungUp.keyboard.keyWaits, 0);
 
   WholeRun piped("N\rSITE\r");
   EXPECT_EQ(piped.run(), 62);

@@ -9,13 +9,14 @@
 
 namespace arcscope {
 
-int tellScreenFailure(int error) {
+int tellScreenFailure(int error, int runStatus, std::string_view report) {
   const FaultCode code = screenWriteFault(error);
-  const std::string line =
+  std::string lines =
       "arcscope: writing to standard output failed: " + std::string(faultMessage(code)) + "\n";
-  std::fputs(line.c_str(), stderr);
+  if (runStatus != 0) lines += "arcscope: " + std::string(report) + "\n";
+  std::fputs(lines.c_str(), stderr);
   std::fflush(stderr);
-  return exitStatusFor(code);
+  return runStatus != 0 ? runStatus : exitStatusFor(code);
 }
 
 }  // namespace arcscope

@@ -3,6 +3,9 @@
 checked against the rows it was drawn from, and the refusals of bad input."""
 
 import os
+import resource
+import stat
+import subprocess
 import tempfile
 import unittest
 
@@ -168,6 +171,119 @@ class BadInput(unittest.TestCase):
         self.assertEqual(run.returncode, 0)
         self.assertTrue(
             run.stdout.startswith(b"Usage: arcscope-chart [--title TEXT] [-o FILE] [-s LIST] [RESULTS]\n"))
+
+
+NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
+def run_limited(args, cwd=None, stdin=b"", stdout=None, stderr=None, preexec=None):
+    return subprocess.run([os.path.abspath(os.environ.get("ARCSCOPE_CHART",
+                                                          "build/arcscope-chart"))] + args,
+                          input=stdin, cwd=cwd, timeout=60, preexec_fn=preexec,
+                          stdout=stdout if stdout is not None else subprocess.PIPE,
+                          stderr=stderr if stderr is not None else subprocess.PIPE)
+
+
+class HostileSurroundings(unittest.TestCase):
+
+    def test_input_is_bounded(self):
+        # /dev/zero never ends and has no line end; under a memory limit the
+        # tool must still answer at once.
+        limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (256 << 20, 256 << 20))
+        run = run_limited(["/dev/zero"], preexec=limit)
+        self.assertEqual((run.returncode, run.stdout), (2, b""))
+        self.assertEqual(run.stderr,
+                         b"arcscope-chart: /dev/zero: line 1: longer than 255 characters\n")
+        many = b" 62            200           10 \r\n" * 1000000
+        run = run_limited(["-"], stdin=many)
+        self.assertEqual((run.returncode, run.stdout), (2, b""))
+        self.assertEqual(run.stderr,
+                         b"arcscope-chart: standard input: line 401: more than 400 lines\n")
+
+    def test_the_input_is_never_the_output(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            with open(os.path.join(tmp, "SAT.DAT"), "wb") as f:
+                f.write(SMALL_FILE)
+            os.symlink("SAT.DAT", os.path.join(tmp, "link.svg"))
+            for args in (["-o", "SAT.DAT"], ["-o", "link.svg"], ["-o", "./SAT.DAT", "-"]):
+                with self.subTest(args=args):
+                    stdin = open(os.path.join(tmp, "SAT.DAT"), "rb")
+                    run = subprocess.run([os.path.abspath(os.environ.get(
+                        "ARCSCOPE_CHART", "build/arcscope-chart"))] + args, stdin=stdin,
+                        cwd=tmp, capture_output=True, timeout=60)
+                    stdin.close()
+                    self.assertEqual(run.returncode, 2, run.stderr)
+                    self.assertIn(b"the output would overwrite the input", run.stderr)
+                    with open(os.path.join(tmp, "SAT.DAT"), "rb") as f:
+                        self.assertEqual(f.read(), SMALL_FILE)
+
+    def test_help_and_usage_check_their_writes(self):
+        with open("/dev/full", "wb") as full:
+            run = run_limited(["--help"], stdout=full)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn(b"standard output: No space left on device", run.stderr)
+            run = run_limited(["--colour"], stderr=full)
+            self.assertEqual(run.returncode, 1)
+            run = run_limited(["-"], stdin=SMALL_FILE, stdout=full)
+            self.assertEqual(run.returncode, 1)
+
+    def test_output_replaced_whole_or_not_at_all(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "chart.svg")
+            with open(out, "wb") as f:
+                f.write(b"old chart")
+            os.chmod(out, 0o640)
+            # A file-size limit below the chart's size fails the write.
+            limit = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
+            run = run_limited(["-o", out, "-"], stdin=SMALL_FILE, preexec=limit)
+            self.assertEqual(run.returncode, 1, run.stderr)
+            self.assertIn(b"chart.svg: File too large", run.stderr)
+            with open(out, "rb") as f:
+                self.assertEqual(f.read(), b"old chart")
+            self.assertEqual(os.listdir(tmp), ["chart.svg"])
+            run = run_limited(["-o", out, "-"], stdin=SMALL_FILE)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            with open(out, "rb") as f:
+                self.assertTrue(f.read().startswith(b"<?xml"))
+            self.assertEqual(stat.S_IMODE(os.stat(out).st_mode), 0o640)
+            self.assertEqual(os.listdir(tmp), ["chart.svg"])
+        # A device is written, never replaced.
+        run = run_limited(["-o", "/dev/null", "-"], stdin=SMALL_FILE)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertTrue(stat.S_ISCHR(os.stat("/dev/null").st_mode))
+
+    @unittest.skipUnless(os.geteuid() == 0, "needs root to act as user nobody")
+    def test_links_and_files_planted_in_a_shared_directory_are_refused(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            os.chmod(tmp, 0o1777)
+            victim = os.path.join(tmp, "victim")
+            with open(victim, "wb") as f:
+                f.write(b"theirs")
+            os.chown(victim, 65534, 65534)
+            subprocess.run(NOBODY + ["ln", "-s", victim, "link.svg"], cwd=tmp, check=True)
+            subprocess.run(NOBODY + ["sh", "-c", "printf theirs > planted.svg"], cwd=tmp,
+                           check=True)
+            for name in ("link.svg", "planted.svg"):
+                with self.subTest(output=name):
+                    run = run_limited(["-o", name, "-"], cwd=tmp, stdin=SMALL_FILE)
+                    self.assertEqual(run.returncode, 1, run.stderr)
+                    self.assertEqual(run.stderr,
+                                     b"arcscope-chart: " + name.encode() +
+                                     b": Permission denied\n")
+            with open(victim, "rb") as f:
+                self.assertEqual(f.read(), b"theirs")
+            with open(os.path.join(tmp, "planted.svg"), "rb") as f:
+                self.assertEqual(f.read(), b"theirs")
+            self.assertTrue(os.path.islink(os.path.join(tmp, "link.svg")))
+            # A link of one's own is followed, and its target replaced.
+            with open(os.path.join(tmp, "mine.svg"), "wb") as f:
+                f.write(b"old")
+            os.symlink("mine.svg", os.path.join(tmp, "own-link.svg"))
+            run = run_limited(["-o", "own-link.svg", "-"], cwd=tmp, stdin=SMALL_FILE)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            self.assertTrue(os.path.islink(os.path.join(tmp, "own-link.svg")))
+            with open(os.path.join(tmp, "mine.svg"), "rb") as f:
+                self.assertTrue(f.read().startswith(b"<?xml"))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ that fail or hang, and arguments. Each checks the exit status, what the user
 is told, and the exact bytes of SAT.DAT."""
 
 import os
+import re
 import resource
 import shutil
 import signal
@@ -245,14 +246,18 @@ def test_slow_printer_command_is_waited_for():
         run.close()
 
 
+IN_GROUP = "|sleep 100 & echo $! > pid; wait"
+
+
 class Lingering:
     """A run whose printer command outlives it unless ended: its shell
     waits for a child that tells its pid."""
 
-    def __init__(self):
+    def __init__(self, command=None):
+        command = command or IN_GROUP
         self.dir = tempfile.mkdtemp(prefix="arcscope-linger-")
         self.pid_file = os.path.join(self.dir, "pid")
-        env = dict(os.environ, ARCSCOPE_PRINTER="|sleep 100 & echo $! > pid; wait")
+        env = dict(os.environ, ARCSCOPE_PRINTER=command)
         # Ctrl+C must be a break even when these tests run as a background
         # job, which starts with SIGINT ignored (and the program keeps it so).
         self.process = subprocess.Popen([os.path.abspath(PROGRAM)], cwd=self.dir, env=env,
@@ -335,6 +340,169 @@ def test_terminated_run_ends_its_printer_command():
         check("terminated run ends the command", sleeper and ended(sleeper), sleeper)
     finally:
         run.close()
+
+
+def end_stray(pid):
+    """Ends a sleeper of this test's own that a failing run left behind
+    (only while `pid` is still that `sleep 300`)."""
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as f:
+            if f.read() == b"sleep\x00300\x00":
+                os.kill(pid, signal.SIGKILL)
+    except (OSError, TypeError):
+        pass
+
+
+def gone_by_ps(pid):
+    """Whether `ps` no longer lists `pid` (or lists it only as a zombie)."""
+    shown = subprocess.run(["ps", "-o", "stat=", "-p", str(pid)], stdout=subprocess.PIPE)
+    return shown.stdout.strip() in (b"", b"Z")
+
+
+def test_every_ending_signal_ends_the_printer_command_and_what_left_its_group():
+    # The sleeper leaves the command's process group and session.
+    leaving = "|setsid sleep 300 </dev/null 2>/dev/null & echo $! > pid; wait"
+    for name, number, command in (("SIGSTKFLT", signal.SIGSTKFLT, IN_GROUP),
+                                  ("SIGRTMIN+1", signal.SIGRTMIN + 1, leaving),
+                                  ("SIGRTMAX", signal.SIGRTMAX, leaving),
+                                  ("SIGTERM", signal.SIGTERM, leaving)):
+        run = Lingering(command)
+        try:
+            sleeper = run.sleeper()
+            run.process.send_signal(number)
+            status = run.finish()
+            check(name + " status", status == -number, status)
+            check(name + " ends the command", sleeper and ended(sleeper), sleeper)
+            check(name + " nothing left for ps", sleeper and gone_by_ps(sleeper), sleeper)
+        finally:
+            end_stray(run.sleeper())
+            run.close()
+
+
+def test_a_complete_run_ends_what_its_printer_command_left_behind():
+    pid_file = []
+
+    def note(d):
+        pid_file.append(os.path.join(d, "pid"))
+
+    run = Run(HARDCOPY, printer="|setsid sleep 300 </dev/null 2>/dev/null & echo $! > pid; "
+              "cat > printer.out", setup=note)
+    sleeper = int(run.read("pid") or 0)
+    try:
+        check("left behind status", run.status == 0, (run.status, run.screen[-200:]))
+        check("left behind printout", run.printed and run.printed.endswith(b"*****\r\n"))
+        check("left behind ended", sleeper and ended(sleeper) and gone_by_ps(sleeper), sleeper)
+    finally:
+        end_stray(sleeper)
+        run.close()
+
+
+def test_a_parent_that_ignores_sigchld_still_gets_the_command_status():
+    ignore = lambda: signal.signal(signal.SIGCHLD, signal.SIG_IGN)
+    for printer, status in ((True, 0), ("|exit 3", 25)):
+        run = Run(HARDCOPY, printer=printer, preexec=ignore)
+        try:
+            check("SIGCHLD ignored, %s: status" % printer, run.status == status,
+                  (run.status, run.screen[-200:]))
+            check("SIGCHLD ignored, %s: results" % printer, run.results == RESULTS)
+            if printer is True:
+                check("SIGCHLD ignored: printout",
+                      run.printed and run.printed.endswith(b"*****\r\n"))
+        finally:
+            run.close()
+
+
+def test_no_dev_null_for_the_printer_command_keeps_its_output_off_the_screen():
+    # Descriptors 0 to 2, SAT.DAT and the command's pipe fill a limit of
+    # six: /dev/null cannot be opened for the command's standard output.
+    limit = lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (6, 6))
+    run = Run(HARDCOPY, printer="|echo STRAY; cat > printer.out", preexec=limit)
+    try:
+        check("no /dev/null status", run.status == 0, (run.status, run.screen[-200:]))
+        check("no /dev/null: nothing of the command on the screen", b"STRAY" not in run.screen,
+              run.screen[-300:])
+        check("no /dev/null printout", run.printed and run.printed.endswith(b"*****\r\n"))
+    finally:
+        run.close()
+
+
+def test_failing_standard_output_and_a_fault_of_the_run_tell_both():
+    def results_directory(d):
+        os.mkdir(os.path.join(d, "SAT.DAT"))
+
+    report = rb"arcscope: %s in line %d of module ARCSCOPE at address [0-9A-F]{4}:[0-9A-F]{4}\n"
+    cases = (("missing printer", HARDCOPY, "/nonexistent", None, b"Device unavailable", 790, 68),
+             ("end of input", answers(b"N", b"SITE 1"), None, None,
+              b"Input past end of file", 443, 62),
+             ("unwritable SAT.DAT", DEFAULT_SITE, None, results_directory,
+              b"Path/File access error", 375, 75))
+    full = os.open("/dev/full", os.O_WRONLY)
+    try:
+        for name, given, printer, setup, message, line, status in cases:
+            run = Run(given, printer=printer, setup=setup, preexec=standard_output_to(full))
+            try:
+                check(name + ": the run's own status", run.status == status, (run.status, run.errors))
+                expected = re.compile(b"arcscope: writing to standard output failed: Disk full\n" +
+                                      report % (message, line))
+                check(name + ": both lines on standard error", expected.fullmatch(run.errors),
+                      run.errors)
+            finally:
+                run.close()
+    finally:
+        os.close(full)
+
+
+def test_fifo_or_file_planted_by_another_user_in_a_shared_directory_is_refused():
+    if os.geteuid() != 0:
+        return skip("planted files", "needs root to act as user nobody")
+    readers = []
+
+    def planted_fifo(d):
+        shared_directory(d)
+        subprocess.run(NOBODY + ["mkfifo", "SAT.DAT"], cwd=d, check=True)
+        readers.append(os.open(os.path.join(d, "SAT.DAT"), os.O_RDONLY | os.O_NONBLOCK))
+
+    def planted_file(d):
+        shared_directory(d)
+        subprocess.run(NOBODY + ["sh", "-c", "printf 'theirs\\r\\n' > SAT.DAT"], cwd=d, check=True)
+
+    run = Run(DEFAULT_SITE, printer=None, setup=planted_fifo)
+    try:
+        check("planted fifo report", refused_at_open(run), run.screen[:200])
+        check("planted fifo status", run.status == 75, run.status)
+        try:
+            got = os.read(readers[0], 100)
+        except BlockingIOError:
+            got = b""
+        check("planted fifo gets nothing", got == b"", got)
+    finally:
+        os.close(readers[0])
+        run.close()
+
+    run = Run(DEFAULT_SITE, printer=None, setup=planted_file)
+    try:
+        check("planted file report", refused_at_open(run), run.screen[:200])
+        check("planted file status", run.status == 75, run.status)
+        check("planted file untouched", run.read("SAT.DAT") == b"theirs\r\n", run.read("SAT.DAT"))
+    finally:
+        run.close()
+
+    def directory_owners_file(d):
+        shared_directory(d)
+        os.chown(d, 65534, 65534)
+        subprocess.run(NOBODY + ["sh", "-c", "printf 'old\\r\\n' > SAT.DAT"], cwd=d, check=True)
+
+    def own_file(d):
+        shared_directory(d)
+        with open(os.path.join(d, "SAT.DAT"), "wb") as f:
+            f.write(b"old\r\n")
+
+    for name, setup in (("directory owner's file", directory_owners_file), ("own file", own_file)):
+        run = Run(DEFAULT_SITE, printer=None, setup=setup)
+        try:
+            check(name + " written", run.status == 0 and run.results == RESULTS, run.status)
+        finally:
+            run.close()
 
 
 def test_arguments_never_start_a_run():

@@ -1,0 +1,66 @@
+#include "platform/guarded_open.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "injected_calls.h"
+#include "scratch_directory.h"
+
+namespace arcscope {
+namespace {
+
+std::size_t entriesIn(const std::string& directory) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) {
+    ++count;
+  }
+  return count;
+}
+
+// A replacement that fails at any write or at the close leaves the old file
+// whole and no temporary file behind; an interrupted write is made again.
+TEST(GuardedReplace, OldFileStaysWholeUnlessTheNewOneIsComplete) {
+  ScratchDirectory dir;
+  dir.write("chart.svg", "old chart");
+  ASSERT_EQ(::chmod(dir.file("chart.svg").c_str(), 0640), 0);
+  const struct {
+    InjectedCalls::Call call;
+    int error;
+    int status;
+  } cases[] = {
+      {InjectedCalls::Write, EIO, EIO},
+      {InjectedCalls::Write, ENOSPC, ENOSPC},
+      {InjectedCalls::Close, EIO, EIO},
+      {InjectedCalls::Openat, EACCES, EACCES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "call " << c.call << " errno " << c.error);
+    InjectedCalls injected(c.call, 0, c.error);
+    EXPECT_EQ(guardedReplace(dir.file("chart.svg"), "new chart", injected.calls()), c.status);
+    EXPECT_EQ(dir.read("chart.svg"), "old chart");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+  }
+  InjectedCalls interrupted(InjectedCalls::Write, 0, EINTR);
+  EXPECT_EQ(guardedReplace(dir.file("chart.svg"), "new chart", interrupted.calls()), 0);
+  EXPECT_EQ(dir.read("chart.svg"), "new chart");
+  EXPECT_EQ(entriesIn(dir.path()), 1u);
+  struct stat info {};
+  ASSERT_EQ(::stat(dir.file("chart.svg").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);  // the old file's permissions kept
+}
+
+TEST(GuardedReplace, MissingFileIsMadeAndADirectoryRefused) {
+  ScratchDirectory dir;
+  EXPECT_EQ(guardedReplace(dir.file("new.svg"), "chart"), 0);
+  EXPECT_EQ(dir.read("new.svg"), "chart");
+  EXPECT_EQ(guardedReplace(dir.path(), "chart"), EISDIR);
+  EXPECT_EQ(guardedReplace(dir.file("missing/new.svg"), "chart"), ENOENT);
+}
+
+}  // namespace
+}  // namespace arcscope

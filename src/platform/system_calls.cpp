@@ -1,0 +1,27 @@
+#include "platform/system_calls.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace arcscope {
+
+const SystemCalls& SystemCalls::real() {
+  static const SystemCalls kernel{
+      [](int directory, const char* name, int flags, mode_t mode) {
+        return ::openat(directory, name, flags, mode);
+      },
+      ::fstatat,
+      ::fstat,
+      [](int fd) { return ::fcntl(fd, F_GETFL); },
+      [](int fd, int flags) { return ::fcntl(fd, F_SETFL, flags); },
+      ::readlinkat,
+      ::flock,
+      ::ftruncate,
+      ::write,
+      ::close,
+  };
+  return kernel;
+}
+
+}  // namespace arcscope

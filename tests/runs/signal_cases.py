@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Signals at a real terminal: every signal that ends the program gives the
+terminal back first and still ends it by that signal; the keyboard flags of
+the kitty protocol are popped once for each push at every ending; a hang-up
+ends the run as the end of piped answers does, with no key prompt."""
+
+import os
+import resource
+import signal
+import sys
+import time
+
+from harness import check, run_tests
+from terminal import Terminal
+from terminal_cases import BANNER, KEY_PROMPT, QUESTIONS, answer_hardcopy_no, check_ending
+
+PUSH = b"\x1b[>25u"
+POP = b"\x1b[<u"
+PASTE_ON = b"\x1b[?2004h"
+PASTE_OFF = b"\x1b[?2004l"
+
+# The crashes among the signals would leave core files; none are wanted.
+resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+
+def check_flags_balanced(t, name, pushes):
+    check(name + ": %d push(es)" % pushes, t.seen.count(PUSH) == pushes, t.seen[-200:])
+    check(name + ": one pop for each push", t.seen.count(POP) == pushes, t.seen[-200:])
+    check(name + ": paste mode switched off as often as on",
+          t.seen.count(PASTE_ON) == t.seen.count(PASTE_OFF), t.seen[-200:])
+
+
+def test_every_ending_signal_gives_the_terminal_back():
+    signals = [("TERM", signal.SIGTERM), ("ABRT", signal.SIGABRT), ("SEGV", signal.SIGSEGV),
+               ("BUS", signal.SIGBUS), ("FPE", signal.SIGFPE), ("ILL", signal.SIGILL),
+               ("TRAP", signal.SIGTRAP), ("SYS", signal.SIGSYS), ("PWR", signal.SIGPWR),
+               ("IO", signal.SIGIO), ("STKFLT", signal.SIGSTKFLT),
+               ("RTMIN", signal.SIGRTMIN), ("RTMAX-2", signal.SIGRTMAX - 2)]
+    for name, number in signals:
+        t = Terminal(kitty=True)
+        answer_hardcopy_no(t)
+        t.keys("AB")
+        check(name + ": reply shown", t.wait_for("\n? AB"), t.shown())
+        t.process.send_signal(number)
+        check_ending(t, name, -number)
+        check_flags_balanced(t, name, 1)
+
+
+def test_kitty_flags_popped_once_at_every_ending():
+    # The orderly end.
+    t = Terminal(kitty=True)
+    answer_hardcopy_no(t)
+    t.keys("SITE<cr>0<cr>0<cr>")
+    check("report", t.wait_for(BANNER), t.shown())
+    check_ending(t, "orderly end", 0)
+    check_flags_balanced(t, "orderly end", 1)
+
+    # A break, then the key prompt (which leaves the raw setting and comes
+    # back to it before the end).
+    t = Terminal(kitty=True)
+    answer_hardcopy_no(t)
+    t.type(b"\x1b[57362;5u")  # Ctrl+Break
+    check("key prompt", t.wait_for("*Break*\n" + KEY_PROMPT), t.shown())
+    time.sleep(0.5)
+    t.type(b"x")
+    check_ending(t, "break and key prompt", 130)
+    check_flags_balanced(t, "break and key prompt", 2)
+
+    # Stopped and continued: popped at the stop, pushed again at the
+    # continuation, popped at the end.
+    t = Terminal(kitty=True, job_control=True)
+    answer_hardcopy_no(t)
+    pid = t.program_pid()
+    os.kill(pid, signal.SIGTSTP)
+    time.sleep(0.5)
+    t.read(0.2)
+    check("stopped: flags popped", t.seen.count(POP) == t.seen.count(PUSH) == 1, t.seen[-120:])
+    check("stopped: settings back", t.settings_now() == t.settings)
+    os.kill(pid, signal.SIGCONT)
+    time.sleep(0.3)
+    t.type(b"\x1b[83;;83u\x1b[13u\x1b[48;;48u\x1b[13u\x1b[48;;48u\x1b[13u")  # S, 0, 0
+    check("report after the stop", t.wait_for(BANNER), t.shown())
+    check_ending(t, "stop and continue", 0)
+    check_flags_balanced(t, "stop and continue", 2)
+
+
+def test_a_hang_up_signal_ends_the_run_as_the_end_of_the_input():
+    # The terminal is still there: no key prompt waits for a key.
+    t = Terminal()
+    answer_hardcopy_no(t)
+    t.keys("AB")
+    check("reply shown", t.wait_for("\n? AB"), t.shown())
+    t.process.send_signal(signal.SIGHUP)
+    check("end of input reported", t.wait_for("Input past end of file in line 423"), t.shown())
+    check_ending(t, "hang-up at a question", 62)
+    check("no key prompt after a hang-up", KEY_PROMPT.encode() not in t.seen, t.seen[-200:])
+
+    # At the key prompt, a hang-up ends the wait for the key.
+    t = Terminal()
+    check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
+    t.keys("Y<cr>SITE<cr>0<cr>0<cr>")
+    check("key prompt", t.wait_for("\n" + KEY_PROMPT), t.shown())
+    time.sleep(0.5)
+    t.process.send_signal(signal.SIGHUP)
+    check_ending(t, "hang-up at the key prompt", 68)
+
+
+if __name__ == "__main__":
+    sys.exit(run_tests(globals()))
