@@ -104,8 +104,10 @@ int main(int argc, char** argv) {
     if (!complain(options.error + "\nTry 'arcscope-chart --help'.")) return kNotWritten;
     return kBadInput;
   }
-  if (options.help) {
-    if (writeAll(STDOUT_FILENO, chartUsage())) return kWritten;
+  if (options.help || options.version) {
+    const std::string_view text =
+        options.help ? chartUsage() : std::string_view("arcscope-chart " ARCSCOPE_VERSION "\n");
+    if (writeAll(STDOUT_FILENO, text)) return kWritten;
     complain(std::string("standard output: ") + std::strerror(errno == 0 ? EIO : errno));
     return kNotWritten;
   }

@@ -43,6 +43,8 @@ ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
       pathsOnly = true;
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
     } else if (takeJoined(argument, "--title", options.title) ||
                takeJoined(argument, "--output", options.output) ||
                takeJoined(argument, "--satellites", options.satellites)) {
@@ -74,6 +76,7 @@ std::string_view chartUsage() {
          "                     label the rows with the names and bands of the satellite\n"
          "                     list the run read (arcscope --satellites LIST)\n"
          "  -h, --help         show this help and exit\n"
+         "      --version      show the version and exit\n"
          "\n"
          "Exit status: 0 when the chart is written, 1 when it cannot be written,\n"
          "2 for a bad command line or a results file that cannot be read.\n";

@@ -17,6 +17,7 @@ struct ChartOptions {
   // A satellite list whose names and bands label the rows; empty for none.
   std::string satellites;
   bool help = false;
+  bool version = false;
   // Empty when the command line is good; otherwise what is wrong with it.
   std::string error;
 };
@@ -24,7 +25,7 @@ struct ChartOptions {
 // Reads the arguments after the program name: "--title TEXT" (or
 // "--title=TEXT"), "-o FILE" (or "--output FILE", "--output=FILE"),
 // "--satellites FILE" (or "-s FILE", "--satellites=FILE"),
-// "--help" (or "-h"), at most one input path, and "--" before a path that
+// "--help" (or "-h"), "--version", at most one input path, and "--" before a path that
 // starts with "-". A lone "-" is the path of standard input.
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments);
 

@@ -171,6 +171,8 @@ class BadInput(unittest.TestCase):
         self.assertEqual(run.returncode, 0)
         self.assertTrue(
             run.stdout.startswith(b"Usage: arcscope-chart [--title TEXT] [-o FILE] [-s LIST] [RESULTS]\n"))
+        run = run_chart(["--version"])
+        self.assertEqual((run.returncode, run.stdout), (0, b"arcscope-chart 1.0.0\n"))
 
 
 NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
@@ -219,9 +221,10 @@ class HostileSurroundings(unittest.TestCase):
 
     def test_help_and_usage_check_their_writes(self):
         with open("/dev/full", "wb") as full:
-            run = run_limited(["--help"], stdout=full)
-            self.assertEqual(run.returncode, 1)
-            self.assertIn(b"standard output: No space left on device", run.stderr)
+            for argument in ("--help", "--version"):
+                run = run_limited([argument], stdout=full)
+                self.assertEqual(run.returncode, 1)
+                self.assertIn(b"standard output: No space left on device", run.stderr)
             run = run_limited(["--colour"], stderr=full)
             self.assertEqual(run.returncode, 1)
             run = run_limited(["-"], stdin=SMALL_FILE, stdout=full)
