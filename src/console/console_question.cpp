@@ -65,23 +65,24 @@ std::string ConsoleQuestion::readReply() {
   ReplyState state;
   for (;;) {
     screen.flush();
-    const std::optional<Key> key = keys_.next();
-    if (!key) {
+    const NextKey next = keys_.next();
+    if (!next.isKey()) {
       if (drawn) shown.finish(state);
-      raiseFault(fault::InputPastEndOfFile);
+      raiseFault(next.fault());
     }
-    if (key->name == KeyName::Redraw) {
+    const Key& key = next.key;
+    if (key.name == KeyName::Redraw) {
       if (drawn) shown.redraw(state);
       continue;
     }
     const EditEffect effect =
-        placesCharacter(*key) ? placeTypeAhead(state, *key) : applyKey(state, *key);
+        placesCharacter(key) ? placeTypeAhead(state, key) : applyKey(state, key);
     if (drawn) shown.show(state, effect);
     if (effect.bell) screen.control("\a");
     if (effect.breakAsked) {
       // "*Break*" follows the reply on its line.
       if (drawn) shown.finish(state);
-      keys_.check();
+      check_.check();
     }
     if (effect.ended) break;
   }

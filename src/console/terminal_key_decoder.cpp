@@ -78,6 +78,11 @@ void TerminalKeyDecoder::flush(std::vector<DecodedKey>& out) {
   if (pending()) endUnfinished(out);
 }
 
+void TerminalKeyDecoder::endPaste() {
+  paste_ = false;
+  restart();
+}
+
 void TerminalKeyDecoder::read(unsigned char byte, std::vector<DecodedKey>& out) {
   switch (state_) {
     case State::Ground:

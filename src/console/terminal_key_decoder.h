@@ -91,6 +91,11 @@ class TerminalKeyDecoder {
   // give; a lone Esc arrives this way. Does nothing inside a paste.
   void flush(std::vector<DecodedKey>& out);
 
+  // Whether a bracketed paste is under way: its end has not come yet.
+  bool inPaste() const { return paste_; }
+  // Ends a paste whose end never came; the bytes after it are typed keys.
+  void endPaste();
+
  private:
   enum class State { Ground, Escape, Csi, Ss3, LinuxFunction, Utf8 };
 

@@ -21,6 +21,8 @@ class KeyboardQueryAnswer {
 
   bool hasProtocol() const { return protocol_; }
   bool complete() const { return complete_; }
+  // Whether an answer sequence has begun and not yet ended.
+  bool midSequence() const { return !held_.empty(); }
   const std::string& otherBytes() const { return other_; }
 
  private:

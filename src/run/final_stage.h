@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "console/key_source.h"
+#include "console/key_supply.h"
 #include "faults/fault_code.h"
 #include "faults/step_line.h"
 #include "output/screen_channel.h"
@@ -15,7 +15,7 @@ namespace arcscope {
 // key prompt when a fault ended a run at the console. Gives the exit status.
 class FinalStage {
  public:
-  FinalStage(ScreenChannel& screen, KeySource& keys, std::function<void()> closeAllFiles)
+  FinalStage(ScreenChannel& screen, KeySupply& keys, std::function<void()> closeAllFiles)
       : screen_(screen), keys_(keys), closeAllFiles_(std::move(closeAllFiles)) {}
 
   int finish(FaultCode current, StepLine line);
@@ -28,7 +28,7 @@ class FinalStage {
   void keyPrompt();
 
   ScreenChannel& screen_;
-  KeySource& keys_;
+  KeySupply& keys_;
   std::function<void()> closeAllFiles_;
 };
 
