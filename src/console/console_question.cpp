@@ -7,6 +7,7 @@
 #include "faults/raise_fault.h"
 #include "items/number_item.h"
 #include "items/text_item.h"
+#include "terminal/control_strings.h"
 
 namespace arcscope {
 
@@ -78,7 +79,7 @@ std::string ConsoleQuestion::readReply() {
     const EditEffect effect =
         placesCharacter(key) ? placeTypeAhead(state, key) : applyKey(state, key);
     if (drawn) shown.show(state, effect);
-    if (effect.bell) screen.control("\a");
+    if (effect.bell) screen.control(control::kBell);
     if (effect.breakAsked) {
       // "*Break*" follows the reply on its line.
       if (drawn) shown.finish(state);

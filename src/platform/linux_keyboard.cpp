@@ -10,9 +10,9 @@
 #include <chrono>
 #include <csignal>
 
-#include "platform/keyboard_query.h"
 #include "platform/linux_display.h"
 #include "platform/signal_record.h"
+#include "terminal/keyboard_query.h"
 
 namespace arcscope {
 namespace {

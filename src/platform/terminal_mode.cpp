@@ -6,16 +6,17 @@
 #include <string_view>
 
 #include "platform/terminal_ending.h"
+#include "terminal/control_strings.h"
 
 namespace arcscope {
 
 namespace {
 
-constexpr std::string_view kPasteOn = "\x1b[?2004h";
-constexpr std::string_view kPasteOff = "\x1b[?2004l";
-constexpr std::string_view kEveryKeyOn = "\x1b[>25u";
-constexpr std::string_view kEveryKeyOff = "\x1b[<u";
-constexpr std::string_view kRawOff = "\x1b[<u\x1b[?2004l";
+using control::kEveryKeyOff;
+using control::kEveryKeyOn;
+using control::kPasteOff;
+using control::kPasteOn;
+using control::kRawOff;
 
 // What a signal handler needs: static data only.
 int gFd = -1;
