@@ -177,14 +177,18 @@ bool LinuxKeyboard::askForEveryKey(int milliseconds) {
   bool extended = false;
   KeyboardQueryAnswer answer;
   while (!answer.complete()) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-    if (left <= 0 && answer.midSequence() && !extended) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    if (left <= 0) {
+      if (extended || !answer.midSequence()) break;
       // A slow link split an answer at the window's end: read it to its end.
       extended = true;
       until = Clock::now() + kRestOfAnswer;
-      left = kRestOfAnswer.count();
+      continue;
     }
-    if (left <= 0 || waitReadable(fd_, static_cast<int>(left)) != Wait::Readable) break;
+    const Wait wait = waitReadable(fd_, static_cast<int>(left));
+    if (wait == Wait::TimedOut) continue;
+    if (wait != Wait::Readable) break;
     char chunk[256];
     const ssize_t got = ::read(fd_, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
