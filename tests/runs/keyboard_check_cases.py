@@ -95,9 +95,8 @@ def test_ctrl_c_during_a_pause_resumes_on_any_terminal():
 
 
 def test_keys_typed_before_the_run_keep_their_enter():
-    # Typed at once, while the terminal is still in its own line mode.
-    t = Terminal()
-    t.type(b"N\rSITE 1\r")
+    # Typed while the terminal is still in its own line mode.
+    t = Terminal(typed_before=b"N\rSITE 1\r")
     check("location question", t.wait_for(QUESTIONS[2] + "\n? "), t.shown())
     check("the early answers each took their question",
           "? SITE 1" in t.shown() and "NSITE" not in t.shown(), t.shown())
