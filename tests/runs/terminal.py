@@ -39,6 +39,9 @@ if pid == 0:
     os.tcsetpgrp(0, os.getpgrp())
     signal.signal(signal.SIGTTOU, signal.SIG_DFL)
     os.execv(sys.argv[1], sys.argv[1:])
+# A shell ignores the hang-up of its terminal while a job runs; the job then
+# learns of it only from its reads.
+signal.signal(signal.SIGHUP, signal.SIG_IGN)
 while True:
     _, status = os.waitpid(pid, os.WUNTRACED)
     if os.WIFSTOPPED(status):
