@@ -1,5 +1,6 @@
 #include "console/key_supply.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,10 @@ void KeySupply::takeSignalledBreak() {
 }
 
 void KeySupply::readSome() {
-  if (end_ != InputEnd::None) return;
-  const InputByte in = keyboard_.read();
+  if (end_ == InputEnd::None) take(keyboard_.read());
+}
+
+void KeySupply::take(const InputByte& in) {
   switch (in.kind) {
     case InputByte::Kind::End:
       end_ = InputEnd::Ended;
@@ -87,27 +90,35 @@ void KeySupply::readSome() {
 void KeySupply::decodeTerminalBytes(unsigned char first) {
   std::vector<DecodedKey> keys;
   std::string bytes(1, static_cast<char>(first));
+  // What a read gave that is no byte (the end, a break, a resume): it ends
+  // the key under way, and is taken after the keys before it.
+  std::optional<InputByte> other;
   for (;;) {
     terminal_.feed(bytes, keys);
     bytes.clear();
     // The rest of a key sequence follows at once; a lone Esc has none.
-    while (keyboard_.byteWaiting() && bytes.size() < kLongestRead) {
+    while (!other && keyboard_.byteWaiting() && bytes.size() < kLongestRead) {
       const InputByte more = keyboard_.read();
-      if (more.kind != InputByte::Kind::Byte) break;
-      bytes.push_back(static_cast<char>(more.value));
+      if (more.kind == InputByte::Kind::Byte) {
+        bytes.push_back(static_cast<char>(more.value));
+      } else {
+        other = more;
+      }
     }
     if (!bytes.empty()) continue;
-    if (terminal_.pending()) {
+    if (other) {
+      terminal_.flush(keys);
+    } else if (terminal_.pending()) {
       if (keyboard_.byteWaitingWithin(kEscapeWaitMs)) continue;
       terminal_.flush(keys);
-    } else if (terminal_.inPaste() && !keyboard_.byteWaitingWithin(kPasteWaitMs)) {
-      terminal_.endPaste();
     } else if (terminal_.inPaste()) {
-      continue;
+      if (keyboard_.byteWaitingWithin(kPasteWaitMs)) continue;
+      terminal_.endPaste();
     }
     break;
   }
   for (const DecodedKey& key : keys) offer(key.key, key.check);
+  if (other) take(*other);
 }
 
 void KeySupply::offer(const Key& key, CheckKey check) {

@@ -84,6 +84,8 @@ class KeySupply {
   void waitForKey() { keyboard_.waitForKey(); }
 
  private:
+  // Takes what one read gave.
+  void take(const InputByte& in);
   void decodeTerminalBytes(unsigned char first);
   void takeSignalledBreak();
   void offer(const Key& key, CheckKey check);

@@ -152,6 +152,12 @@ TEST(KeyboardCheck, ABreakTypedIntoAReplyReachesTheEditorFirst) {
   EXPECT_EQ(keys.checked(), fault::Break);
 }
 
+TEST(KeyboardCheck, ABreakThatCutsAKeySequenceIsNotLost) {
+  Keys keys("\x1b[A");
+  keys.keyboard.breakAfter = 1;  // SIGINT just after the ESC
+  EXPECT_EQ(keys.checked(), fault::Break);
+}
+
 TEST(KeyboardCheck, AHangUpSeenByTheCheckEndsTheInput) {
   Keys keys("A");
   keys.keyboard.hangUp = true;
