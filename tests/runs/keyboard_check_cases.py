@@ -126,6 +126,25 @@ def test_a_query_answer_split_by_a_slow_link_is_not_typed():
     check_ending(t, "split answer and endless paste", 0)
 
 
+def test_a_break_ends_the_wait_for_the_printer_command():
+    # Typed as its kitty key, or as Ctrl+C (SIGINT) on any terminal.
+    for modern, break_key in ((True, CTRL_BREAK), (False, "\x03")):
+        typed = kitty if modern else (lambda text: text)
+        t = Terminal(kitty=modern, extra_env={"ARCSCOPE_PRINTER": "|exec sleep 30"})
+        check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
+        t.type(typed("Y\rSITE\r0\r0\r").encode())
+        check("report", t.wait_for(BANNER), t.shown())
+        time.sleep(0.5)  # the run now waits for the command
+        started = time.monotonic()
+        t.type(break_key.encode())
+        check("break at the close", t.wait_for("*Break*", 5), t.shown())
+        check("at once", time.monotonic() - started < 3)
+        t.wait_for("Hit any key to return to system", 3)
+        time.sleep(0.4)
+        t.type(typed("x").encode())
+        check_ending(t, "break in the printer wait (kitty %s)" % modern, 130)
+
+
 def test_ctrl_break_while_a_reply_is_typed():
     t = Terminal(kitty=True)
     answer_hardcopy_no(t)
