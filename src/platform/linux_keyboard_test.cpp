@@ -65,6 +65,30 @@ TEST(LinuxKeyboard, RedirectedInputIsHandedOverUnchanged) {
   EXPECT_EQ(keyboard.read().kind, InputByte::Kind::End);
 }
 
+void ignoreSignal(int) {}
+
+TEST(LinuxKeyboard, ASignalThatOnlyInterruptsTheWaitIsNoBreak) {
+  struct sigaction quiet {};
+  quiet.sa_handler = ignoreSignal;  // no SA_RESTART: the wait sees EINTR
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGUSR1, &quiet, &before), 0);
+  Pipe input;
+  TerminalMode notATerminal(input.reader());
+  LinuxKeyboard keyboard(input.reader(), notATerminal);
+  const pthread_t self = ::pthread_self();
+  std::thread typist([self, &input] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::pthread_kill(self, SIGUSR1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    input.put("y");
+  });
+  const InputByte got = keyboard.read();
+  typist.join();
+  EXPECT_EQ(got.kind, InputByte::Kind::Byte);
+  EXPECT_EQ(got.value, 'y');
+  ::sigaction(SIGUSR1, &before, nullptr);
+}
+
 TEST(LinuxKeyboard, ARedirectedInputThatCannotBeReadFails) {
   const int directory = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(directory, 0);
