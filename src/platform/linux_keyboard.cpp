@@ -79,10 +79,11 @@ LinuxKeyboard::Fill LinuxKeyboard::fill() {
     }
     // A signal that interrupted the read is no break unless it recorded one.
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    // A terminal that reads its end or fails has hung up; a file or pipe
-    // ends, or has an I/O error.
+    // A terminal has hung up when a read fails, or finds its end outside
+    // its own line mode (where Ctrl+D on an empty line ends the input); a
+    // file or pipe ends, or has an I/O error.
     if (console_) {
-      ended_ = true;
+      if (got < 0 || mode_.current() != TerminalSetting::Saved) ended_ = true;
       return Fill::End;
     }
     return got == 0 ? Fill::End : Fill::Failed;

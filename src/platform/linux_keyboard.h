@@ -14,8 +14,9 @@ namespace arcscope {
 // unchanged; its end is End and a read error Failed. On a terminal the bytes
 // come as the terminal's current setting gives them: in its own line mode a
 // typed line arrives when Enter is pressed, its line feed handed over as a
-// carriage return (Enter); in the raw setting every key as it is pressed. A
-// terminal that reads its end or an I/O error has hung up: End. In both
+// carriage return (Enter), and Ctrl+D on an empty line is End; in the raw
+// setting every key as it is pressed. A terminal that reads an I/O error, or
+// its end in the raw setting, has hung up: End from then on. In both
 // cases a break recorded while read() waits (Ctrl+C, once the terminal guard
 // records SIGINT) gives Break and is taken; a signal that only interrupts a
 // read is no break, and the read goes on.

@@ -126,6 +126,7 @@ TEST_F(LinuxKeyboardTerminal, LineModeGivesEnterAsCarriageReturnAndCtrlDAsEnd) {
   EXPECT_TRUE(keyboard.byteWaiting());
   pty.type("\x04");
   EXPECT_EQ(readAll(keyboard), "3.02\r<end>");
+  EXPECT_FALSE(keyboard.hungUp());       // Ctrl+D ends the input; the terminal is still there
   EXPECT_EQ(pty.screen(), "43.02\r\n");  // echoed by the terminal itself
 }
 
