@@ -44,7 +44,8 @@ struct NextKey {
 };
 
 // Turns the keyboard's bytes into keys (a terminal's key sequences, with the
-// wait that tells a lone Esc from the start of a sequence, or the bytes of
+// 50 ms wait that tells a lone Esc from the start of a sequence and the
+// second after which a paste whose end never came is over; or the bytes of
 // redirected input one by one) and keeps the keys that wait for the editor.
 // Every key read passes the capture first, which decides whether it is kept.
 // A break recorded as SIGINT is read as the break key, so a break has one
@@ -76,6 +77,7 @@ class KeySupply {
   void readSome();
   // How the input has ended, if it has.
   InputEnd end() const { return end_; }
+  // Whether the terminal hung up: its input has ended.
   bool hungUp() { return keyboard_.hungUp(); }
 
   // Drops every key typed ahead and not yet read.
