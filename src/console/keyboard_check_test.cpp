@@ -152,6 +152,16 @@ TEST(KeyboardCheck, ABreakTypedIntoAReplyReachesTheEditorFirst) {
   EXPECT_EQ(keys.checked(), fault::Break);
 }
 
+TEST(KeyboardCheck, ABreakSignalledWhileTheEditorWaitsIsTheBreakKey) {
+  for (const bool console : {true, false}) {
+    SCOPED_TRACE(console);
+    Keys keys("", console);
+    keys.keyboard.breakPending = true;  // SIGINT, as Ctrl+C without the kitty protocol
+    EXPECT_EQ(keys.supply.next().key.name, KeyName::Break);
+    EXPECT_EQ(keys.checked(), fault::Break);
+  }
+}
+
 TEST(KeyboardCheck, ABreakThatCutsAKeySequenceIsNotLost) {
   Keys keys("\x1b[A");
   keys.keyboard.breakAfter = 1;  // SIGINT just after the ESC
