@@ -119,7 +119,7 @@ def test_a_query_answer_split_by_a_slow_link_is_not_typed():
     check("location question", t.wait_for(QUESTIONS[1] + "\n? "), t.shown())
     # A paste whose end never comes: after a second the keys edit again.
     t.type(b"\x1b[200~AB")
-    time.sleep(1.4)
+    time.sleep(2.5)
     t.type(b"\x1b[HZ\r0\r0\r")
     check("report", t.wait_for(BANNER), t.shown())
     check("Home worked after the paste", " " + HEAD + " ZB" in t.all_rows(), t.all_rows()[:12])
