@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "console/console_question.h"
-#include "console/key_source.h"
+#include "console/key_supply.h"
+#include "console/keyboard_check.h"
 #include "fake_display.h"
 #include "fake_file_system.h"
 #include "fake_printer_port.h"
@@ -81,8 +82,9 @@ Answer answer(const std::vector<std::string>& typed, bool allAtOnce) {
   FakePrinterPort printer;
   FakeFileSystem files;
   Output output(display, printer, files);
-  KeySource keys(keyboard);
-  ConsoleQuestion question(output, keys);
+  KeySupply keys(keyboard);
+  KeyboardCheck check(keys);
+  ConsoleQuestion question(output, keys, check);
   benchmark::DoNotOptimize(question.askText());
   display.flush();
   return {display.bytes.size(), display.writes, display.redraws};

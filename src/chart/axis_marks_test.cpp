@@ -33,6 +33,8 @@ TEST(AzimuthMarks, FiguresInCompassDegreesWhateverTheWindow) {
   EXPECT_EQ(labelled(azimuthMarks({-90, 0, -180})),
             "-90=270\u00b0 -80=280\u00b0 -70=290\u00b0 -60=300\u00b0 -50=310\u00b0 -40=320\u00b0 "
             "-30=330\u00b0 -20=340\u00b0 -10=350\u00b0 0=0\u00b0 ");
+  // Half the circle: a mark every 5.
+  EXPECT_EQ(azimuthMarks({90, 270, 0}).size(), 37u);
   // Wider than half the circle: a mark every 10, a figure every 30.
   std::vector<AxisMark> whole = azimuthMarks({0, 360, 0});
   EXPECT_EQ(whole.size(), 37u);

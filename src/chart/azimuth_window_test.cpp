@@ -23,6 +23,8 @@ TEST(ChooseAzimuthWindow, CutsTheCompassAwayFromTheArc) {
       {__LINE__, {15.45775, 3.021709, 357.5821, 278.2091}, -90, 45, -180},
       // Within 5 degrees of a compass point the window goes one step on.
       {__LINE__, {136, 224}, 90, 270, 0},
+      {__LINE__, {139.5}, 90, 180, 0},
+      {__LINE__, {157.5}, 135, 225, 0},
       // A short arc is widened on its tighter side to 90 degrees.
       {__LINE__, {170}, 135, 225, 0},
       {__LINE__, {171, 174}, 135, 225, 0},

@@ -6,7 +6,7 @@
 
 #include "catalogue/catalogue_lines.h"
 #include "catalogue/satellite_catalogue.h"
-#include "platform/cp437_glyphs.h"
+#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 

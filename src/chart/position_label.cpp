@@ -1,6 +1,7 @@
 #include "chart/position_label.h"
 
 #include "chart/number_text.h"
+#include "terminal/utf8_character.h"
 
 namespace arcscope {
 namespace {
@@ -22,8 +23,6 @@ double characterWidth(unsigned char c) {
   return kOtherWidth;
 }
 
-bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 }  // namespace
 
 std::string positionLabel(const ResultRow& row, const SatelliteEntry* entry) {
@@ -39,7 +38,7 @@ double textLength(const std::string& text, double size) {
   double ems = 0;
   for (char c : text) {
     const auto code = static_cast<unsigned char>(c);
-    if (!isContinuationByte(code)) ems += characterWidth(code);
+    if (!isUtf8Continuation(code)) ems += characterWidth(code);
   }
   return ems * size;
 }

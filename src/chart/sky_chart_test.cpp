@@ -131,5 +131,13 @@ TEST(LayoutSkyChart, ALabelWithNoRoomAboveGoesBelow) {
   EXPECT_TRUE(chart.positions[3].labelAbove);
 }
 
+TEST(LayoutSkyChart, ALabelThatFitsOnNeitherSideGoesAbove) {
+  const std::vector<ResultRow> rows = {{62, 170, 40}};
+  const std::vector<SatelliteEntry> entries = {{62, std::string(300, 'W'), "C"}};
+  SkyChart chart = layoutSkyChart({rows, entries, "", ""});
+  EXPECT_GT(chart.positions[0].label.size(), 300u);
+  EXPECT_TRUE(chart.positions[0].labelAbove);
+}
+
 }  // namespace
 }  // namespace arcscope

@@ -8,42 +8,41 @@ namespace arcscope {
 namespace {
 
 constexpr Key place(unsigned char code) { return {KeyName::Character, code}; }
-constexpr Key edit(KeyName name) { return {name, 0}; }
 
 // Codes 0 to 31, each as the control key that gives it.
 constexpr std::array<Key, 32> kControlKeys = {
-    edit(KeyName::Bell),        // 0   Ctrl+2
-    place(1),                   // 1   Ctrl+A
-    edit(KeyName::WordLeft),    // 2   Ctrl+B
-    edit(KeyName::Break),       // 3   Ctrl+C
-    place(4),                   // 4   Ctrl+D
-    edit(KeyName::EraseToEnd),  // 5   Ctrl+E
-    edit(KeyName::WordRight),   // 6   Ctrl+F
-    edit(KeyName::Bell),        // 7   Ctrl+G
-    edit(KeyName::Backspace),   // 8   Ctrl+H
-    edit(KeyName::Tab),         // 9   Ctrl+I
-    edit(KeyName::CtrlJ),       // 10  Ctrl+J
-    edit(KeyName::Home),        // 11  Ctrl+K
-    edit(KeyName::Bell),        // 12  Ctrl+L
-    edit(KeyName::Enter),       // 13  Ctrl+M
-    edit(KeyName::End),         // 14  Ctrl+N
-    place(15),                  // 15  Ctrl+O
-    place(16),                  // 16  Ctrl+P
-    place(17),                  // 17  Ctrl+Q
-    edit(KeyName::Insert),      // 18  Ctrl+R
-    place(19),                  // 19  Ctrl+S
-    edit(KeyName::Ignored),     // 20  Ctrl+T: nothing visible
-    edit(KeyName::Escape),      // 21  Ctrl+U
-    place(22),                  // 22  Ctrl+V
-    place(23),                  // 23  Ctrl+W
-    place(24),                  // 24  Ctrl+X
-    place(25),                  // 25  Ctrl+Y
-    place(26),                  // 26  Ctrl+Z
-    edit(KeyName::Escape),      // 27  Esc
-    edit(KeyName::Right),       // 28  Ctrl+backslash
-    edit(KeyName::Left),        // 29  Ctrl+]
-    edit(KeyName::Bell),        // 30  Ctrl+^
-    edit(KeyName::Bell),        // 31  Ctrl+_
+    editKey(KeyName::Bell),        // 0   Ctrl+2
+    place(1),                      // 1   Ctrl+A
+    editKey(KeyName::WordLeft),    // 2   Ctrl+B
+    editKey(KeyName::Break),       // 3   Ctrl+C
+    place(4),                      // 4   Ctrl+D
+    editKey(KeyName::EraseToEnd),  // 5   Ctrl+E
+    editKey(KeyName::WordRight),   // 6   Ctrl+F
+    editKey(KeyName::Bell),        // 7   Ctrl+G
+    editKey(KeyName::Backspace),   // 8   Ctrl+H
+    editKey(KeyName::Tab),         // 9   Ctrl+I
+    editKey(KeyName::CtrlJ),       // 10  Ctrl+J
+    editKey(KeyName::Home),        // 11  Ctrl+K
+    editKey(KeyName::Bell),        // 12  Ctrl+L
+    editKey(KeyName::Enter),       // 13  Ctrl+M
+    editKey(KeyName::End),         // 14  Ctrl+N
+    place(15),                     // 15  Ctrl+O
+    place(16),                     // 16  Ctrl+P
+    place(17),                     // 17  Ctrl+Q
+    editKey(KeyName::Insert),      // 18  Ctrl+R
+    place(19),                     // 19  Ctrl+S
+    editKey(KeyName::Ignored),     // 20  Ctrl+T: nothing visible
+    editKey(KeyName::Escape),      // 21  Ctrl+U
+    place(22),                     // 22  Ctrl+V
+    place(23),                     // 23  Ctrl+W
+    place(24),                     // 24  Ctrl+X
+    place(25),                     // 25  Ctrl+Y
+    place(26),                     // 26  Ctrl+Z
+    editKey(KeyName::Escape),      // 27  Esc
+    editKey(KeyName::Right),       // 28  Ctrl+backslash
+    editKey(KeyName::Left),        // 29  Ctrl+]
+    editKey(KeyName::Bell),        // 30  Ctrl+^
+    editKey(KeyName::Bell),        // 31  Ctrl+_
 };
 
 constexpr std::array<Key, 256> makeByteKeys() {
@@ -69,7 +68,7 @@ Key ByteKeyDecoder::decode(unsigned char byte) {
   // own meaning, so files with CR LF line ends behave as they always did.
   const bool lineEndsReply = byte == kLineFeed && !afterCarriageReturn_;
   afterCarriageReturn_ = byte == kCarriageReturn;
-  return lineEndsReply ? edit(KeyName::Enter) : byteKey(byte);
+  return lineEndsReply ? editKey(KeyName::Enter) : byteKey(byte);
 }
 
 }  // namespace arcscope

@@ -7,6 +7,7 @@
 #include "faults/raise_fault.h"
 #include "items/number_item.h"
 #include "items/text_item.h"
+#include "terminal/control_strings.h"
 
 namespace arcscope {
 
@@ -65,23 +66,24 @@ std::string ConsoleQuestion::readReply() {
   ReplyState state;
   for (;;) {
     screen.flush();
-    const std::optional<Key> key = keys_.next();
-    if (!key) {
+    const NextKey next = keys_.next();
+    if (!next.isKey()) {
       if (drawn) shown.finish(state);
-      raiseFault(fault::InputPastEndOfFile);
+      raiseFault(next.fault());
     }
-    if (key->name == KeyName::Redraw) {
+    const Key& key = next.key;
+    if (key.name == KeyName::Redraw) {
       if (drawn) shown.redraw(state);
       continue;
     }
     const EditEffect effect =
-        placesCharacter(*key) ? placeTypeAhead(state, *key) : applyKey(state, *key);
+        placesCharacter(key) ? placeTypeAhead(state, key) : applyKey(state, key);
     if (drawn) shown.show(state, effect);
-    if (effect.bell) screen.control("\a");
+    if (effect.bell) screen.control(control::kBell);
     if (effect.breakAsked) {
       // "*Break*" follows the reply on its line.
       if (drawn) shown.finish(state);
-      keys_.check();
+      check_.check();
     }
     if (effect.ended) break;
   }

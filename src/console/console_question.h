@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/key_source.h"
+#include "console/key_supply.h"
+#include "console/keyboard_check.h"
 #include "console/reply_editor.h"
 #include "numeric_model/numeric_types.h"
 #include "output/output.h"
@@ -16,7 +17,8 @@ namespace arcscope {
 // redirected input, which raise their faults.
 class ConsoleQuestion {
  public:
-  ConsoleQuestion(Output& output, KeySource& keys) : output_(output), keys_(keys) {}
+  ConsoleQuestion(Output& output, KeySupply& keys, KeyboardCheck& check)
+      : output_(output), keys_(keys), check_(check) {}
 
   std::string askText();
   Single askNumber();
@@ -29,7 +31,8 @@ class ConsoleQuestion {
   void refuse(std::string_view message);
 
   Output& output_;
-  KeySource& keys_;
+  KeySupply& keys_;
+  KeyboardCheck& check_;
 };
 
 }  // namespace arcscope

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/key_source.h"
+#include "console/key_supply.h"
+#include "console/keyboard_check.h"
 #include "fake_display.h"
 #include "fake_file_system.h"
 #include "fake_keyboard.h"
@@ -33,8 +34,9 @@ struct Asked {
   FakePrinterPort printer;
   FakeFileSystem files;
   Output output{display, printer, files};
-  KeySource keys{keyboard};
-  ConsoleQuestion question{output, keys};
+  KeySupply keys{keyboard};
+  KeyboardCheck check{keys};
+  ConsoleQuestion question{output, keys, check};
 };
 
 TEST(ConsoleQuestion, RefusedRepliesOnTheScreen) {

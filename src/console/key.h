@@ -34,6 +34,33 @@ struct Key {
   friend bool operator==(const Key&, const Key&) = default;
 };
 
+// The key for an editing name: no character code.
+constexpr Key editKey(KeyName name) { return {name, 0}; }
+
+// What a key press is to the keyboard check between steps. The key's
+// meaning to the reply editor is told apart from this: a key may be both
+// (Ctrl+PrtSc records a printer echo and goes on as an ignored key).
+enum class CheckKey {
+  Ordinary,     // any other key: goes on to the editor; during a pause it ends the pause
+  Break,        // Ctrl+Break (Ctrl+Pause), Alt not held; also Ctrl+C
+  Pause,        // Ctrl+NumLock, Alt not held
+  PrinterEcho,  // Ctrl+PrtSc (the key also goes on to the editor, as an ignored key)
+  AltConsumed,  // Ctrl+Break or Ctrl+NumLock with Alt held: consumed, no event
+  PauseExempt,  // Ins, Caps Lock, Num Lock, Scroll Lock, Alt alone: consumed during a pause
+  Modifier,     // Ctrl or Shift alone: does not end a pause; goes on (an ignored key)
+};
+
+// One key read from the terminal. `pasted` marks the keys of bracketed
+// paste, which the caller places as type-ahead runs; `check` is what the
+// key press is to the keyboard check between steps.
+struct DecodedKey {
+  Key key;
+  bool pasted = false;
+  CheckKey check = CheckKey::Ordinary;
+
+  friend bool operator==(const DecodedKey&, const DecodedKey&) = default;
+};
+
 // Whether the key places a plain character, so that it may join a type-ahead
 // run. Tab places spaces too, but as an editing key it ends a run.
 inline bool placesCharacter(const Key& key) { return key.name == KeyName::Character; }

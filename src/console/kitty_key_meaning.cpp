@@ -6,13 +6,12 @@
 #include "console/byte_keys.h"
 #include "console/pc_key.h"
 #include "console/terminal_sequences.h"
-#include "platform/cp437_glyphs.h"
+#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 namespace {
 
-constexpr Key edit(KeyName name) { return {name, 0}; }
-constexpr Key kNothing = edit(KeyName::Ignored);
+constexpr Key kNothing = editKey(KeyName::Ignored);
 
 // The protocol's codes of keys that have no character of their own.
 constexpr char32_t kTab = 9;
@@ -59,7 +58,7 @@ void push(std::vector<DecodedKey>& out, Key key, CheckKey check = CheckKey::Ordi
 
 Key characterKey(char32_t point) {
   const std::optional<unsigned char> code = cp437CodeFor(point);
-  return code ? Key{KeyName::Character, *code} : edit(KeyName::Bell);
+  return code ? Key{KeyName::Character, *code} : editKey(KeyName::Bell);
 }
 
 void placeText(const std::u32string& text, std::vector<DecodedKey>& out) {
@@ -143,44 +142,29 @@ void textKey(const KittyKeyEvent& event, Held held, std::vector<DecodedKey>& out
   push(out, keys.shift ? kNothing : characterKey(event.code));
 }
 
-// The meaning alone and with Shift, Ctrl and Alt; the strongest decides.
-struct Meanings {
-  Key plain;
-  Key shift;
-  Key ctrl;
-  Key alt;
-};
-
-Key strongest(const Meanings& row, const Modifiers& keys) {
-  if (keys.other) return kNothing;
-  if (keys.alt) return row.alt;
-  if (keys.ctrl) return row.ctrl;
-  if (keys.shift) return row.shift;
-  return row.plain;
-}
-
 // Enter, Backspace and Esc mean the same with Shift or Ctrl as the bytes a
 // terminal sends for them; Alt sends ESC before them, which is ignored.
-constexpr Meanings kEnterMeanings = {edit(KeyName::Enter), edit(KeyName::Enter),
-                                     edit(KeyName::Enter), kNothing};
-constexpr Meanings kBackspaceMeanings = {edit(KeyName::Backspace), edit(KeyName::Backspace),
-                                         edit(KeyName::Backspace), kNothing};
-constexpr Meanings kEscapeMeanings = {edit(KeyName::Escape), edit(KeyName::Escape),
-                                      edit(KeyName::Escape), kNothing};
+constexpr KeyMeanings kEnterMeanings = {editKey(KeyName::Enter), editKey(KeyName::Enter),
+                                        editKey(KeyName::Enter), kNothing};
+constexpr KeyMeanings kBackspaceMeanings = {editKey(KeyName::Backspace),
+                                            editKey(KeyName::Backspace),
+                                            editKey(KeyName::Backspace), kNothing};
+constexpr KeyMeanings kEscapeMeanings = {editKey(KeyName::Escape), editKey(KeyName::Escape),
+                                         editKey(KeyName::Escape), kNothing};
 
 std::optional<Key> editingKey(char32_t code, const Modifiers& keys) {
   switch (code) {
     case kEnter:
-      return strongest(kEnterMeanings, keys);
+      return strongestMeaning(kEnterMeanings, keys);
     case kBackspace:
-      return strongest(kBackspaceMeanings, keys);
+      return strongestMeaning(kBackspaceMeanings, keys);
     case kEscape:
-      return strongest(kEscapeMeanings, keys);
+      return strongestMeaning(kEscapeMeanings, keys);
     case kTab:
       // With Shift it is the Shift+Tab key, as CSI Z would give it.
       if (keys.shift) return pcKeyMeaning({PcKey::ShiftTab, keys});
-      return strongest({edit(KeyName::Tab), edit(KeyName::Tab), edit(KeyName::Tab), kNothing},
-                       keys);
+      return strongestMeaning(
+          {editKey(KeyName::Tab), editKey(KeyName::Tab), editKey(KeyName::Tab), kNothing}, keys);
     default:
       return std::nullopt;
   }
@@ -188,7 +172,7 @@ std::optional<Key> editingKey(char32_t code, const Modifiers& keys) {
 
 void keypadKey(const KittyKeyEvent& event, const Modifiers& keys, std::vector<DecodedKey>& out) {
   const char32_t code = event.code;
-  if (code == kKeypadEnter) return push(out, strongest(kEnterMeanings, keys));
+  if (code == kKeypadEnter) return push(out, strongestMeaning(kEnterMeanings, keys));
   if (code >= kKeypadLeft && code < kKeypadBegin) {
     const PcKeyPress press{kKeypadGreyKeys[code - kKeypadLeft], keys};
     return push(out, pcKeyMeaning(press), pcKeyCheck(press));
@@ -217,7 +201,7 @@ void privateKey(const KittyKeyEvent& event, const Modifiers& keys, std::vector<D
   const bool ctrlAlt = keys.ctrl && keys.alt;
   switch (event.code) {
     case kPause:
-      if (ctrlOnly) return push(out, edit(KeyName::Break), CheckKey::Break);
+      if (ctrlOnly) return push(out, editKey(KeyName::Break), CheckKey::Break);
       // The PC keyboard's Pause key is Ctrl+NumLock to the machine.
       return push(out, kNothing, keys.alt ? CheckKey::AltConsumed : CheckKey::Pause);
     case kNumLock:

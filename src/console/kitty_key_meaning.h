@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "console/key.h"
 #include "console/kitty_key_event.h"
-#include "console/terminal_key_decoder.h"
 
 namespace arcscope {
 

@@ -44,6 +44,9 @@ TEST(KittyKeys, TextKeysPlaceTheirText) {
       {__LINE__, "\x1b[233;;233u", {ch(130)}},           // é
       {__LINE__, "\x1b[20013;;20013u", {key(K::Bell)}},  // 中 has no code
       {__LINE__, "\x1b[97;;101:769u", {ch('e'), key(K::Bell)}},
+      {__LINE__, "\x1b[101;1;233:233:233:233u", {ch(130), ch(130), ch(130), ch(130)}},
+      // Ctrl+Space is Ctrl+2: the bell.
+      {__LINE__, "\x1b[32;5u", {key(K::Bell)}},
       // A repeat is a press; a release is no key.
       {__LINE__, "\x1b[97;1:2;97u", {ch('a')}},
       {__LINE__, "\x1b[97;1:3u", {}},

@@ -5,18 +5,8 @@
 namespace arcscope {
 namespace {
 
-constexpr Key edit(KeyName name) { return {name, 0}; }
-
-constexpr Key kBell = edit(KeyName::Bell);
-constexpr Key kNothing = edit(KeyName::Ignored);
-
-// The meaning of each key alone and with Shift, Ctrl or Alt.
-struct Meanings {
-  Key plain;
-  Key shift;
-  Key ctrl;
-  Key alt;
-};
+constexpr Key kBell = editKey(KeyName::Bell);
+constexpr Key kNothing = editKey(KeyName::Ignored);
 
 // One row per PcKey, in its order.
 //
@@ -30,15 +20,15 @@ struct Meanings {
 // Ctrl+Up, Ctrl+Down, Ctrl+Ins, Ctrl+Del, Ctrl+Shift+Tab and Alt with any
 // grey key gave the PC's extended codes that the editor has no use for, so
 // they are ignored without a sound.
-constexpr std::array<Meanings, 23> kMeanings = {{
+constexpr std::array<KeyMeanings, 23> kMeanings = {{
     {kBell, kBell, kNothing, kNothing},  // Up
     {kBell, kBell, kNothing, kNothing},  // Down
-    {edit(KeyName::Left), edit(KeyName::Left), edit(KeyName::WordLeft), kNothing},
-    {edit(KeyName::Right), edit(KeyName::Right), edit(KeyName::WordRight), kNothing},
-    {edit(KeyName::Home), edit(KeyName::Home), kBell, kNothing},
-    {edit(KeyName::End), edit(KeyName::End), edit(KeyName::EraseToEnd), kNothing},
-    {edit(KeyName::Insert), edit(KeyName::Insert), kNothing, kNothing},
-    {edit(KeyName::Delete), edit(KeyName::Delete), kNothing, kNothing},
+    {editKey(KeyName::Left), editKey(KeyName::Left), editKey(KeyName::WordLeft), kNothing},
+    {editKey(KeyName::Right), editKey(KeyName::Right), editKey(KeyName::WordRight), kNothing},
+    {editKey(KeyName::Home), editKey(KeyName::Home), kBell, kNothing},
+    {editKey(KeyName::End), editKey(KeyName::End), editKey(KeyName::EraseToEnd), kNothing},
+    {editKey(KeyName::Insert), editKey(KeyName::Insert), kNothing, kNothing},
+    {editKey(KeyName::Delete), editKey(KeyName::Delete), kNothing, kNothing},
     {kBell, kBell, kBell, kNothing},     // PgUp
     {kBell, kBell, kBell, kNothing},     // PgDn
     {kBell, kBell, kNothing, kNothing},  // Shift+Tab: Shift is part of the key
@@ -63,16 +53,16 @@ constexpr bool isLetterOrDigit(char32_t c) {
 
 }  // namespace
 
-Key pcKeyMeaning(PcKeyPress press) {
-  // With several modifiers held the strongest decides: Alt, then Ctrl, then
-  // Shift. A modifier the PC did not have makes a key the PC could not send.
-  const Meanings& row = kMeanings[static_cast<std::size_t>(press.key)];
-  const Modifiers& held = press.modifiers;
+Key strongestMeaning(const KeyMeanings& meanings, const Modifiers& held) {
   if (held.other) return kNothing;
-  if (held.alt) return row.alt;
-  if (held.ctrl) return row.ctrl;
-  if (held.shift) return row.shift;
-  return row.plain;
+  if (held.alt) return meanings.alt;
+  if (held.ctrl) return meanings.ctrl;
+  if (held.shift) return meanings.shift;
+  return meanings.plain;
+}
+
+Key pcKeyMeaning(PcKeyPress press) {
+  return strongestMeaning(kMeanings[static_cast<std::size_t>(press.key)], press.modifiers);
 }
 
 CheckKey pcKeyCheck(PcKeyPress press) {

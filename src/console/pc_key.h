@@ -1,6 +1,5 @@
 #pragma once
 
-#include "console/check_key.h"
 #include "console/key.h"
 
 namespace arcscope {
@@ -43,6 +42,19 @@ struct Modifiers {
 
   friend bool operator==(const Modifiers&, const Modifiers&) = default;
 };
+
+// What a key means alone and with Shift, Ctrl or Alt.
+struct KeyMeanings {
+  Key plain;
+  Key shift;
+  Key ctrl;
+  Key alt;
+};
+
+// With several modifiers held the strongest decides: Alt, then Ctrl, then
+// Shift. A modifier the PC did not have makes a key the PC could not send:
+// ignored.
+Key strongestMeaning(const KeyMeanings& meanings, const Modifiers& held);
 
 // A PC key with the modifiers held.
 struct PcKeyPress {

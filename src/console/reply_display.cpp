@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "terminal/control_strings.h"
+
 namespace arcscope {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr std::size_t kWidth = ScreenChannel::kWidth;
 
 void appendMove(std::string& out, std::size_t count, char direction) {
   if (count == 0) return;
-  out += "\x1b[";
+  out += control::kCsi;
   out += std::to_string(count);
   out += direction;
 }
@@ -32,7 +34,7 @@ ReplyDisplay::Cell ReplyDisplay::cellOf(std::size_t position) const {
 }
 
 void ReplyDisplay::show(const ReplyState& state, const EditEffect& effect) {
-  std::string out = "\x1b[?25l";  // hidden while it moves
+  std::string out(control::kHideCursor);  // hidden while it moves
   if (effect.textChanged) {
     moveTo(effect.firstChanged, out);
     std::string shown = state.text.substr(effect.firstChanged);
@@ -46,7 +48,8 @@ void ReplyDisplay::show(const ReplyState& state, const EditEffect& effect) {
 }
 
 void ReplyDisplay::redraw(const ReplyState& state) {
-  std::string out = "\x1b[?25l\r\n";
+  std::string out(control::kHideCursor);
+  out += "\r\n";
   row_ = 0;
   lastRow_ = 0;
   column_ = 0;
@@ -60,8 +63,8 @@ void ReplyDisplay::redraw(const ReplyState& state) {
 void ReplyDisplay::showCursor(const ReplyState& state, std::string& out) {
   moveTo(state.cursor, out);
   // The cursor shape tells the mode: underline to overwrite, block to insert.
-  out += state.insert ? "\x1b[2 q" : "\x1b[4 q";
-  out += "\x1b[?25h";
+  out += state.insert ? control::kBlockCursor : control::kUnderlineCursor;
+  out += control::kShowCursor;
 }
 
 void ReplyDisplay::finish(const ReplyState& state) {
@@ -77,7 +80,8 @@ void ReplyDisplay::finish(const ReplyState& state) {
     moveTo(length, out);
   }
   // Hidden after the question, in the terminal's own shape.
-  out += "\x1b[?25l\x1b[0 q";
+  out += control::kHideCursor;
+  out += control::kOwnCursorShape;
   if (!screen_.drawsOnScreen()) out += "\r\n";
   send(out);
   screen_.takeReply(state.text);

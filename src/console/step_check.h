@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/key_source.h"
+#include "console/keyboard_check.h"
 #include "faults/step_line.h"
 
 namespace arcscope {
@@ -10,13 +10,13 @@ namespace arcscope {
 // report. A trace, when given, is told every line first.
 class StepCheck : public Steps {
  public:
-  explicit StepCheck(KeySource& keys, Steps* trace = nullptr) : keys_(keys), trace_(trace) {}
+  explicit StepCheck(KeyboardCheck& keys, Steps* trace = nullptr) : keys_(keys), trace_(trace) {}
 
   void step(StepLine line) override;
   StepLine line() const { return line_; }
 
  private:
-  KeySource& keys_;
+  KeyboardCheck& keys_;
   Steps* trace_;
   StepLine line_ = 0;
 };

@@ -8,8 +8,8 @@
 #include "console/kitty_key_meaning.h"
 #include "console/pc_key.h"
 #include "console/terminal_sequences.h"
-#include "console/utf8_character.h"
-#include "platform/cp437_glyphs.h"
+#include "terminal/cp437_glyphs.h"
+#include "terminal/utf8_character.h"
 
 namespace arcscope {
 namespace {
@@ -20,7 +20,6 @@ constexpr unsigned char kCarriageReturn = 13;
 constexpr unsigned char kCtrlC = 3;
 constexpr unsigned char kCtrlP = 16;
 constexpr unsigned char kCtrlS = 19;
-constexpr unsigned char kCtrlT = 20;
 constexpr unsigned char kEsc = 27;
 constexpr unsigned char kDel = 127;
 
@@ -29,14 +28,11 @@ constexpr unsigned char kDel = 127;
 // but stands for no key.
 constexpr std::size_t kLongestBody = 64;
 
-constexpr Key edit(KeyName name) { return {name, 0}; }
-
 // A control byte or an ASCII character typed at the terminal.
 Key typedByte(unsigned char byte) {
   // A terminal's Backspace key sends 127, which redirected input places as
   // a character.
-  if (byte == kDel) return edit(KeyName::Backspace);
-  if (byte == kCtrlT) return edit(KeyName::Ignored);
+  if (byte == kDel) return editKey(KeyName::Backspace);
   return byteKey(byte);
 }
 
@@ -57,7 +53,7 @@ CheckKey altByteCheck(unsigned char byte) {
 
 Key characterKey(char32_t point) {
   const std::optional<unsigned char> code = cp437CodeFor(point);
-  return code ? Key{KeyName::Character, *code} : edit(KeyName::Bell);
+  return code ? Key{KeyName::Character, *code} : editKey(KeyName::Bell);
 }
 
 constexpr bool isControl(unsigned char byte) { return byte < 0x20 || byte == kDel; }
@@ -76,6 +72,11 @@ bool TerminalKeyDecoder::pending() const { return !paste_ && state_ != State::Gr
 
 void TerminalKeyDecoder::flush(std::vector<DecodedKey>& out) {
   if (pending()) endUnfinished(out);
+}
+
+void TerminalKeyDecoder::endPaste() {
+  paste_ = false;
+  restart();
 }
 
 void TerminalKeyDecoder::read(unsigned char byte, std::vector<DecodedKey>& out) {
@@ -110,9 +111,9 @@ void TerminalKeyDecoder::readPasted(unsigned char byte, std::vector<DecodedKey>&
   const bool secondHalfOfCrLf = byte == kLineFeed && afterCarriageReturn_;
   afterCarriageReturn_ = byte == kCarriageReturn;
   if (byte == kCarriageReturn || byte == kLineFeed) {
-    if (!secondHalfOfCrLf) emit(edit(KeyName::Enter), out);
+    if (!secondHalfOfCrLf) emit(editKey(KeyName::Enter), out);
   } else if (byte == kTab) {
-    emit(edit(KeyName::Tab), out);
+    emit(editKey(KeyName::Tab), out);
   } else if (byte == kEsc || !isControl(byte)) {
     readGround(byte, out);
   }
@@ -131,7 +132,7 @@ void TerminalKeyDecoder::readEscape(unsigned char byte, std::vector<DecodedKey>&
     return;
   }
   if (byte == kEsc) {
-    emit(edit(KeyName::Escape), out);  // and the second ESC starts anew
+    emit(editKey(KeyName::Escape), out);  // and the second ESC starts anew
   } else if (byte == '[') {
     state_ = State::Csi;
   } else if (byte == 'O') {
@@ -177,7 +178,7 @@ void TerminalKeyDecoder::finishSequence(char final, std::vector<DecodedKey>& out
     paste_ = false;
   } else if (!paste_) {
     if (heldTooLong_) {
-      emit(edit(KeyName::Ignored), out);
+      emit(editKey(KeyName::Ignored), out);
     } else {
       emitSequence(sequence, out);
     }
@@ -192,19 +193,19 @@ void TerminalKeyDecoder::emitSequence(const EscapeSequence& sequence,
   if (csi && sequence.final == 'u') {
     const std::optional<KittyKeyEvent> event = parseKittyKeyEvent(sequence.parameters);
     if (event) return appendKittyKeys(*event, out);
-    return emit(edit(KeyName::Ignored), out);
+    return emit(editKey(KeyName::Ignored), out);
   }
   // The kitty protocol reports releases only when asked to; one that comes
   // all the same is no key.
   if (csi && isKeyRelease(sequence.parameters)) return;
   const std::optional<PcKeyPress> press = sequenceKey(sequence);
-  if (!press) return emit(edit(KeyName::Ignored), out);
+  if (!press) return emit(editKey(KeyName::Ignored), out);
   emit(pcKeyMeaning(*press), out, pcKeyCheck(*press));
 }
 
 void TerminalKeyDecoder::startUtf8(unsigned char lead, bool alt, std::vector<DecodedKey>& out) {
   if (utf8Length(lead) == 0) {
-    emit(edit(KeyName::Bell), out);
+    emit(editKey(KeyName::Bell), out);
     return;
   }
   state_ = State::Utf8;
@@ -225,7 +226,7 @@ void TerminalKeyDecoder::readUtf8(unsigned char byte, std::vector<DecodedKey>& o
   const bool alt = alt_;
   restart();
   if (!point) {
-    emit(edit(KeyName::Bell), out);
+    emit(editKey(KeyName::Bell), out);
   } else {
     emit(alt ? altMeaning(*point) : characterKey(*point), out);
   }
@@ -236,29 +237,26 @@ void TerminalKeyDecoder::endUnfinished(std::vector<DecodedKey>& out) {
   const bool bodyEmpty = held_.empty() && !heldTooLong_;
   restart();
   if (paste_) {
-    if (state == State::Utf8) emit(edit(KeyName::Bell), out);
+    if (state == State::Utf8) emit(editKey(KeyName::Bell), out);
     return;
   }
   switch (state) {
     case State::Ground:
       return;
     case State::Escape:
-      return emit(edit(KeyName::Escape), out);
+      return emit(editKey(KeyName::Escape), out);
     case State::Csi:
-      return emit(bodyEmpty ? altMeaning(U'[') : edit(KeyName::Ignored), out);
+      return emit(bodyEmpty ? altMeaning(U'[') : editKey(KeyName::Ignored), out);
     case State::Ss3:
-      return emit(bodyEmpty ? altMeaning(U'O') : edit(KeyName::Ignored), out);
+      return emit(bodyEmpty ? altMeaning(U'O') : editKey(KeyName::Ignored), out);
     case State::LinuxFunction:
-      return emit(edit(KeyName::Ignored), out);
+      return emit(editKey(KeyName::Ignored), out);
     case State::Utf8:
-      return emit(edit(KeyName::Bell), out);
+      return emit(editKey(KeyName::Bell), out);
   }
 }
 
 void TerminalKeyDecoder::emit(Key key, std::vector<DecodedKey>& out, CheckKey check) const {
-  // In pasted text a key without a function is dropped rather than passed
-  // on, so that it does not split the paste's type-ahead runs.
-  if (paste_ && key.name == KeyName::Ignored) return;
   out.push_back({key, paste_, check});
 }
 

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/check_key.h"
 #include "console/key.h"
 #include "console/terminal_sequences.h"
 
@@ -14,17 +13,6 @@ namespace arcscope {
 enum class InputEncoding {
   Utf8,        // as UTF-8, each turned into its code-page-437 code
   SingleByte,  // one byte each, 128 to 255 placed as their own codes
-};
-
-// One key read from the terminal. `pasted` marks the keys of bracketed
-// paste, which the caller places as type-ahead runs; `check` is what the
-// key press is to the keyboard check between steps.
-struct DecodedKey {
-  Key key;
-  bool pasted = false;
-  CheckKey check = CheckKey::Ordinary;
-
-  friend bool operator==(const DecodedKey&, const DecodedKey&) = default;
 };
 
 // Turns the bytes a terminal in raw mode sends into the reply editor's keys.
@@ -54,8 +42,9 @@ struct DecodedKey {
 // '=' sounds the bell; Alt with anything else is ignored). ESC ESC is the
 // Esc key followed by a new start. A character is placed as its code-page-437
 // code; one without a code, and malformed UTF-8, sound the bell. Control
-// bytes mean what they mean in redirected input (byteKey), except that 127
-// is Backspace, 10 is plain Ctrl+J and 20 (Ctrl+T) is ignored.
+// bytes mean what they mean in redirected input (byteKey): 10 is the plain
+// Ctrl+J key (no line feed ends a reply here) and 20 (Ctrl+T) is ignored;
+// only 127 differs: a terminal's Backspace key sends it.
 //
 // What each key is to the keyboard check: Ctrl+C (byte 3) is the break;
 // Ctrl+Alt+S (ESC 0x13) the pause and Ctrl+Alt+P (ESC 0x10) the printer
@@ -90,6 +79,11 @@ class TerminalKeyDecoder {
   // Resolves held bytes as unfinished (see above) and appends the key they
   // give; a lone Esc arrives this way. Does nothing inside a paste.
   void flush(std::vector<DecodedKey>& out);
+
+  // Whether a bracketed paste is under way: its end has not come yet.
+  bool inPaste() const { return paste_; }
+  // Ends a paste whose end never came; the bytes after it are typed keys.
+  void endPaste();
 
  private:
   enum class State { Ground, Escape, Csi, Ss3, LinuxFunction, Utf8 };

@@ -142,6 +142,9 @@ TEST(TerminalKeyDecoder, UnknownSequencesAreConsumedWholeAndIgnored) {
       {__LINE__, "\x1b[?1u", {key(K::Ignored)}},
       {__LINE__, "\x1b[1;2;3A", {key(K::Ignored)}},
       {__LINE__, "\x1b[12;5R", {key(K::Ignored)}},  // a cursor position report
+      {__LINE__, "\x1b[2;5R", {key(K::Ignored)}},
+      // '[' after a parameter is the final byte: a sequence, then A.
+      {__LINE__, "\x1b[1[A", {key(K::Ignored), ch('A')}},
       {__LINE__, "\x1b[2 q", {key(K::Ignored)}},
       {__LINE__, "\x1b[E", {key(K::Ignored)}},
       {__LINE__, "\x1bOM", {key(K::Ignored)}},

@@ -2,11 +2,12 @@
 
 namespace arcscope {
 
-// One read from standard input: a byte, the end of input, a break (Ctrl+C
-// from outside) that arrived while waiting, or a resume: the program was
-// stopped and has been continued, and the terminal needs the reply again.
+// One read from standard input: a byte, the end of input (a terminal that
+// hung up ends it too), a read error of redirected input, a break (Ctrl+C as
+// SIGINT) that arrived while waiting, or a resume: the program was stopped
+// and has been continued, and the terminal needs the reply again.
 struct InputByte {
-  enum class Kind { Byte, End, Break, Resumed };
+  enum class Kind { Byte, End, Failed, Break, Resumed };
   Kind kind = Kind::End;
   unsigned char value = 0;
 };
@@ -37,7 +38,8 @@ class Keyboard {
   // Takes a recorded break (Ctrl+C pressed at any moment); clears it.
   virtual bool takeBreak() = 0;
 
-  // Whether the terminal hung up (SIGHUP): the input has ended.
+  // Whether the terminal hung up (SIGHUP, or a read that found its end or an
+  // I/O error): the input has ended.
   virtual bool hungUp() = 0;
 
   // The key prompt's wait: one key press, not echoed (terminal only).

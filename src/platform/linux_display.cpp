@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/cp437_glyphs.h"
+#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 namespace {

@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <csignal>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "terminal/utf8_character.h"
 
 namespace arcscope {
 namespace {
@@ -47,20 +50,9 @@ std::string allCodes() {
 std::vector<long> decode(const std::string& bytes) {
   std::vector<long> points;
   for (std::size_t i = 0; i < bytes.size();) {
-    auto lead = static_cast<unsigned char>(bytes[i]);
-    std::size_t length = lead < 0x80    ? 1
-                         : lead >= 0xF0 ? 4
-                         : lead >= 0xE0 ? 3
-                         : lead >= 0xC0 ? 2
-                                        : 0;
-    if (length == 0 || i + length > bytes.size()) return {-1};
-    long point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      auto next = static_cast<unsigned char>(bytes[i + k]);
-      if ((next & 0xC0) != 0x80) return {-1};
-      point = (point << 6) | (next & 0x3F);
-    }
-    points.push_back(point);
+    const std::size_t length = utf8CharacterAt(bytes, i);
+    if (length == 0) return {-1};
+    points.push_back(static_cast<long>(*decodeUtf8(std::string_view(bytes).substr(i, length))));
     i += length;
   }
   return points;

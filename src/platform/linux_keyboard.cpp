@@ -1,21 +1,26 @@
 #include "platform/linux_keyboard.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 
-#include "platform/keyboard_query.h"
 #include "platform/linux_display.h"
 #include "platform/signal_record.h"
+#include "terminal/keyboard_query.h"
 
 namespace arcscope {
 namespace {
 
 enum class Wait { Readable, Break, Resumed, HungUp, TimedOut };
+
+// How long the rest of a keyboard-query answer begun in the window may take.
+constexpr std::chrono::milliseconds kRestOfAnswer{1000};
 
 bool somethingRecorded() { return breakRecorded() || resumeRecorded() || hangUpRecorded(); }
 
@@ -52,6 +57,7 @@ LinuxKeyboard::LinuxKeyboard(int fd, TerminalMode& mode)
     : fd_(fd), mode_(mode), console_(::isatty(fd) != 0), utf8_(userLocaleIsUtf8()) {}
 
 LinuxKeyboard::Fill LinuxKeyboard::fill() {
+  if (ended_) return Fill::End;
   char chunk[512];
   for (;;) {
     switch (waitReadable(fd_, -1)) {
@@ -71,9 +77,16 @@ LinuxKeyboard::Fill LinuxKeyboard::fill() {
       next_ = 0;
       return Fill::Bytes;
     }
-    // The end of a file or pipe; a terminal that hung up or failed.
-    if (got == 0) return Fill::End;
-    if (errno != EINTR && errno != EAGAIN) return Fill::End;
+    // A signal that interrupted the read is no break unless it recorded one.
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    // A terminal has hung up when a read fails, or finds its end outside
+    // its own line mode (where Ctrl+D on an empty line ends the input); a
+    // file or pipe ends, or has an I/O error.
+    if (console_) {
+      if (got < 0 || mode_.current() != TerminalSetting::Saved) ended_ = true;
+      return Fill::End;
+    }
+    return got == 0 ? Fill::End : Fill::Failed;
   }
 }
 
@@ -84,6 +97,8 @@ InputByte LinuxKeyboard::read() {
         break;
       case Fill::End:
         return {InputByte::Kind::End, 0};
+      case Fill::Failed:
+        return {InputByte::Kind::Failed, 0};
       case Fill::Break:
         takeRecordedBreak();
         return {InputByte::Kind::Break, 0};
@@ -120,7 +135,7 @@ void LinuxKeyboard::discardWaiting() {
 
 bool LinuxKeyboard::takeBreak() { return takeRecordedBreak(); }
 
-bool LinuxKeyboard::hungUp() { return hangUpRecorded(); }
+bool LinuxKeyboard::hungUp() { return ended_ || hangUpRecorded(); }
 
 void LinuxKeyboard::waitForKey() {
   if (!console_) return;
@@ -136,24 +151,54 @@ void LinuxKeyboard::waitForKey() {
   mode_.enter(before);
 }
 
+std::string LinuxKeyboard::takeLineModeBytes() {
+  int waiting = 0;
+  if (::ioctl(fd_, FIONREAD, &waiting) != 0 || waiting <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(waiting), '\0');
+  ssize_t got = 0;
+  do {
+    got = ::read(fd_, bytes.data(), bytes.size());
+  } while (got < 0 && errno == EINTR);
+  bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  // The terminal's line mode ended each typed line with a line feed.
+  std::replace(bytes.begin(), bytes.end(), '\n', '\r');
+  return bytes;
+}
+
 bool LinuxKeyboard::askForEveryKey(int milliseconds) {
   if (!console_ || mode_.current() != TerminalSetting::Raw) return false;
+  const std::string early = takeLineModeBytes();
   const std::string_view query = KeyboardQueryAnswer::kQuery;
-  if (::write(fd_, query.data(), query.size()) != static_cast<ssize_t>(query.size())) return false;
+  if (::write(fd_, query.data(), query.size()) != static_cast<ssize_t>(query.size())) {
+    buffer_ = early + buffer_.substr(next_);
+    next_ = 0;
+    return false;
+  }
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(milliseconds);
+  Clock::time_point until = Clock::now() + std::chrono::milliseconds(milliseconds);
+  bool extended = false;
   KeyboardQueryAnswer answer;
   while (!answer.complete()) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-    if (left <= 0 || waitReadable(fd_, static_cast<int>(left)) != Wait::Readable) break;
+    if (left <= 0) {
+      if (extended || !answer.midSequence()) break;
+      // A slow link split an answer at the window's end: read it to its end.
+      extended = true;
+      until = Clock::now() + kRestOfAnswer;
+      continue;
+    }
+    const Wait wait = waitReadable(fd_, static_cast<int>(left));
+    if (wait == Wait::TimedOut) continue;
+    if (wait != Wait::Readable) break;
     char chunk[256];
     const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     answer.feed(std::string_view(chunk, static_cast<std::size_t>(got)));
   }
   answer.finish();
-  buffer_ = answer.otherBytes() + buffer_.substr(next_);
+  buffer_ = early + answer.otherBytes() + buffer_.substr(next_);
   next_ = 0;
   if (answer.hasProtocol()) mode_.reportEveryKey();
   return answer.hasProtocol();

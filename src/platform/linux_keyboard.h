@@ -11,11 +11,15 @@ namespace arcscope {
 // Standard input (or another descriptor) as the keyboard.
 //
 // Redirected, the bytes of the file or pipe are handed over one at a time,
-// unchanged, and its end is End. On a terminal the terminal stays in its
-// ordinary line mode with echo: a typed line arrives when Enter is pressed,
-// its line feed handed over as a carriage return (Enter); Ctrl+D on an empty
-// line is End. In both cases a break recorded while read() waits (Ctrl+C,
-// once the terminal guard records SIGINT) gives Break and is taken.
+// unchanged; its end is End and a read error Failed. On a terminal the bytes
+// come as the terminal's current setting gives them: in its own line mode a
+// typed line arrives when Enter is pressed, its line feed handed over as a
+// carriage return (Enter), and Ctrl+D on an empty line is End; in the raw
+// setting every key as it is pressed. A terminal that reads an I/O error, or
+// its end in the raw setting, has hung up: End from then on. In both
+// cases a break recorded while read() waits (Ctrl+C, once the terminal guard
+// records SIGINT) gives Break and is taken; a signal that only interrupts a
+// read is no break, and the read goes on.
 class LinuxKeyboard : public Keyboard {
  public:
   // Any descriptor (standard input for the run); whether it is a terminal is
@@ -41,13 +45,18 @@ class LinuxKeyboard : public Keyboard {
 
   // In the raw setting: asks the terminal whether it has the keyboard
   // protocol that reports every key as an escape code (waiting for the
-  // answer no longer than the time), and switches that on when it has.
-  // Keys typed meanwhile are kept to be read. Whether it was switched on.
+  // answer no longer than the time; an answer begun by then is read to its
+  // end, a second at most), and switches that on when it has. Keys typed
+  // meanwhile are kept to be read. What waited before the raw setting began
+  // was typed in line mode: a line feed among those bytes is Enter. Whether
+  // the protocol was switched on.
   bool askForEveryKey(int milliseconds);
 
  private:
-  enum class Fill { Bytes, End, Break, Resumed };
+  enum class Fill { Bytes, End, Failed, Break, Resumed };
   Fill fill();
+  // The bytes typed before the raw setting began, taken without waiting.
+  std::string takeLineModeBytes();
 
   int fd_;
   TerminalMode& mode_;
@@ -55,6 +64,7 @@ class LinuxKeyboard : public Keyboard {
   bool utf8_;
   std::string buffer_;
   std::size_t next_ = 0;
+  bool ended_ = false;  // a terminal read its end or an error: hung up
 };
 
 }  // namespace arcscope

@@ -1,5 +1,6 @@
 #include "platform/linux_keyboard.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <termios.h>
@@ -64,6 +65,40 @@ TEST(LinuxKeyboard, RedirectedInputIsHandedOverUnchanged) {
   EXPECT_EQ(keyboard.read().kind, InputByte::Kind::End);
 }
 
+void ignoreSignal(int) {}
+
+TEST(LinuxKeyboard, ASignalThatOnlyInterruptsTheWaitIsNoBreak) {
+  struct sigaction quiet {};
+  quiet.sa_handler = ignoreSignal;  // no SA_RESTART: the wait sees EINTR
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGUSR1, &quiet, &before), 0);
+  Pipe input;
+  TerminalMode notATerminal(input.reader());
+  LinuxKeyboard keyboard(input.reader(), notATerminal);
+  const pthread_t self = ::pthread_self();
+  std::thread typist([self, &input] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::pthread_kill(self, SIGUSR1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    input.put("y");
+  });
+  const InputByte got = keyboard.read();
+  typist.join();
+  EXPECT_EQ(got.kind, InputByte::Kind::Byte);
+  EXPECT_EQ(got.value, 'y');
+  ::sigaction(SIGUSR1, &before, nullptr);
+}
+
+TEST(LinuxKeyboard, ARedirectedInputThatCannotBeReadFails) {
+  const int directory = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(directory, 0);
+  TerminalMode notATerminal(directory);
+  LinuxKeyboard keyboard(directory, notATerminal);
+  EXPECT_EQ(keyboard.read().kind, InputByte::Kind::Failed);
+  EXPECT_FALSE(keyboard.hungUp());
+  ::close(directory);
+}
+
 class LinuxKeyboardTerminal : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(pty.ready()); }
@@ -91,7 +126,42 @@ TEST_F(LinuxKeyboardTerminal, LineModeGivesEnterAsCarriageReturnAndCtrlDAsEnd) {
   EXPECT_TRUE(keyboard.byteWaiting());
   pty.type("\x04");
   EXPECT_EQ(readAll(keyboard), "3.02\r<end>");
+  EXPECT_FALSE(keyboard.hungUp());       // Ctrl+D ends the input; the terminal is still there
   EXPECT_EQ(pty.screen(), "43.02\r\n");  // echoed by the terminal itself
+}
+
+TEST_F(LinuxKeyboardTerminal, ATerminalThatGoesAwayHasHungUp) {
+  mode.enter(TerminalSetting::Raw);
+  LinuxKeyboard keyboard(pty.device(), mode);
+  EXPECT_FALSE(keyboard.hungUp());
+  pty.hangUp();
+  EXPECT_EQ(keyboard.read().kind, InputByte::Kind::End);
+  EXPECT_TRUE(keyboard.hungUp());
+  EXPECT_EQ(keyboard.read().kind, InputByte::Kind::End);
+}
+
+TEST_F(LinuxKeyboardTerminal, KeysTypedInLineModeBeforeTheRawSettingKeepEnter) {
+  LinuxKeyboard keyboard(pty.device(), mode);
+  pty.type("N\nSITE");
+  pty.screen(100);  // the terminal's own echo
+  mode.enter(TerminalSetting::Raw);
+  EXPECT_FALSE(keyboard.askForEveryKey(50));  // no answer: no protocol
+  pty.type("\n");                             // typed in raw mode: Ctrl+J
+  std::string got;
+  for (int i = 0; i < 7; ++i) got.push_back(static_cast<char>(keyboard.read().value));
+  EXPECT_EQ(got, "N\rSITE\n");
+}
+
+TEST_F(LinuxKeyboardTerminal, AnAnswerSplitAtTheEndOfTheWindowIsReadToItsEnd) {
+  mode.enter(TerminalSetting::Raw);
+  LinuxKeyboard keyboard(pty.device(), mode);
+  helper = std::thread([this] {
+    pty.type("\x1b[?1u\x1b[?62;");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    pty.type("22cA");
+  });
+  EXPECT_TRUE(keyboard.askForEveryKey(50));
+  EXPECT_EQ(keyboard.read().value, 'A');  // nothing of the answer is typed
 }
 
 TEST_F(LinuxKeyboardTerminal, DiscardDropsTypedAheadLines) {

@@ -12,8 +12,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/signal_record.h"
-
 namespace arcscope {
 namespace {
 
@@ -102,7 +100,7 @@ PrinterReport LinuxPrinterPort::writeByte(unsigned char byte) {
       if (now >= until) return PrinterReport::NotReady;
       // Only a printer that keeps the run waiting gives way to a break;
       // otherwise the break waits for the step boundary like any other.
-      if (breakArrived() && takeRecordedBreak()) return PrinterReport::Break;
+      if (breaks_ != nullptr && breaks_->takeBreak()) return PrinterReport::Break;
       waitWritable(fd_, until - now);
       continue;
     }
@@ -143,7 +141,7 @@ PrinterReport LinuxPrinterPort::close() {
   if (fd_ < 0) return PrinterReport::Ok;
   const int fd = fd_;
   fd_ = -1;
-  if (command_.started()) return command_.finish(deadline_);
+  if (command_.started()) return command_.finish(deadline_, breaks_);
   if (terminal_) setTerminal(fd, saved_);
   terminal_ = false;
   ::close(fd);

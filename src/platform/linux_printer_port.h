@@ -45,6 +45,7 @@ class LinuxPrinterPort : public PrinterPort {
   // A device: Ok. A command: its exit status, as SpoolerCommand::finish
   // tells it, waiting at most the deadline.
   PrinterReport close() override;
+  void watchBreaks(BreakWatch* watch) override { breaks_ = watch; }
 
  private:
   PrinterReport openDevice(const char* path);
@@ -52,6 +53,7 @@ class LinuxPrinterPort : public PrinterPort {
   PrinterReport reportFor(int error) const;
 
   std::chrono::milliseconds deadline_;
+  BreakWatch* breaks_ = nullptr;
   int fd_ = -1;
   SpoolerCommand command_;
   bool commandStoppedReading_ = false;

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -13,7 +14,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/signal_record.h"
 #include "pseudo_terminal.h"
 #include "scratch_directory.h"
 
@@ -21,6 +21,12 @@ namespace arcscope {
 namespace {
 
 using namespace std::chrono_literals;
+
+// A break that another thread makes arrive, as Ctrl+C during a wait.
+struct ThreadBreak : BreakWatch {
+  bool takeBreak() override { return arrived.exchange(false); }
+  std::atomic<bool> arrived = false;
+};
 
 // Points "LPT1" somewhere for one test; SIGPIPE is ignored, as in the program.
 class LinuxPrinterPortTest : public ::testing::Test {
@@ -142,18 +148,20 @@ TEST_F(LinuxPrinterPortTest, BreakEndsTheWaitForTheCommandAtOnce) {
   LingeringCommand command(dir);
   printTo(command.value());
   LinuxPrinterPort port;  // the ordinary deadline of 10 s
+  ThreadBreak watch;
+  port.watchBreaks(&watch);
   ASSERT_EQ(port.open(), PrinterReport::Ok);
   const pid_t sleeper = command.child();
   ASSERT_GT(sleeper, 0);
-  std::thread ctrlC([] {
+  std::thread ctrlC([&watch] {
     std::this_thread::sleep_for(100ms);
-    recordBreak();
+    watch.arrived = true;
   });
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(port.close(), PrinterReport::Break);
   ctrlC.join();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
-  EXPECT_FALSE(breakRecorded());  // taken: it is reported once
+  EXPECT_FALSE(watch.arrived);  // taken: it is reported once
   EXPECT_TRUE(endsWithin(sleeper, 2000ms));
 }
 

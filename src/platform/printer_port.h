@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/break_watch.h"
+
 namespace arcscope {
 
 // What the printer device said about an open or a write.
@@ -23,6 +25,9 @@ class PrinterPort {
   virtual PrinterReport open() = 0;
   virtual PrinterReport writeByte(unsigned char byte) = 0;
   virtual PrinterReport close() = 0;
+  // What a wait for the printer asks whether a break has arrived; none
+  // (the default) lets no break end a wait.
+  virtual void watchBreaks(BreakWatch* watch) { (void)watch; }
 };
 
 }  // namespace arcscope

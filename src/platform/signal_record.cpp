@@ -8,8 +8,6 @@ namespace {
 volatile std::sig_atomic_t gBreak = 0;
 volatile std::sig_atomic_t gResume = 0;
 volatile std::sig_atomic_t gHangUp = 0;
-bool (*gProbe)(void*) = nullptr;
-void* gProbeContext = nullptr;
 
 // Only a set record is cleared, so a signal arriving between the test and
 // the clear merges with the one being taken instead of being lost.
@@ -24,18 +22,6 @@ bool take(volatile std::sig_atomic_t& record) {
 void recordBreak() { gBreak = 1; }
 bool breakRecorded() { return gBreak != 0; }
 bool takeRecordedBreak() { return take(gBreak); }
-
-void setBreakProbe(bool (*probe)(void*), void* context) {
-  gProbe = probe;
-  gProbeContext = context;
-}
-
-bool breakArrived() {
-  if (gBreak != 0) return true;
-  if (gProbe == nullptr || !gProbe(gProbeContext)) return false;
-  gBreak = 1;
-  return true;
-}
 
 void recordResume() { gResume = 1; }
 bool resumeRecorded() { return gResume != 0; }

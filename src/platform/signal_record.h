@@ -14,13 +14,6 @@ bool breakRecorded();
 // one is still recorded count as that one.
 bool takeRecordedBreak();
 
-// A break typed at a terminal whose keys all come as escape codes is no
-// signal. While the run waits for a printer, `probe` is asked whether one
-// was typed; what it finds counts as recorded. Not for signal handlers.
-void setBreakProbe(bool (*probe)(void*), void* context);
-// Whether a break is recorded or, asked of the probe, has been typed.
-bool breakArrived();
-
 void recordResume();
 bool resumeRecorded();
 bool takeRecordedResume();

@@ -12,7 +12,6 @@
 #include <ctime>
 
 #include "platform/group_ending.h"
-#include "platform/signal_record.h"
 
 extern char** environ;
 
@@ -67,7 +66,7 @@ enum class Outcome { Exited, Lost, Deadline, Break };
 
 // Waits until the leader has exited, leaving it unreaped so that its group
 // cannot be taken by another process meanwhile.
-Outcome awaitExit(pid_t pid, Clock::time_point until, bool heedBreak, siginfo_t& info) {
+Outcome awaitExit(pid_t pid, Clock::time_point until, BreakWatch* breaks, siginfo_t& info) {
   for (;;) {
     info = {};
     if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0) {
@@ -75,7 +74,7 @@ Outcome awaitExit(pid_t pid, Clock::time_point until, bool heedBreak, siginfo_t&
     } else if (errno != EINTR) {
       return Outcome::Lost;  // not ours to wait for any more
     }
-    if (heedBreak && breakArrived()) return Outcome::Break;
+    if (breaks != nullptr && breaks->takeBreak()) return Outcome::Break;
     const Clock::time_point now = Clock::now();
     if (now >= until) return Outcome::Deadline;
     // A break interrupts the sleep, so it ends the wait at once.
@@ -138,13 +137,13 @@ bool SpoolerCommand::start(const std::string& command) {
   return true;
 }
 
-PrinterReport SpoolerCommand::finish(std::chrono::milliseconds deadline) {
+PrinterReport SpoolerCommand::finish(std::chrono::milliseconds deadline, BreakWatch* breaks) {
   if (!started()) return PrinterReport::Ok;
   ::close(input_);
   input_ = -1;
   siginfo_t info{};
   PrinterReport report = PrinterReport::Other;
-  switch (awaitExit(pid_, Clock::now() + deadline, true, info)) {
+  switch (awaitExit(pid_, Clock::now() + deadline, breaks, info)) {
     case Outcome::Exited:
       report = verdict(info);
       break;
@@ -155,7 +154,6 @@ PrinterReport SpoolerCommand::finish(std::chrono::milliseconds deadline) {
       report = PrinterReport::NotReady;
       break;
     case Outcome::Break:
-      takeRecordedBreak();
       report = PrinterReport::Break;
       break;
   }

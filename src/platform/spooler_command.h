@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/break_watch.h"
 #include "platform/printer_port.h"
 
 namespace arcscope {
@@ -36,9 +37,9 @@ class SpoolerCommand {
   // Closes the command's input and waits for its verdict: Ok when it exits
   // with status 0, Unavailable when the shell did not find it (127),
   // WriteFault for any other status or a signal; NotReady when it is still
-  // running after `deadline`, Break when a break (Ctrl+C) ends the wait,
-  // which takes the break. Then ends whatever is left of its group.
-  PrinterReport finish(std::chrono::milliseconds deadline);
+  // running after `deadline`, Break when `breaks` tells of a break (Ctrl+C),
+  // which ends the wait at once. Then ends whatever is left of its group.
+  PrinterReport finish(std::chrono::milliseconds deadline, BreakWatch* breaks);
 
  private:
   void end();

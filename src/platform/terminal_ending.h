@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "terminal/control_strings.h"
+
 namespace arcscope {
 
 // Bytes that give a terminal back its own cursor (the default cursor
@@ -14,8 +16,7 @@ enum class EndingSlot { Screen };
 
 // What a terminal on which replies are drawn needs: its own cursor shape,
 // and a visible cursor.
-// terminal control
-inline constexpr std::string_view kCursorBack = "\x1b[0 q\x1b[?25h";
+inline constexpr std::string_view kCursorBack = control::kCursorBack;
 
 // Keeps a copy of `bytes` (at most 31) to be written to `fd`; a second call
 // for the same slot replaces the first.

@@ -6,18 +6,16 @@
 #include <csignal>
 #include <string_view>
 
+#include "terminal/control_strings.h"
+
 namespace arcscope {
 
 namespace {
 
-// terminal control
-constexpr std::string_view kPasteOn = "\x1b[?2004h";
-// terminal control
-constexpr std::string_view kPasteOff = "\x1b[?2004l";
-// terminal control: pushes the kitty keyboard flags 1, 8 and 16
-constexpr std::string_view kEveryKeyOn = "\x1b[>25u";
-// terminal control: pops the one entry pushed
-constexpr std::string_view kEveryKeyOff = "\x1b[<u";
+using control::kEveryKeyOff;
+using control::kEveryKeyOn;
+using control::kPasteOff;
+using control::kPasteOn;
 
 // What a signal handler needs: static data only.
 int gFd = -1;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "console/key_source.h"
+#include "console/key_supply.h"
 #include "faults/fault_code.h"
 #include "faults/step_line.h"
 #include "output/screen_channel.h"
@@ -20,7 +20,7 @@ class FinalStage {
  public:
   // `reportCopy`, when given, receives the text of the last report written
   // (without its line ends), for standard error should standard output fail.
-  FinalStage(ScreenChannel& screen, KeySource& keys, std::function<void()> closeAllFiles,
+  FinalStage(ScreenChannel& screen, KeySupply& keys, std::function<void()> closeAllFiles,
              std::string* reportCopy = nullptr)
       : screen_(screen),
         keys_(keys),
@@ -37,7 +37,7 @@ class FinalStage {
   void keyPrompt();
 
   ScreenChannel& screen_;
-  KeySource& keys_;
+  KeySupply& keys_;
   std::function<void()> closeAllFiles_;
   std::string* reportCopy_;
 };

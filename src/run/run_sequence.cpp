@@ -5,7 +5,8 @@
 #include "catalogue/listed_position.h"
 #include "catalogue/satellite_catalogue.h"
 #include "console/console_question.h"
-#include "console/key_source.h"
+#include "console/key_supply.h"
+#include "console/keyboard_check.h"
 #include "console/step_check.h"
 #include "faults/raise_fault.h"
 #include "geometry/mount_angles.h"
@@ -30,12 +31,27 @@ constexpr std::array<StepLine, kRows> kCatalogueLines{
     1290, 1300, 1310, 1320, 1350, 1360, 1370, 1380, 1390, 1400, 1410, 1420, 1430, 1440, 1450, 1460,
     1480, 1490, 1495, 1500, 1520, 1530, 1540, 1550, 1560, 1570, 1580, 1590, 1600, 1610, 1620, 1630};
 
+// Hands the printer port the break watch for as long as the run lasts.
+class PrinterWatch {
+ public:
+  PrinterWatch(PrinterPort& printer, BreakWatch& watch) : printer_(printer) {
+    printer_.watchBreaks(&watch);
+  }
+  ~PrinterWatch() { printer_.watchBreaks(nullptr); }
+  PrinterWatch(const PrinterWatch&) = delete;
+  PrinterWatch& operator=(const PrinterWatch&) = delete;
+
+ private:
+  PrinterPort& printer_;
+};
+
 class Run {
  public:
-  Run(Output& output, KeySource& keys, StepCheck& steps, const RunChoices& choices)
+  Run(Output& output, KeySupply& keys, KeyboardCheck& check, StepCheck& steps,
+      const RunChoices& choices)
       : out_(output),
         steps_(steps),
-        ask_(output, keys),
+        ask_(output, keys, check),
         report_(output, steps),
         choices_(choices) {}
 
@@ -166,16 +182,19 @@ class Run {
 }  // namespace
 
 int runArcscope(PlatformParts platform, const RunChoices& choices) {
-  KeySource keys(platform.keyboard,
+  KeySupply keys(platform.keyboard,
                  platform.keyboard.typesUtf8() ? InputEncoding::Utf8 : InputEncoding::SingleByte);
-  StepCheck steps(keys, platform.stepTrace);
+  KeyboardCheck check(keys);
+  StepCheck steps(check, platform.stepTrace);
+  // A wait for the printer ends at a break; the port asks the check.
+  const PrinterWatch watched(platform.printer, check);
   Output output(platform.display, platform.printer, platform.files, platform.typing);
-  keys.onPrinterEcho([&output](bool on) { output.setPrinterEcho(on); });
+  check.onPrinterEcho([&output](bool on) { output.setPrinterEcho(on); });
   FinalStage finalStage(
       output.screen(), keys, [&output] { output.closeAllFiles(); }, platform.reportCopy);
   FaultCode ending = fault::None;
   try {
-    Run(output, keys, steps, choices).sequence();
+    Run(output, keys, check, steps, choices).sequence();
   } catch (const Fault& failure) {
     // Where a fault ends the run: the step is abandoned, the report written,
     // and the final stage follows as after any other ending. (The console

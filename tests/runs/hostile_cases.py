@@ -34,6 +34,22 @@ def test_closed_standard_output_keeps_the_report_out_of_the_results_file():
         run.close()
 
 
+def test_answers_that_cannot_be_read_are_a_device_io_error_at_the_question():
+    # A directory as standard input: every read fails (EISDIR), as a failing
+    # disk or pipe would. The end of a file stays Input past end of file.
+    def unreadable_input():
+        os.dup2(os.open("/", os.O_RDONLY | os.O_DIRECTORY), 0)
+
+    run = Run(b"", printer=None, preexec=unreadable_input)
+    try:
+        check("unreadable answers status", run.status == 57, (run.status, run.errors))
+        check("unreadable answers report at the first question",
+              fault_line(b"Device I/O error", 390).search(run.screen), run.screen)
+        check("unreadable answers leave the results empty", run.results == b"", run.results)
+    finally:
+        run.close()
+
+
 NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 
 

@@ -81,6 +81,70 @@ def test_ctrl_break_during_a_pause_resumes():
     check_ending(t, "break during a pause", 0)
 
 
+def test_ctrl_c_during_a_pause_resumes_on_any_terminal():
+    # Without the kitty protocol Ctrl+C arrives as SIGINT.
+    t = Terminal()
+    to_the_longitude(t, lambda text: text)
+    t.type(("0\r" + CTRL_ALT_S).encode())
+    time.sleep(0.4)
+    check("paused", HEAD not in t.shown(), t.shown())
+    t.type(b"\x03")
+    check("resumed, not stopped", t.wait_for(BANNER), t.shown())
+    check("no break", "*Break*" not in t.shown(), t.shown())
+    check_ending(t, "Ctrl+C during a pause", 0)
+
+
+def test_keys_typed_before_the_run_keep_their_enter():
+    # Typed while the terminal is still in its own line mode.
+    t = Terminal(typed_before=b"N\rSITE 1\r")
+    check("location question", t.wait_for(QUESTIONS[2] + "\n? "), t.shown())
+    check("the early answers each took their question",
+          "? SITE 1" in t.shown() and "NSITE" not in t.shown(), t.shown())
+    t.type(b"0\r0\r")
+    check("report", t.wait_for(BANNER), t.shown())
+    check("the location as typed", " " + HEAD + " SITE 1" in t.all_rows(), t.all_rows()[:12])
+    check_ending(t, "keys typed early", 0)
+
+
+def test_a_query_answer_split_by_a_slow_link_is_not_typed():
+    t = Terminal()
+    t.query_answer = b"\x1b[?62;"
+    t.read(0.3)
+    time.sleep(0.2)
+    t.type(b"22c")
+    check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
+    t.read(0.3)
+    check("nothing of the answer typed", "22c" not in t.shown(), t.shown())
+    t.type(b"N\r")
+    check("location question", t.wait_for(QUESTIONS[1] + "\n? "), t.shown())
+    # A paste whose end never comes: after a second the keys edit again.
+    t.type(b"\x1b[200~AB")
+    time.sleep(2.5)
+    t.type(b"\x1b[HZ\r0\r0\r")
+    check("report", t.wait_for(BANNER), t.shown())
+    check("Home worked after the paste", " " + HEAD + " ZB" in t.all_rows(), t.all_rows()[:12])
+    check_ending(t, "split answer and endless paste", 0)
+
+
+def test_a_break_ends_the_wait_for_the_printer_command():
+    # Typed as its kitty key, or as Ctrl+C (SIGINT) on any terminal.
+    for modern, break_key in ((True, CTRL_BREAK), (False, "\x03")):
+        typed = kitty if modern else (lambda text: text)
+        t = Terminal(kitty=modern, extra_env={"ARCSCOPE_PRINTER": "|exec sleep 30"})
+        check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
+        t.type(typed("Y\rSITE\r0\r0\r").encode())
+        check("report", t.wait_for(BANNER), t.shown())
+        time.sleep(0.5)  # the run now waits for the command
+        started = time.monotonic()
+        t.type(break_key.encode())
+        check("break at the close", t.wait_for("*Break*", 5), t.shown())
+        check("at once", time.monotonic() - started < 3)
+        t.wait_for("Hit any key to return to system", 3)
+        time.sleep(0.4)
+        t.type(typed("x").encode())
+        check_ending(t, "break in the printer wait (kitty %s)" % modern, 130)
+
+
 def test_ctrl_break_while_a_reply_is_typed():
     t = Terminal(kitty=True)
     answer_hardcopy_no(t)

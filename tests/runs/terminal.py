@@ -39,6 +39,9 @@ if pid == 0:
     os.tcsetpgrp(0, os.getpgrp())
     signal.signal(signal.SIGTTOU, signal.SIG_DFL)
     os.execv(sys.argv[1], sys.argv[1:])
+# A shell ignores the hang-up of its terminal while a job runs; the job then
+# learns of it only from its reads.
+signal.signal(signal.SIGHUP, signal.SIG_IGN)
 while True:
     _, status = os.waitpid(pid, os.WUNTRACED)
     if os.WIFSTOPPED(status):
@@ -104,10 +107,10 @@ class Terminal:
     """The program with its standard output (and, unless `stdin` is given,
     its standard input) on a pseudo-terminal of `columns` by `rows`, set
     before the program starts. Every byte it writes is kept in `seen` and
-    shown on the screen."""
+    shown on the screen. `typed_before` is typed before the program starts."""
 
     def __init__(self, stdin=None, columns=80, rows=25, job_control=False, stdout=None,
-                 kitty=False, extra_env=None):
+                 kitty=False, extra_env=None, typed_before=b""):
         self.dir = tempfile.mkdtemp(prefix="arcscope-tty-")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
@@ -123,6 +126,9 @@ class Terminal:
         env = dict(os.environ, LC_ALL="C.UTF-8", TERM="xterm", ARCSCOPE_PRINTER="/nonexistent")
         env.update(extra_env or {})
         terminal_fd = 0 if stdin is None else 1
+        # Keys typed before the program starts, in the terminal's line mode.
+        if typed_before:
+            os.write(self.master, typed_before)
         command = [os.path.abspath(PROGRAM)]
         if job_control:
             # A shell's job: the program in a process group of its own, in

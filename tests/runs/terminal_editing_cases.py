@@ -130,17 +130,21 @@ def test_stop_and_continue_give_the_terminal_back_and_draw_the_reply_again():
 
 
 def test_a_terminal_that_hangs_up_ends_as_the_input_does():
-    t = Terminal()
-    answer_hardcopy_no(t)
-    t.keys("AB")
-    t.wait_for("\n? AB")
-    t.hang_up()
-    try:
-        status = t.process.wait(timeout=10)
-    except Exception:
-        t.process.kill()
-        status = None
-    check("ends with the end-of-input status", status == 62, status)
+    # Started directly the program gets SIGHUP; as a shell's job it only
+    # reads the terminal's end.
+    for job_control in (False, True):
+        t = Terminal(job_control=job_control)
+        answer_hardcopy_no(t)
+        t.keys("AB")
+        t.wait_for("\n? AB")
+        t.hang_up()
+        try:
+            status = t.process.wait(timeout=10)
+        except Exception:
+            t.process.kill()
+            status = None
+        check("ends with the end-of-input status (job control %s)" % job_control,
+              status == 62, status)
 
 
 def test_editing_is_shown_on_the_terminal_when_the_report_goes_to_a_file():

@@ -1,32 +1,55 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/keyboard.h"
 
 namespace arcscope {
 
 // Input bytes from a script; the end of the script is the end of input.
-// A break can be set to arrive when a given number of bytes has been read,
-// or be recorded (as Ctrl+C at any moment) for the next check to take.
+// The keyboard has a clock in milliseconds: the script's bytes are there at
+// time 0, later ones arrive when typeAt() says. A read waits for the next
+// byte (the clock moves on to it); a wait within a time moves the clock on
+// by what it waited. A break can be set to arrive when a given number of
+// bytes has been read, or be recorded (as Ctrl+C at any moment) for the
+// next check to take.
 class FakeKeyboard : public Keyboard {
  public:
-  explicit FakeKeyboard(std::string script, bool console = false)
-      : script_(std::move(script)), console_(console) {}
+  explicit FakeKeyboard(std::string script, bool console = false) : console_(console) {
+    typeAt(0, script);
+  }
+
+  // Bytes that arrive at `time` (no earlier than the bytes before them).
+  void typeAt(int time, const std::string& bytes) {
+    for (const char byte : bytes) bytes_.push_back({std::max(time, lastArrival()), byte});
+  }
+  // The time passes with no read, as while a step runs.
+  void pass(int milliseconds) { now += milliseconds; }
 
   bool isConsole() const override { return console_; }
   bool typesUtf8() const override { return true; }
   InputByte read() override {
+    ++reads;
     if (breakAfter == position_) {
       breakAfter = std::string::npos;
       return {InputByte::Kind::Break, 0};
     }
-    if (position_ >= script_.size()) return {InputByte::Kind::End, 0};
-    return {InputByte::Kind::Byte, static_cast<unsigned char>(script_[position_++])};
+    if (position_ >= bytes_.size()) return {endKind, 0};
+    now = std::max(now, bytes_[position_].time);
+    return {InputByte::Kind::Byte, static_cast<unsigned char>(bytes_[position_++].byte)};
   }
-  bool byteWaiting() override { return position_ < script_.size(); }
-  bool byteWaitingWithin(int) override { return byteWaiting(); }
+  bool byteWaiting() override { return position_ < bytes_.size() && bytes_[position_].time <= now; }
+  bool byteWaitingWithin(int milliseconds) override {
+    if (position_ < bytes_.size() && bytes_[position_].time <= now + milliseconds) {
+      now = std::max(now, bytes_[position_].time);
+      return true;
+    }
+    now += milliseconds;
+    return false;
+  }
   void discardWaiting() override { ++discards; }
   bool takeBreak() override {
     bool pending = breakPending;
@@ -39,11 +62,21 @@ class FakeKeyboard : public Keyboard {
   std::size_t breakAfter = std::string::npos;
   bool breakPending = false;
   bool hangUp = false;
+  // What a read past the script gives: the end, or a read error.
+  InputByte::Kind endKind = InputByte::Kind::End;
+  int reads = 0;
   int discards = 0;
   int keyWaits = 0;
+  int now = 0;
 
  private:
-  std::string script_;
+  struct Timed {
+    int time;
+    char byte;
+  };
+  int lastArrival() const { return bytes_.empty() ? 0 : bytes_.back().time; }
+
+  std::vector<Timed> bytes_;
   std::size_t position_ = 0;
   bool console_;
 };

@@ -31,6 +31,12 @@ class PseudoTerminal {
   PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
   bool ready() const { return device_ >= 0; }
+  // The terminal goes away, as a closed terminal window does: the device
+  // then reads its end or an I/O error.
+  void hangUp() {
+    if (master_ >= 0) ::close(master_);
+    master_ = -1;
+  }
   int master() const { return master_; }
   int device() const { return device_; }
   const std::string& name() const { return name_; }

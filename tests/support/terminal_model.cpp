@@ -1,6 +1,9 @@
 #include "terminal_model.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "terminal/utf8_character.h"
 
 namespace arcscope {
 namespace {
@@ -21,33 +24,6 @@ bool readCount(std::string_view digits, int& count) {
   return true;
 }
 
-void appendUtf8(std::string& out, char32_t code) {
-  auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
-  if (code < 0x80) {
-    byte(code);
-  } else if (code < 0x800) {
-    byte(0xC0 | (code >> 6));
-    byte(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    byte(0xE0 | (code >> 12));
-    byte(0x80 | ((code >> 6) & 0x3F));
-    byte(0x80 | (code & 0x3F));
-  } else {
-    byte(0xF0 | (code >> 18));
-    byte(0x80 | ((code >> 12) & 0x3F));
-    byte(0x80 | ((code >> 6) & 0x3F));
-    byte(0x80 | (code & 0x3F));
-  }
-}
-
-// The smallest code point that needs a sequence of this many bytes: any
-// smaller one in it is an overlong form.
-char32_t smallestFor(std::size_t length) {
-  return length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-}
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 }  // namespace
 
 TerminalModel::TerminalModel(int width, int height, int cursorRow, int cursorColumn)
@@ -67,7 +43,7 @@ std::string TerminalModel::row(int i) const {
   const std::size_t end = cells.find_last_not_of(kBlank);
   std::string text;
   if (end == std::u32string::npos) return text;
-  for (std::size_t at = 0; at <= end; ++at) appendUtf8(text, cells[at]);
+  for (std::size_t at = 0; at <= end; ++at) appendUtf8(cells[at], text);
   return text;
 }
 
@@ -93,7 +69,7 @@ void TerminalModel::feed(unsigned char byte) {
 
 void TerminalModel::feedText(unsigned char byte) {
   if (utf8Left_ > 0) {
-    if (isContinuation(byte)) {
+    if (isUtf8Continuation(byte)) {
       feedUtf8(byte);
       return;
     }
@@ -108,32 +84,22 @@ void TerminalModel::feedText(unsigned char byte) {
     place(byte);
   } else {
     sequence_ = static_cast<char>(byte);
-    if (byte >= 0xC2 && byte <= 0xDF) {
-      utf8Left_ = 1;
-      utf8Code_ = byte & 0x1Fu;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-      utf8Left_ = 2;
-      utf8Code_ = byte & 0x0Fu;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-      utf8Left_ = 3;
-      utf8Code_ = byte & 0x07u;
-    } else {
-      badUtf8();  // a continuation byte on its own, or never a lead byte
-    }
+    utf8Left_ = static_cast<int>(utf8Length(byte)) - 1;
+    // A continuation byte on its own, or never a lead byte.
+    if (utf8Left_ < 1) badUtf8();
   }
 }
 
 void TerminalModel::feedUtf8(unsigned char byte) {
   sequence_ += static_cast<char>(byte);
-  utf8Code_ = (utf8Code_ << 6) | (byte & 0x3Fu);
   if (--utf8Left_ > 0) return;
-  const bool surrogate = utf8Code_ >= 0xD800 && utf8Code_ <= 0xDFFF;
-  if (utf8Code_ < smallestFor(sequence_.size()) || surrogate || utf8Code_ > 0x10FFFF) {
+  const std::optional<char32_t> point = decodeUtf8(sequence_);
+  if (!point) {
     badUtf8();
     return;
   }
   sequence_.clear();
-  place(utf8Code_);
+  place(*point);
 }
 
 void TerminalModel::badUtf8() {

@@ -92,7 +92,6 @@ class TerminalModel {
   State state_ = State::Text;
   std::string sequence_;  // the escape sequence or UTF-8 character so far
   int utf8Left_ = 0;      // continuation bytes still expected
-  char32_t utf8Code_ = 0;
 };
 
 }  // namespace arcscope

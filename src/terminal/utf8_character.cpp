@@ -1,4 +1,4 @@
-#include "console/utf8_character.h"
+#include "terminal/utf8_character.h"
 
 #include <array>
 
@@ -34,6 +34,32 @@ std::optional<char32_t> decodeUtf8(std::string_view bytes) {
   if (point < kSmallest[length] || point > 0x10FFFF) return std::nullopt;
   if (point >= 0xD800 && point <= 0xDFFF) return std::nullopt;
   return point;
+}
+
+std::size_t utf8CharacterAt(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return 0;
+  const std::size_t length = utf8Length(static_cast<unsigned char>(text[at]));
+  if (length == 0 || at + length > text.size()) return 0;
+  return decodeUtf8(text.substr(at, length)) ? length : 0;
+}
+
+void appendUtf8(char32_t point, std::string& out) {
+  const auto byte = [&out](char32_t bits) { out.push_back(static_cast<char>(bits)); };
+  if (point < 0x80) {
+    byte(point);
+  } else if (point < 0x800) {
+    byte(0xC0 | (point >> 6));
+    byte(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    byte(0xE0 | (point >> 12));
+    byte(0x80 | ((point >> 6) & 0x3F));
+    byte(0x80 | (point & 0x3F));
+  } else {
+    byte(0xF0 | (point >> 18));
+    byte(0x80 | ((point >> 12) & 0x3F));
+    byte(0x80 | ((point >> 6) & 0x3F));
+    byte(0x80 | (point & 0x3F));
+  }
 }
 
 }  // namespace arcscope

@@ -1,4 +1,4 @@
-#include "platform/cp437_glyphs.h"
+#include "terminal/cp437_glyphs.h"
 
 #include <gtest/gtest.h>
 

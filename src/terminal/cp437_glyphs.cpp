@@ -1,6 +1,8 @@
-#include "platform/cp437_glyphs.h"
+#include "terminal/cp437_glyphs.h"
 
 #include <array>
+
+#include "terminal/utf8_character.h"
 
 namespace arcscope {
 namespace {
@@ -54,19 +56,6 @@ std::optional<unsigned char> cp437CodeFor(char32_t point) {
   return std::nullopt;
 }
 
-void appendCp437Utf8(unsigned char code, std::string& out) {
-  // Every glyph lies below U+10000: one to three bytes.
-  char32_t point = cp437Glyph(code);
-  if (point < 0x80) {
-    out.push_back(static_cast<char>(point));
-  } else if (point < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (point >> 6)));
-    out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (point >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-  }
-}
+void appendCp437Utf8(unsigned char code, std::string& out) { appendUtf8(cp437Glyph(code), out); }
 
 }  // namespace arcscope

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace arcscope {
@@ -18,5 +19,13 @@ constexpr bool isUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 
 // continuation bytes it announces. An overlong form, a surrogate (U+D800 to
 // U+DFFF) or a point beyond U+10FFFF gives no point.
 std::optional<char32_t> decodeUtf8(std::string_view bytes);
+
+// The length of the whole, well-formed UTF-8 character that starts at `at`
+// in `text` (1 to 4), or 0 when the bytes there are not one (as decodeUtf8
+// tells, and when the text ends before the character does).
+std::size_t utf8CharacterAt(std::string_view text, std::size_t at);
+
+// Appends the UTF-8 bytes of `point` (at most U+10FFFF) to `out`.
+void appendUtf8(char32_t point, std::string& out);
 
 }  // namespace arcscope

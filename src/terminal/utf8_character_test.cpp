@@ -1,4 +1,4 @@
-#include "console/utf8_character.h"
+#include "terminal/utf8_character.h"
 
 #include <gtest/gtest.h>
 

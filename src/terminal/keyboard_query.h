@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/control_strings.h"
+
 namespace arcscope {
 
 // The terminal's answer to the keyboard query: CSI ? u (the kitty keyboard
@@ -13,7 +15,7 @@ namespace arcscope {
 // order: keys typed meanwhile. Pure.
 class KeyboardQueryAnswer {
  public:
-  static constexpr std::string_view kQuery = "\x1b[?u\x1b[c";
+  static constexpr std::string_view kQuery = control::kKeyboardQuery;
 
   void feed(std::string_view bytes);
   // No more bytes come: a sequence begun but not ended was typed keys.
@@ -21,6 +23,8 @@ class KeyboardQueryAnswer {
 
   bool hasProtocol() const { return protocol_; }
   bool complete() const { return complete_; }
+  // Whether an answer sequence has begun and not yet ended.
+  bool midSequence() const { return !held_.empty(); }
   const std::string& otherBytes() const { return other_; }
 
  private:

@@ -1,4 +1,4 @@
-#include "platform/keyboard_query.h"
+#include "terminal/keyboard_query.h"
 
 #include <gtest/gtest.h>
 

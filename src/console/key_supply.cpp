@@ -1,0 +1,133 @@
+#include "console/key_supply.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace arcscope {
+
+namespace {
+
+constexpr Key kBreakKey{KeyName::Break, 0};
+constexpr Key kRedrawKey{KeyName::Redraw, 0};
+// How long a lone Esc waits for the rest of a key sequence.
+constexpr int kEscapeWaitMs = 50;
+// How long a paste waits for its end: a paste whose end never comes must
+// not leave the editing keys dead for the rest of the run.
+constexpr int kPasteWaitMs = 1000;
+// The most bytes taken at once while a key sequence is read.
+constexpr std::size_t kLongestRead = 64;
+
+// Redirected input knows one event key: Ctrl+C.
+CheckKey checkKeyOf(const Key& key) {
+  return key.name == KeyName::Break ? CheckKey::Break : CheckKey::Ordinary;
+}
+
+}  // namespace
+
+KeySupply::KeySupply(Keyboard& keyboard, InputEncoding encoding)
+    : keyboard_(keyboard), terminal_(encoding) {}
+
+NextKey KeySupply::next() {
+  for (;;) {
+    if (!waiting_.empty()) {
+      const Key key = waiting_.front();
+      waiting_.pop_front();
+      return {InputEnd::None, key};
+    }
+    takeSignalledBreak();
+    if (capture_ != nullptr && capture_->serve()) return {InputEnd::None, kBreakKey};
+    if (end_ != InputEnd::None) return {end_, {}};
+    readSome();
+  }
+}
+
+std::optional<Key> KeySupply::waitingKey() {
+  while (waiting_.empty() && end_ == InputEnd::None && keyboard_.byteWaiting()) readSome();
+  if (waiting_.empty()) return std::nullopt;
+  return waiting_.front();
+}
+
+void KeySupply::readWaiting() {
+  takeSignalledBreak();
+  if (!keyboard_.isConsole()) return;
+  while (end_ == InputEnd::None && keyboard_.byteWaiting()) readSome();
+}
+
+void KeySupply::takeSignalledBreak() {
+  if (keyboard_.takeBreak()) offer(kBreakKey, CheckKey::Break);
+}
+
+void KeySupply::readSome() {
+  if (end_ == InputEnd::None) take(keyboard_.read());
+}
+
+void KeySupply::take(const InputByte& in) {
+  switch (in.kind) {
+    case InputByte::Kind::End:
+      end_ = InputEnd::Ended;
+      return;
+    case InputByte::Kind::Failed:
+      end_ = InputEnd::Failed;
+      return;
+    case InputByte::Kind::Break:
+      offer(kBreakKey, CheckKey::Break);
+      return;
+    case InputByte::Kind::Resumed:
+      waiting_.push_back(kRedrawKey);
+      return;
+    case InputByte::Kind::Byte:
+      if (keyboard_.isConsole()) {
+        decodeTerminalBytes(in.value);
+      } else {
+        const Key key = bytes_.decode(in.value);
+        offer(key, checkKeyOf(key));
+      }
+      return;
+  }
+}
+
+void KeySupply::decodeTerminalBytes(unsigned char first) {
+  std::vector<DecodedKey> keys;
+  std::string bytes(1, static_cast<char>(first));
+  // What a read gave that is no byte (the end, a break, a resume): it ends
+  // the key under way, and is taken after the keys before it.
+  std::optional<InputByte> other;
+  for (;;) {
+    terminal_.feed(bytes, keys);
+    bytes.clear();
+    // The rest of a key sequence follows at once; a lone Esc has none.
+    while (!other && keyboard_.byteWaiting() && bytes.size() < kLongestRead) {
+      const InputByte more = keyboard_.read();
+      if (more.kind == InputByte::Kind::Byte) {
+        bytes.push_back(static_cast<char>(more.value));
+      } else {
+        other = more;
+      }
+    }
+    if (!bytes.empty()) continue;
+    if (other) {
+      terminal_.flush(keys);
+    } else if (terminal_.pending()) {
+      if (keyboard_.byteWaitingWithin(kEscapeWaitMs)) continue;
+      terminal_.flush(keys);
+    } else if (terminal_.inPaste()) {
+      if (keyboard_.byteWaitingWithin(kPasteWaitMs)) continue;
+      terminal_.endPaste();
+    }
+    break;
+  }
+  for (const DecodedKey& key : keys) offer(key.key, key.check);
+  if (other) take(*other);
+}
+
+void KeySupply::offer(const Key& key, CheckKey check) {
+  if (capture_ == nullptr || capture_->capture(key, check)) waiting_.push_back(key);
+}
+
+void KeySupply::discardWaiting() {
+  waiting_.clear();
+  keyboard_.discardWaiting();
+}
+
+}  // namespace arcscope

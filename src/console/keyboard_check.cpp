@@ -1,0 +1,99 @@
+#include "console/keyboard_check.h"
+
+#include <algorithm>
+
+#include "faults/raise_fault.h"
+
+namespace arcscope {
+
+KeyboardCheck::KeyboardCheck(KeySupply& keys) : keys_(keys) { keys_.captureWith(this); }
+
+KeyboardCheck::~KeyboardCheck() { keys_.captureWith(nullptr); }
+
+bool KeyboardCheck::capture(const Key&, CheckKey check) {
+  // The pause switches as its key is taken, so that the keys after it are
+  // taken as during the pause.
+  if (paused_) return captureDuringPause(check);
+  switch (check) {
+    case CheckKey::Break:
+      events_.push_back(Event::Break);
+      return false;
+    case CheckKey::Pause:
+      paused_ = true;
+      return false;
+    case CheckKey::AltConsumed:
+      return false;
+    case CheckKey::PrinterEcho:
+      events_.push_back(Event::PrinterEcho);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool KeyboardCheck::captureDuringPause(CheckKey check) {
+  switch (check) {
+    case CheckKey::PrinterEcho:
+      events_.push_back(Event::PrinterEcho);
+      return true;
+    case CheckKey::Pause:
+    case CheckKey::PauseExempt:
+      return false;
+    case CheckKey::Modifier:
+      return true;
+    default:
+      // A break too: during a pause any other key only resumes.
+      paused_ = false;
+      return false;
+  }
+}
+
+bool KeyboardCheck::serve() {
+  for (;;) {
+    while (!events_.empty()) {
+      const Event event = events_.front();
+      events_.pop_front();
+      takeEvent(event);
+    }
+    if (!paused_) return break_;
+    // Paused: wait for the key that resumes.
+    if (keys_.end() != InputEnd::None) raiseFault(fault::InputPastEndOfFile);
+    keys_.readSome();
+  }
+}
+
+void KeyboardCheck::takeEvent(Event event) {
+  switch (event) {
+    case Event::Break:
+      // A break typed before the pause key, in the same look, wins.
+      break_ = true;
+      paused_ = false;
+      return;
+    case Event::PrinterEcho:
+      echo_ = !echo_;
+      if (echoSwitched_) echoSwitched_(echo_);
+      return;
+  }
+}
+
+void KeyboardCheck::check() {
+  if (keys_.hungUp()) raiseFault(fault::InputPastEndOfFile);
+  keys_.readWaiting();
+  if (!serve()) return;
+  break_ = false;
+  raiseFault(fault::Break);
+}
+
+bool KeyboardCheck::takeBreak() {
+  keys_.readWaiting();
+  if (break_) {
+    break_ = false;
+    return true;
+  }
+  const auto found = std::find(events_.begin(), events_.end(), Event::Break);
+  if (found == events_.end()) return false;
+  events_.erase(found);
+  return true;
+}
+
+}  // namespace arcscope
