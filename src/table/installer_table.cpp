@@ -26,12 +26,14 @@ std::vector<std::string> headLines(const InstallerTable& table) {
   return {
       "INSTALLER'S TABLE FOR " + siteDegreesText(table.site) + " (DEGREES.MINUTES " +
           siteDegreesMinutesText(table.site) + ")",
-      "Mount angles: declination angle B = " + singleCell(table.mountAngles.b, 2).text +
-          ", offset angle A = " + singleCell(table.mountAngles.a, 2).text + " degrees",
+      // B is the program's "declination angle"; the head keeps that word
+      // away from the magnetic variation.
+      "Polar mount angles: B = " + singleCell(table.mountAngles.b, 2).text +
+          " (dish to polar axis), A = " + singleCell(table.mountAngles.a, 2).text + " (offset)",
       "Magnetic variation " + variationText(table.variation.degrees) + ": " +
           table.variation.source,
       "Azimuths from true north; COMPASS is the azimuth less the magnetic variation.",
-      "SKEW > 0: turn the LNB clockwise, seen from behind the dish toward the satellite.",
+      "SKEW > 0: turn the LNB clockwise (from behind the dish, facing the satellite).",
       "MOTOR > 0: west of the meridian; USALS: the DiSEqC 1.2 goto command in hex.",
       "VIS: above the horizon. All angles in decimal degrees.",
   };
