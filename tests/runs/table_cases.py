@@ -249,6 +249,36 @@ def test_manual_page_is_clean():
           and b"usals_command" in shown.stdout, shown.stderr)
 
 
+def test_planted_link_in_a_sticky_directory():
+    """A link that someone else left in a sticky, world-writable directory
+    is not followed, and the file it points at is left alone."""
+    if os.geteuid() != 0:
+        print("skipped: planting another user's link needs root")
+        return
+    with tempfile.TemporaryDirectory() as directory:
+        shared = os.path.join(directory, "shared")
+        os.mkdir(shared)
+        os.chmod(shared, 0o1777)
+        victim = os.path.join(directory, "victim")
+        with open(victim, "w") as target:
+            target.write("keep")
+        link = os.path.join(shared, "table.txt")
+        os.symlink(victim, link)
+        os.lchown(link, 4242, 4242)
+        run = table("--site-dm", "43.02N,87.55W", *DATE, "-o", link)
+        check("planted link refused", run.returncode == 1 and b"not followed" in run.stderr,
+              run.stderr)
+        with open(victim) as target:
+            check("planted link's target kept", target.read() == "keep")
+        check("nothing left in the shared directory", os.listdir(shared) == ["table.txt"],
+              os.listdir(shared))
+        os.lchown(link, 0, 0)
+        run = table("--site-dm", "43.02N,87.55W", *DATE, "-o", link)
+        with open(victim) as target:
+            check("own link followed", run.returncode == 0 and target.read().startswith(
+                "INSTALLER'S TABLE"), run.stderr)
+
+
 def test_help_and_version():
     helped = table("--help")
     check("help", helped.returncode == 0 and helped.stdout.startswith(b"Usage: arcscope-table")
