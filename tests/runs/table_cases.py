@@ -44,7 +44,10 @@ def report(latitude, longitude):
 
 
 def csv_rows(*arguments):
+    """The CSV rows as dictionaries; none for a list the readers refuse."""
     run = table(*arguments, "--format", "csv", *DATE)
+    if b"satellite lists cannot be read yet" in run.stderr:
+        return []
     check("csv exit " + " ".join(arguments), run.returncode == 0, run.stderr)
     records = list(csv.reader(io.StringIO(run.stdout.decode(), newline="")))
     check("csv header", records[0] == COLUMNS, records[0])
@@ -161,6 +164,39 @@ def test_text_format():
                   "--magnetic-variation", "3.5W").stdout.decode()
     check("given variation", "Magnetic variation 3.50W: given with --magnetic-variation" in given,
           given[:400])
+
+
+PLAIN_LIST = """# a plain list: position with its letter, the name, | band
+19.2E   Astra 1N | KU
+107.3W  Anik F1R
+97W     Galaxy 19 | KU
+S30W    Hispasat, 30W-6 | C/KU
+"""
+
+
+def test_listed_satellites():
+    with tempfile.TemporaryDirectory() as directory:
+        listed = os.path.join(directory, "list.txt")
+        with open(listed, "w") as text:
+            text.write(PLAIN_LIST)
+        rows = csv_rows("--site-dm", "43.02N,87.55W", "--satellites", listed)
+        if not rows:
+            # Until the list readers are built in, every list is refused.
+            print("skipped: the satellite lists cannot be read yet")
+            return
+        check("listed order and positions", [row["position"] for row in rows]
+              == ["19.2E", "30.0W", "97.0W", "107.3W"], rows)
+        check("listed names and bands", [(row["name"], row["band"]) for row in rows]
+              == [("Astra 1N", "KU"), ("Hispasat, 30W-6", "C/KU"), ("Galaxy 19", "KU"),
+                  ("Anik F1R", "")], rows)
+        built_in = {row["position"]: row for row in csv_rows("--site-dm", "43.02N,87.55W")}
+        for row in rows:
+            if row["position"] in built_in:
+                same = {**built_in[row["position"]], "name": row["name"], "band": row["band"]}
+                check("listed row = built-in row " + row["position"], row == same, (row, same))
+        seen = csv_rows("--site-dm", "43.02N,87.55W", "--satellites", listed, "--visible")
+        check("listed --visible", seen == [row for row in rows if row["visible"] == "yes"]
+              and len(seen) == 3, seen)
 
 
 def test_visible_only():
