@@ -206,6 +206,14 @@ def test_visible_only():
           and 0 < len(seen) < 32, (len(seen), len(every)))
 
 
+def test_model_validity_edges():
+    for day in ("2025-01-01", "2030-01-01"):
+        run = table("--site", "1N,1E", "--date", day, "--format", "json")
+        check("model holds on " + day, run.returncode == 0 and json.loads(run.stdout)[
+            "magnetic_variation_source"].startswith("World Magnetic Model 2025 on " + day),
+            run.stderr)
+
+
 def test_default_date_is_today():
     run = table("--site-dm", "43.02N,87.55W")
     today = datetime.datetime.now(datetime.timezone.utc).date().isoformat()
