@@ -46,6 +46,13 @@ Cell skewCell(double skew, int places) {
   return cell.text.starts_with("-90") ? decimalCell(skew + 180.0, places) : cell;
 }
 
+// A compass bearing with `places` decimals: one that rounds up to 360 is
+// written as north, 0.
+Cell bearingCell(double bearing, int places) {
+  const Cell cell = decimalCell(bearing, places);
+  return cell.text.starts_with("360") ? decimalCell(0.0, places) : cell;
+}
+
 }  // namespace
 
 const std::vector<std::string>& installerColumns() {
@@ -74,7 +81,7 @@ TableCells installerCells(const InstallerTable& table) {
         textCell(utf8Of(row.position.band)),
         singleCell(row.pointing.azimuth, 2),
         singleCell(row.pointing.elevation, 2),
-        decimalCell(row.compassAzimuth, 2),
+        bearingCell(row.compassAzimuth, 2),
         skewCell(row.skew, 2),
         decimalCell(row.motorAngle, 2),
         textCell(usalsText(row.command)),
@@ -96,7 +103,7 @@ std::string installerText(const InstallerTable& table) {
     rows.push_back(
         {positionText(row.position.tenthsEast), utf8Of(row.position.name.substr(0, 13)),
          utf8Of(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
-         singleCell(row.pointing.elevation, 1).text, decimalCell(row.compassAzimuth, 1).text,
+         singleCell(row.pointing.elevation, 1).text, bearingCell(row.compassAzimuth, 1).text,
          skewCell(row.skew, 1).text, decimalCell(row.motorAngle, 1).text, usalsText(row.command),
          row.visible ? "yes" : "no"});
   }

@@ -36,16 +36,22 @@ TEST(InstallerTableTest, CellsOfListedSatellites) {
   EXPECT_EQ(cells.head[4].second.text, "-4.00");
 }
 
-// A skew just above -90 is the same line as 90, and is written so.
-TEST(InstallerTableTest, SkewNeverWrittenAsMinusNinety) {
+// A skew just above -90 is the same line as 90, and a bearing just below
+// 360 is north: each is written within its range.
+TEST(InstallerTableTest, RoundedWithinTheirRanges) {
   InstallerTable table = listedTable();
   table.rows[0].skew = -89.999;
+  table.rows[0].compassAzimuth = 359.999;
   table.rows[1].skew = -89.96;
+  table.rows[1].compassAzimuth = 359.99;
   const TableCells cells = installerCells(table);
   EXPECT_EQ(cells.rows[0][6].text, "90.00");
+  EXPECT_EQ(cells.rows[0][5].text, "0.00");
   EXPECT_EQ(cells.rows[1][6].text, "-89.96");
+  EXPECT_EQ(cells.rows[1][5].text, "359.99");
   const std::string text = installerText(table);
   EXPECT_EQ(text.find("-90.0"), std::string::npos) << text;
+  EXPECT_EQ(text.find("360.0"), std::string::npos) << text;
 }
 
 }  // namespace
