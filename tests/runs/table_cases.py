@@ -215,10 +215,13 @@ def test_model_validity_edges():
 
 
 def test_default_date_is_today():
+    def today():
+        return datetime.datetime.now(datetime.timezone.utc).date().isoformat()
+    before = today()
     run = table("--site-dm", "43.02N,87.55W")
-    today = datetime.datetime.now(datetime.timezone.utc).date().isoformat()
-    check("today", run.returncode == 0 and ("on " + today).encode() in run.stdout,
-          run.stdout[:300] + run.stderr)
+    days = {before, today()}  # a run across midnight may give either
+    check("today", run.returncode == 0 and any(("on " + day).encode() in run.stdout
+                                               for day in days), run.stdout[:300] + run.stderr)
 
 
 REFUSALS = [
