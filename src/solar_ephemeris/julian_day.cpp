@@ -54,6 +54,12 @@ double secondsOfDayOf(double julianDay) {
   return seconds < 86400.0 ? seconds : std::nextafter(86400.0, 0.0);
 }
 
+UtcMinute nearestMinute(double julianDay) {
+  const auto minutes = static_cast<long long>(std::llround(daysSinceEpoch(julianDay) * 1440.0));
+  const long long days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+  return {civilFromDays(days), static_cast<int>(minutes - days * 1440)};
+}
+
 int daysInMonth(int year, int month) {
   const CivilDate first{year, month, 1};
   const CivilDate next = month == 12 ? CivilDate{year + 1, 1, 1} : CivilDate{year, month + 1, 1};

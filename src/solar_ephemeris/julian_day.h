@@ -22,6 +22,14 @@ double julianDayOf(CivilDate date, double secondsOfDay = 0);
 CivilDate civilDateOf(double julianDay);
 // The seconds since 00:00 of the day on which julianDay falls, in [0, 86400).
 double secondsOfDayOf(double julianDay);
+// An instant rounded to the nearest minute: its date and the minutes since
+// 00:00 (0 to 1439). 23:59:40 becomes 00:00 of the next day.
+struct UtcMinute {
+  CivilDate date;
+  int minuteOfDay = 0;
+};
+UtcMinute nearestMinute(double julianDay);
+
 // The number of days in the month of date.
 int daysInMonth(int year, int month);
 

@@ -42,5 +42,15 @@ TEST(JulianDayTest, LeapDaysAndMonthEnds) {
   EXPECT_LT(secondsOfDayOf(lastMoment), 86400.0);
 }
 
+TEST(JulianDayTest, NearestMinuteCarriesIntoTheNextDay) {
+  const UtcMinute late = nearestMinute(julianDayOf({2025, 12, 31}, 86380));
+  EXPECT_EQ(late.date, (CivilDate{2026, 1, 1}));
+  EXPECT_EQ(late.minuteOfDay, 0);
+  const UtcMinute noon = nearestMinute(julianDayOf({1950, 3, 1}, 12 * 3600 + 29.9));
+  EXPECT_EQ(noon.date, (CivilDate{1950, 3, 1}));
+  EXPECT_EQ(noon.minuteOfDay, 720);
+  EXPECT_EQ(nearestMinute(julianDayOf({2100, 9, 30}, 86339.5)).minuteOfDay, 1439);
+}
+
 }  // namespace
 }  // namespace arcscope
