@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 namespace arcscope {
 
 // A day of the Gregorian calendar (proleptic before 1582).

@@ -10,8 +10,10 @@ namespace arcscope {
 namespace {
 
 constexpr double kStep = 30.0 / 86400.0;  // days
-// The Sun moves at most 0.26 degrees in 30 seconds, so a sample lies within
-// 0.07 degrees (half a step's motion) of the closest approach it brackets.
+// The Sun turns about a fixed direction by at most 0.126 degrees in 30
+// seconds, so the sample nearest a closest approach lies within 15 seconds
+// of it and, the angle growing as sqrt(d^2 + (v t)^2), within 0.063 degrees
+// of the least angle d.
 constexpr double kSampleSlack = 0.07;
 constexpr double kHalfDay = 0.5;
 

@@ -87,7 +87,7 @@ TEST(SunOutageTest, HorizonAndDishSize) {
   const auto narrow = sunOutages(site, -101.0, 2027, outageAngle(3.0, 12.0));
   ASSERT_EQ(wide.size(), 2u);
   ASSERT_EQ(narrow.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
+  for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_LT(wide[i].firstDay, narrow[i].firstDay);
     EXPECT_GT(wide[i].lastDay, narrow[i].lastDay);
     EXPECT_GT(wide[i].maxMinutes, 2 * narrow[i].maxMinutes);
