@@ -15,6 +15,8 @@ constexpr double kStep = 30.0 / 86400.0;  // days
 // of it and, the angle growing as sqrt(d^2 + (v t)^2), within 0.063 degrees
 // of the least angle d.
 constexpr double kSampleSlack = 0.07;
+// The most the angle can fall in one step, with room to spare.
+constexpr double kTurnPerStep = 0.13;
 constexpr double kHalfDay = 0.5;
 
 // The closest approach in [lo, hi], where the angle falls then rises: a
@@ -76,11 +78,19 @@ double sunAngle(SiteDegrees site, const EarthVector& satellite, double julianDay
 std::vector<DailyPass> findPasses(SiteDegrees site, const EarthVector& satellite, double from,
                                   double to, double outageAngle) {
   std::vector<DailyPass> passes;
-  double before = sunAngle(site, satellite, from - kStep);
-  double here = sunAngle(site, satellite, from);
   const auto steps = static_cast<long>(std::floor((to - from) / kStep));
-  for (long i = 0; i <= steps; ++i) {
+  long i = 0;
+  while (i <= steps) {
     const double t = from + static_cast<double>(i) * kStep;
+    const double here = sunAngle(site, satellite, t);
+    // Far from the satellite the samples that cannot come near it are
+    // stepped over: the angle falls by at most kTurnPerStep a step.
+    const auto far = static_cast<long>((here - outageAngle - kSampleSlack) / kTurnPerStep);
+    if (far > 1) {
+      i += far;
+      continue;
+    }
+    const double before = sunAngle(site, satellite, t - kStep);
     const double after = sunAngle(site, satellite, t + kStep);
     if (here <= before && here < after && here < outageAngle + kSampleSlack) {
       DailyPass pass;
@@ -92,8 +102,7 @@ std::vector<DailyPass> findPasses(SiteDegrees site, const EarthVector& satellite
         passes.push_back(pass);
       }
     }
-    before = here;
-    here = after;
+    ++i;
   }
   return passes;
 }

@@ -23,7 +23,8 @@ double sunAngle(SiteDegrees site, const EarthVector& satellite, double julianDay
 
 // Every passage whose closest approach falls between from and to (Julian
 // days) and comes within outageAngle degrees. The Sun's angle is sampled
-// every 30 seconds, so that an outage of a minute is never stepped over;
+// every 30 seconds, so that an outage of a minute is never stepped over
+// (samples the Sun is too far away to reach within the angle are skipped);
 // each dip of the samples near the angle is refined to its closest
 // approach, and the start and end are found by bisection to well under a
 // second. An outage longer than half a day is cut there.
