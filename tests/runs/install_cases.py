@@ -44,7 +44,9 @@ def test_make_install_puts_program_and_manual_under_destdir_and_prefix():
         files = installed_files(stage)
         check("installed files", files == ["opt/arcscope/bin/arcscope",
                                            "opt/arcscope/bin/arcscope-chart",
+                                           "opt/arcscope/bin/arcscope-table",
                                            "opt/arcscope/share/man/man1/arcscope-chart.1",
+                                           "opt/arcscope/share/man/man1/arcscope-table.1",
                                            "opt/arcscope/share/man/man1/arcscope.1"], files)
         program = os.path.join(stage, "opt/arcscope/bin/arcscope")
         if os.path.exists(program):

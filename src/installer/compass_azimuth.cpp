@@ -1,0 +1,11 @@
+#include "installer/compass_azimuth.h"
+
+#include "installer/angle_units.h"
+
+namespace arcscope {
+
+double compassAzimuth(double trueAzimuth, double variation) {
+  return fullTurnRange(trueAzimuth - variation);
+}
+
+}  // namespace arcscope

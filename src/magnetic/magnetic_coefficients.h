@@ -1,0 +1,44 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace arcscope {
+
+// One row of a World Magnetic Model coefficient table: degree n, order m,
+// the Gauss coefficients g and h (nT, Schmidt semi-normalised) at the epoch
+// and their yearly changes (nT per year).
+struct GaussCoefficient {
+  int n = 0;
+  int m = 0;
+  double g = 0;
+  double h = 0;
+  double gPerYear = 0;
+  double hPerYear = 0;
+};
+
+// A whole model: its epoch (a decimal year), its name, and every row from
+// degree 1 to maxDegree.
+struct MagneticCoefficients {
+  double epoch = 0;
+  std::string_view name;
+  int maxDegree = 0;
+  std::vector<GaussCoefficient> rows;
+};
+
+// A coefficient text that cannot be used.
+class CoefficientError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a coefficient file in NOAA's layout: a first line "epoch name
+// date", then one line "n m g h dg dh" for every degree n from 1 up and
+// order m from 0 to n, in that order; a line of nines, or the text's end,
+// ends the table. Raises CoefficientError naming the line for a row out of
+// order or not six numbers. `text` must outlive the result (the name points
+// into it).
+MagneticCoefficients readMagneticCoefficients(std::string_view text);
+
+}  // namespace arcscope

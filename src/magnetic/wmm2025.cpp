@@ -1,0 +1,10 @@
+#include "magnetic/wmm2025.h"
+
+namespace arcscope {
+
+const MagneticCoefficients& wmm2025() {
+  static const MagneticCoefficients model = readMagneticCoefficients(wmm2025Text());
+  return model;
+}
+
+}  // namespace arcscope

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "numeric_model/numeric_types.h"
+#include "satellite_lists/satellite_list.h"
+
+namespace arcscope {
+
+// One position of a table, in the interactive program's catalogue order.
+struct ArcPosition {
+  // Degrees west positive, the Single the program's pointing takes: for a
+  // listed position the same Single as a built-in row at that longitude.
+  Single westLongitude = 0;
+  // Tenths of a degree, east positive.
+  int tenthsEast = 0;
+  // Code page 437, as the report holds it.
+  std::string name;
+  std::string band;
+};
+
+// The 32 built-in rows, read from the program's own catalogue lines.
+std::vector<ArcPosition> builtInPositions();
+
+// The positions of a satellite list, in its order (east to west).
+std::vector<ArcPosition> listedPositions(const std::vector<ListedSatellite>& satellites);
+
+// "97.0W", "19.2E"; the meridians 0 and 180 are "0.0E" and "180.0E".
+std::string positionText(int tenthsEast);
+
+}  // namespace arcscope

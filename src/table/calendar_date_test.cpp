@@ -1,0 +1,24 @@
+#include "table/calendar_date.h"
+
+#include <gtest/gtest.h>
+
+#include "table/command_line.h"
+
+namespace arcscope {
+namespace {
+
+TEST(CalendarDateTest, DaysAndDecimalYears) {
+  EXPECT_DOUBLE_EQ(decimalYear(parseCalendarDate("2025-01-01")), 2025.0);
+  EXPECT_DOUBLE_EQ(decimalYear(parseCalendarDate("2027-03-01")), 2027.0 + 59.0 / 365.0);
+  EXPECT_DOUBLE_EQ(decimalYear(parseCalendarDate("2028-03-01")), 2028.0 + 60.0 / 366.0);
+  EXPECT_DOUBLE_EQ(decimalYear(parseCalendarDate("2029-12-31")), 2029.0 + 364.0 / 365.0);
+  EXPECT_EQ(dateText(parseCalendarDate("2000-02-29")), "2000-02-29");
+  for (const char* bad : {"2027-02-29", "2100-02-29", "2027-13-01", "2027-04-31", "0000-01-01",
+                          "2027-1-01", "2027/01/01", "2027-01-0x", "20270101"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(parseCalendarDate(bad), ValueError);
+  }
+}
+
+}  // namespace
+}  // namespace arcscope

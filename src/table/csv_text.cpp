@@ -1,0 +1,44 @@
+#include "table/csv_text.h"
+
+namespace arcscope {
+
+namespace {
+
+void appendField(const std::string& field, std::string& out) {
+  if (field.find_first_of(",\"\r\n") == std::string::npos) {
+    out += field;
+    return;
+  }
+  out.push_back('"');
+  for (const char c : field) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  out.push_back('"');
+}
+
+template <typename Fields, typename TextOf>
+void appendRecord(const Fields& fields, TextOf textOf, std::string& out) {
+  bool first = true;
+  for (const auto& field : fields) {
+    if (!first) out.push_back(',');
+    first = false;
+    appendField(textOf(field), out);
+  }
+  out += "\r\n";
+}
+
+}  // namespace
+
+std::string csvText(const TableCells& table) {
+  std::string out;
+  appendRecord(
+      table.columns, [](const std::string& name) -> const std::string& { return name; }, out);
+  for (const CellRow& row : table.rows) {
+    appendRecord(
+        row, [](const Cell& cell) -> const std::string& { return cell.text; }, out);
+  }
+  return out;
+}
+
+}  // namespace arcscope

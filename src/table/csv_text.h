@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "table/table_cells.h"
+
+namespace arcscope {
+
+// The table as CSV (RFC 4180): one header row of the column names, then
+// one record per row, CR LF after every record. A field holding a comma, a
+// double quote, a CR or an LF is quoted, its quotes doubled. The head is
+// not written.
+std::string csvText(const TableCells& table);
+
+}  // namespace arcscope

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "geometry/mount_angles.h"
+#include "geometry/pointing.h"
+#include "installer/usals_command.h"
+#include "table/arc_positions.h"
+#include "table/table_site.h"
+
+namespace arcscope {
+
+// Every figure of one table row.
+struct InstallerRow {
+  ArcPosition position;
+  // The interactive program's own figures for this position and site.
+  PointingResult pointing;
+  double compassAzimuth = 0;
+  double skew = 0;
+  double motorAngle = 0;
+  UsalsCommand command{};
+  // Above the horizon: an elevation greater than 0.
+  bool visible = false;
+};
+
+// The mount angles B and A the program gives for the site's latitude. At
+// the equator, where its formulas divide by zero, they are both 0 (the
+// polar axis lies level and points at the arc).
+MountAngles tableMountAngles(const TableSite& site);
+
+// The row of `position` seen from `site` with the magnetic variation
+// `variation` (degrees, east positive). Azimuth and elevation are those of
+// the program's pointing code on the site as it stores it; at the equator,
+// where that divides by zero, they come from the line of sight in double.
+InstallerRow installerRow(const TableSite& site, const ArcPosition& position, double variation);
+
+// The rows of every position, or of those above the horizon only.
+std::vector<InstallerRow> installerRows(const TableSite& site,
+                                        const std::vector<ArcPosition>& positions, double variation,
+                                        bool visibleOnly);
+
+}  // namespace arcscope

@@ -1,0 +1,99 @@
+#include "table/installer_table.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/cp437_glyphs.h"
+#include "table/text_table.h"
+
+namespace arcscope {
+
+namespace {
+
+std::string utf8Of(const std::string& cp437) {
+  std::string out;
+  for (const char c : cp437) appendCp437Utf8(static_cast<unsigned char>(c), out);
+  return out;
+}
+
+std::string variationText(double degrees) {
+  const Cell magnitude = decimalCell(std::fabs(degrees), 2);
+  if (magnitude.text == "0.00") return "0.00";
+  return magnitude.text + (degrees < 0 ? "W" : "E");
+}
+
+std::vector<std::string> headLines(const InstallerTable& table) {
+  return {
+      "INSTALLER'S TABLE FOR " + siteDegreesText(table.site) + " (DEGREES.MINUTES " +
+          siteDegreesMinutesText(table.site) + ")",
+      // B is the program's "declination angle"; the head keeps that word
+      // away from the magnetic variation.
+      "Polar mount angles: B = " + singleCell(table.mountAngles.b, 2).text +
+          " (dish to polar axis), A = " + singleCell(table.mountAngles.a, 2).text + " (offset)",
+      "Magnetic variation " + variationText(table.variation.degrees) + ": " +
+          table.variation.source,
+      "Azimuths from true north; COMPASS is the azimuth less the magnetic variation.",
+      "SKEW > 0: turn the LNB clockwise (from behind the dish, facing the satellite).",
+      "MOTOR > 0: west of the meridian; USALS: the DiSEqC 1.2 goto command in hex.",
+      "VIS: above the horizon. All angles in decimal degrees.",
+  };
+}
+
+}  // namespace
+
+const std::vector<std::string>& installerColumns() {
+  static const std::vector<std::string> columns{
+      "position",        "name", "band",        "azimuth",       "elevation",
+      "compass_azimuth", "skew", "motor_angle", "usals_command", "visible"};
+  return columns;
+}
+
+TableCells installerCells(const InstallerTable& table) {
+  const SiteDegrees site = siteDegrees(table.site);
+  TableCells cells;
+  cells.head = {
+      {"latitude", decimalCell(site.latitude, 4)},
+      {"longitude", decimalCell(site.eastLongitude, 4)},
+      {"mount_angle_b", singleCell(table.mountAngles.b, 2)},
+      {"mount_angle_a", singleCell(table.mountAngles.a, 2)},
+      {"magnetic_variation", decimalCell(table.variation.degrees, 2)},
+      {"magnetic_variation_source", textCell(table.variation.source)},
+  };
+  cells.columns = installerColumns();
+  for (const InstallerRow& row : table.rows) {
+    cells.rows.push_back({
+        textCell(positionText(row.position.tenthsEast)),
+        textCell(utf8Of(row.position.name)),
+        textCell(utf8Of(row.position.band)),
+        singleCell(row.pointing.azimuth, 2),
+        singleCell(row.pointing.elevation, 2),
+        decimalCell(row.compassAzimuth, 2),
+        decimalCell(row.skew, 2),
+        decimalCell(row.motorAngle, 2),
+        textCell(usalsText(row.command)),
+        textCell(row.visible ? "yes" : "no"),
+    });
+  }
+  return cells;
+}
+
+std::string installerText(const InstallerTable& table) {
+  const std::vector<TextColumn> columns{
+      {"POS", 6, true},  {"NAME", 13, false}, {"BAND", 7, false},
+      {"AZIM", 5, true}, {"ELEV", 5, true},   {"COMPASS", 7, true},
+      {"SKEW", 5, true}, {"MOTOR", 6, true},  {"USALS COMMAND", 14, false},
+      {"VIS", 3, false}};
+  std::vector<std::vector<std::string>> rows;
+  for (const InstallerRow& row : table.rows) {
+    // Names are cut as the report holds them, one byte a character.
+    rows.push_back(
+        {positionText(row.position.tenthsEast), utf8Of(row.position.name.substr(0, 13)),
+         utf8Of(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
+         singleCell(row.pointing.elevation, 1).text, decimalCell(row.compassAzimuth, 1).text,
+         decimalCell(row.skew, 1).text, decimalCell(row.motorAngle, 1).text, usalsText(row.command),
+         row.visible ? "yes" : "no"});
+  }
+  return textTable(headLines(table), columns, rows);
+}
+
+}  // namespace arcscope

@@ -1,0 +1,52 @@
+#include "table/json_text.h"
+
+#include <cstdio>
+
+namespace arcscope {
+
+namespace {
+
+std::string jsonValue(const Cell& cell) { return cell.number ? cell.text : jsonString(cell.text); }
+
+}  // namespace
+
+std::string jsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (code < 0x20 || code == 0x7F) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", code);
+      out += escape;
+    } else {
+      out.push_back(c);
+    }
+  }
+  out.push_back('"');
+  return out;
+}
+
+std::string jsonText(const TableCells& table) {
+  std::string out = "{\n";
+  for (const auto& [name, value] : table.head) {
+    out += "  " + jsonString(name) + ": " + jsonValue(value) + ",\n";
+  }
+  out += "  \"rows\": [";
+  bool firstRow = true;
+  for (const CellRow& row : table.rows) {
+    out += firstRow ? "\n    {" : ",\n    {";
+    firstRow = false;
+    for (std::size_t column = 0; column < table.columns.size() && column < row.size(); ++column) {
+      if (column > 0) out += ", ";
+      out += jsonString(table.columns[column]) + ": " + jsonValue(row[column]);
+    }
+    out += "}";
+  }
+  out += firstRow ? "]\n}\n" : "\n  ]\n}\n";
+  return out;
+}
+
+}  // namespace arcscope

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "table/table_cells.h"
+
+namespace arcscope {
+
+// The table as one JSON object: the head's values by their names, in their
+// order, then "rows": an array of one object per row, keyed by the column
+// names in column order. Number cells are written bare, the others as
+// strings (UTF-8, with '"', '\' and control characters escaped). One head
+// value or row a line, LF line ends.
+std::string jsonText(const TableCells& table);
+
+// A JSON string of `text`, quotes included.
+std::string jsonString(std::string_view text);
+
+}  // namespace arcscope

@@ -1,0 +1,40 @@
+#include "table/table_cells.h"
+
+#include <cstdio>
+
+#include "numbers/format_field.h"
+
+namespace arcscope {
+
+namespace {
+
+// "-0.00" and the like are written as zero.
+std::string withoutNegativeZero(std::string text) {
+  if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) {
+    text.erase(0, 1);
+  }
+  return text;
+}
+
+}  // namespace
+
+Cell decimalCell(double value, int places) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", places, value);
+  return {withoutNegativeZero(text), true};
+}
+
+Cell singleCell(Single value, int places) {
+  // Room for every finite Single before the point, so that the field never
+  // overflows into the "%" form.
+  std::string text = formatField(value, {40, places > 0, places});
+  text.erase(0, text.find_first_not_of(' '));
+  // The field writes "-.50" where it has no integer digit; a number cell has one.
+  if (text.starts_with("-.")) text.insert(1, "0");
+  if (text.starts_with('.')) text.insert(0, "0");
+  return {withoutNegativeZero(text), true};
+}
+
+Cell textCell(std::string text) { return {std::move(text), false}; }
+
+}  // namespace arcscope

@@ -1,0 +1,113 @@
+#include "table/table_options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace arcscope {
+
+namespace {
+
+// A magnetic variation: a signed number of degrees (east positive), or a
+// number with E or W after it, at most 180 either way.
+double parseVariation(std::string_view text) {
+  const std::string quoted = "'" + std::string(text) + "'";
+  std::string_view number = text;
+  double sign = 1.0;
+  if (!number.empty() && (number.back() == 'E' || number.back() == 'e' || number.back() == 'W' ||
+                          number.back() == 'w')) {
+    sign = number.back() == 'W' || number.back() == 'w' ? -1.0 : 1.0;
+    number.remove_suffix(1);
+    if (number.starts_with('-') || number.starts_with('+')) {
+      throw ValueError(quoted + ": a sign or a letter, not both");
+    }
+  }
+  if (number.starts_with('+')) number.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::fixed);
+  if (number.empty() || error != std::errc{} || end != number.data() + number.size()) {
+    throw ValueError(quoted + " is not a number of degrees (east positive, or with E or W)");
+  }
+  if (std::fabs(value) > 180.0) throw ValueError(quoted + " is beyond 180 degrees");
+  return sign * value;
+}
+
+TableFormat parseFormat(std::string_view text) {
+  if (text == "text") return TableFormat::Text;
+  if (text == "csv") return TableFormat::Csv;
+  if (text == "json") return TableFormat::Json;
+  throw ValueError("'" + std::string(text) + "' is not one of text, csv, json");
+}
+
+std::string nonEmpty(std::string_view text, std::string_view what) {
+  if (text.empty()) throw ValueError("needs " + std::string(what));
+  return std::string(text);
+}
+
+}  // namespace
+
+std::vector<OptionRule> tableOptionRules(TableOptions& options) {
+  TableOptions* o = &options;
+  return {
+      {"--site", "", true, [o](std::string_view v) { o->site = parseSiteDegrees(v); }},
+      {"--site-dm", "", true, [o](std::string_view v) { o->site = parseSiteDegreesMinutes(v); }},
+      {"--satellites", "-s", true,
+       [o](std::string_view v) { o->satellites = nonEmpty(v, "a file name"); }},
+      {"--date", "", true, [o](std::string_view v) { o->date = parseCalendarDate(v); }},
+      {"--magnetic-variation", "", true,
+       [o](std::string_view v) { o->magneticVariation = parseVariation(v); }},
+      {"--visible", "", false, [o](std::string_view) { o->visibleOnly = true; }},
+      {"--format", "", true, [o](std::string_view v) { o->format = parseFormat(v); }},
+      {"--output", "-o", true, [o](std::string_view v) { o->output = nonEmpty(v, "a file name"); }},
+      {"--help", "-h", false, [o](std::string_view) { o->help = true; }},
+      {"--version", "", false, [o](std::string_view) { o->version = true; }},
+  };
+}
+
+TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
+  TableOptions options;
+  const std::vector<OptionRule> rules = tableOptionRules(options);
+  bool degrees = false;
+  bool degreesMinutes = false;
+  for (const std::string_view argument : arguments) {
+    degrees = degrees || argument == "--site" || argument.starts_with("--site=");
+    degreesMinutes =
+        degreesMinutes || argument == "--site-dm" || argument.starts_with("--site-dm=");
+  }
+  if (degrees && degreesMinutes) throw UsageError("--site-dm: --site is given already");
+  parseCommandLine(arguments, rules);
+  if (!options.help && !options.version && !options.site) {
+    throw UsageError(
+        "--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
+  }
+  return options;
+}
+
+std::string_view tableUsage() {
+  return "Usage: arcscope-table --site LAT,LON [OPTION]...\n"
+         "       arcscope-table --site-dm LAT,LON [OPTION]...\n"
+         "The installer's table: for every arc position, azimuth and elevation (true\n"
+         "north), the compass azimuth, the LNB skew, the motor angle of a polar mount\n"
+         "and its DiSEqC 1.2 (USALS) goto command.\n"
+         "\n"
+         "  --site LAT,LON         decimal degrees, a hemisphere letter after each:\n"
+         "                         43.0333N,87.9167W\n"
+         "  --site-dm LAT,LON      degrees.minutes as arcscope reads them: 43.02N,87.55W\n"
+         "  -s, --satellites FILE  the positions of a satellites.xml, VDR sources.conf or\n"
+         "                         a plain list, in place of the 32 built-in rows\n"
+         "  --date YYYY-MM-DD      day for the magnetic variation, default today (UTC);\n"
+         "                         the model holds from 2025-01-01 to 2030-01-01\n"
+         "  --magnetic-variation DEG\n"
+         "                         the variation to use, east positive (or 3.9W, 3.9E),\n"
+         "                         in place of the World Magnetic Model 2025\n"
+         "  --visible              only the positions above the horizon\n"
+         "  --format FORMAT        text (80 columns, the default), csv or json\n"
+         "  -o, --output FILE      write the table to FILE (whole, or not at all)\n"
+         "  -h, --help             show this help and exit\n"
+         "  --version              show the version and exit\n"
+         "\n"
+         "Exit status: 0 written, 1 the output could not be written, 2 a bad argument\n"
+         "or satellite list.\n";
+}
+
+}  // namespace arcscope

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "table/calendar_date.h"
+#include "table/command_line.h"
+#include "table/table_site.h"
+
+namespace arcscope {
+
+enum class TableFormat { Text, Csv, Json };
+
+// What the command line of arcscope-table asks for.
+struct TableOptions {
+  std::optional<TableSite> site;
+  // The satellite list to read; empty for the built-in rows.
+  std::string satellites;
+  std::optional<CalendarDate> date;
+  // Degrees, east positive: given, it stands in for the model.
+  std::optional<double> magneticVariation;
+  bool visibleOnly = false;
+  TableFormat format = TableFormat::Text;
+  // Where the table goes; empty is standard output.
+  std::string output;
+  bool help = false;
+  bool version = false;
+};
+
+// The rules of arcscope-table's options, writing into `options`. Another
+// table adds its own rows to these.
+std::vector<OptionRule> tableOptionRules(TableOptions& options);
+
+// Reads the arguments after the program's name. Raises UsageError naming
+// the argument: an unknown one, a bad value, --site and --site-dm both, no
+// site at all (unless --help or --version is asked for).
+TableOptions parseTableOptions(std::span<const std::string_view> arguments);
+
+// The text --help prints.
+std::string_view tableUsage();
+
+}  // namespace arcscope

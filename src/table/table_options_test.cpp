@@ -1,0 +1,72 @@
+#include "table/table_options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace arcscope {
+namespace {
+
+TableOptions parse(std::vector<std::string_view> arguments) { return parseTableOptions(arguments); }
+
+TEST(TableOptionsTest, EveryOption) {
+  const TableOptions o =
+      parse({"--site-dm=43.02N,87.55W", "-s", "list.xml", "--date", "2027-03-01",
+             "--magnetic-variation", "3.5W", "--visible", "--format", "json", "-o", "out.json"});
+  ASSERT_TRUE(o.site);
+  EXPECT_EQ(o.site->latitudeTyped, 43.02f);
+  EXPECT_EQ(o.satellites, "list.xml");
+  ASSERT_TRUE(o.date);
+  EXPECT_EQ(o.date->month, 3);
+  EXPECT_EQ(o.magneticVariation, -3.5);
+  EXPECT_TRUE(o.visibleOnly);
+  EXPECT_EQ(o.format, TableFormat::Json);
+  EXPECT_EQ(o.output, "out.json");
+
+  const TableOptions d = parse({"--site", "1N,2E"});
+  EXPECT_EQ(d.format, TableFormat::Text);
+  EXPECT_FALSE(d.date || d.magneticVariation || d.visibleOnly);
+  EXPECT_TRUE(d.output.empty() && d.satellites.empty());
+  EXPECT_EQ(parse({"--site", "1N,2E", "--magnetic-variation", "-2.25"}).magneticVariation, -2.25);
+  EXPECT_EQ(parse({"--site", "1N,2E", "--magnetic-variation=4E"}).magneticVariation, 4.0);
+  EXPECT_TRUE(parse({"--help"}).help);
+  EXPECT_TRUE(parse({"--version"}).version);
+}
+
+// Every refusal names the option it is about.
+TEST(TableOptionsTest, Refusals) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, "--site: the site is needed"},
+      {{"--site"}, "--site: needs a value"},
+      {{"--site", "43N"}, "--site: '43N' is not a latitude and a longitude"},
+      {{"--site", "1N,2E", "--site", "1N,2E"}, "--site: given twice"},
+      {{"--site", "1N,2E", "--site-dm", "1N,2E"}, "--site-dm: --site is given already"},
+      {{"--site", "1N,2E", "--format", "xml"}, "--format: 'xml' is not one of text, csv, json"},
+      {{"--site", "1N,2E", "--date", "2027-02-29"}, "--date: '2027-02-29' is not a day"},
+      {{"--site", "1N,2E", "--date", "2027-3-1"}, "--date: '2027-3-1' is not a date of the form"},
+      {{"--site", "1N,2E", "--magnetic-variation", "east"}, "--magnetic-variation: 'east'"},
+      {{"--site", "1N,2E", "--magnetic-variation", "181"}, "--magnetic-variation: '181' is beyond"},
+      {{"--site", "1N,2E", "--magnetic-variation", "-3W"}, "a sign or a letter, not both"},
+      {{"--site", "1N,2E", "--visible=yes"}, "--visible: takes no value"},
+      {{"--site", "1N,2E", "-o", ""}, "--output: needs a file name"},
+      {{"--site", "1N,2E", "--satellites="}, "--satellites: needs a file name"},
+      {{"--site", "1N,2E", "--bogus"}, "unknown argument '--bogus'"},
+      {{"--site", "1N,2E", "extra"}, "unknown argument 'extra'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      parse(c.arguments);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace arcscope

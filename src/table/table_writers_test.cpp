@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "table/csv_text.h"
+#include "table/json_text.h"
+#include "table/table_cells.h"
+#include "table/text_table.h"
+
+namespace arcscope {
+namespace {
+
+TableCells awkwardTable() {
+  TableCells t;
+  t.head = {{"note", textCell("a \"b\"")}, {"degrees", decimalCell(-3.914, 2)}};
+  t.columns = {"name", "value"};
+  t.rows = {{textCell("AMC 21, Galaxy 14"), decimalCell(1.005, 2)},
+            {textCell("say \"hi\"\\\n"), singleCell(-0.25f, 2)}};
+  return t;
+}
+
+TEST(TableWritersTest, CsvQuotesWhatNeedsIt) {
+  EXPECT_EQ(csvText(awkwardTable()),
+            "name,value\r\n"
+            "\"AMC 21, Galaxy 14\",1.00\r\n"
+            "\"say \"\"hi\"\"\\\n\",-0.25\r\n");
+}
+
+TEST(TableWritersTest, JsonEscapesAndKeepsNumbersBare) {
+  EXPECT_EQ(jsonText(awkwardTable()),
+            "{\n"
+            "  \"note\": \"a \\\"b\\\"\",\n"
+            "  \"degrees\": -3.91,\n"
+            "  \"rows\": [\n"
+            "    {\"name\": \"AMC 21, Galaxy 14\", \"value\": 1.00},\n"
+            "    {\"name\": \"say \\\"hi\\\"\\\\\\u000a\", \"value\": -0.25}\n"
+            "  ]\n"
+            "}\n");
+  TableCells empty;
+  empty.columns = {"name"};
+  EXPECT_EQ(jsonText(empty), "{\n  \"rows\": []\n}\n");
+}
+
+// Singles round half up on their exact value, as the program's reports do;
+// nothing rounds to a negative zero.
+TEST(TableWritersTest, NumberCells) {
+  EXPECT_EQ(singleCell(144.5465f, 2).text, "144.55");
+  EXPECT_EQ(singleCell(0.125f, 2).text, "0.13");
+  EXPECT_EQ(singleCell(-0.5f, 1).text, "-0.5");
+  EXPECT_EQ(singleCell(-0.001f, 2).text, "0.00");
+  EXPECT_EQ(decimalCell(-0.004, 2).text, "0.00");
+  EXPECT_EQ(decimalCell(359.996, 2).text, "360.00");
+  EXPECT_TRUE(singleCell(1.0f, 2).number);
+  EXPECT_FALSE(textCell("1").number);
+}
+
+TEST(TableWritersTest, TextTableCutsAndPadsByCharacters) {
+  const std::vector<TextColumn> columns{{"POS", 6, true}, {"NAME", 5, false}, {"V", 3, false}};
+  EXPECT_EQ(textTable({"HEAD"}, columns,
+                      {{"97.0W",
+                        "G\xC3\xA9"
+                        "ant-long",
+                        "yes"},
+                       {"1.0E", "A", ""}}),
+            "HEAD\n"
+            "\n"
+            "   POS NAME  V\n"
+            "------ ----- ---\n"
+            " 97.0W G\xC3\xA9"
+            "ant yes\n"
+            "  1.0E A\n");
+}
+
+}  // namespace
+}  // namespace arcscope

@@ -1,0 +1,56 @@
+#include "table/text_table.h"
+
+namespace arcscope {
+
+namespace {
+
+bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+std::size_t characterCount(const std::string& text) {
+  std::size_t count = 0;
+  for (const char c : text) count += startsCharacter(c) ? 1 : 0;
+  return count;
+}
+
+// The first `count` characters of `text`.
+std::string firstCharacters(const std::string& text, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (startsCharacter(text[at]) && seen++ == count) return text.substr(0, at);
+  }
+  return text;
+}
+
+std::string line(const std::vector<TextColumn>& columns, const std::vector<std::string>& cells) {
+  std::string out;
+  for (std::size_t column = 0; column < columns.size(); ++column) {
+    const TextColumn& c = columns[column];
+    const std::string cell = firstCharacters(column < cells.size() ? cells[column] : "", c.width);
+    const std::string padding(c.width - characterCount(cell), ' ');
+    if (column > 0) out.push_back(' ');
+    out += c.alignRight ? padding + cell : cell + padding;
+  }
+  out.erase(out.find_last_not_of(' ') + 1);
+  return out + "\n";
+}
+
+}  // namespace
+
+std::string textTable(const std::vector<std::string>& headLines,
+                      const std::vector<TextColumn>& columns,
+                      const std::vector<std::vector<std::string>>& rows) {
+  std::string out;
+  for (const std::string& head : headLines) out += head + "\n";
+  if (!headLines.empty()) out += "\n";
+  std::vector<std::string> headings;
+  std::vector<std::string> rules;
+  for (const TextColumn& column : columns) {
+    headings.push_back(column.heading);
+    rules.push_back(std::string(column.width, '-'));
+  }
+  out += line(columns, headings) + line(columns, rules);
+  for (const std::vector<std::string>& row : rows) out += line(columns, row);
+  return out;
+}
+
+}  // namespace arcscope

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace arcscope {
+
+// One column of a text table: its heading, its width in characters and its
+// alignment.
+struct TextColumn {
+  std::string heading;
+  std::size_t width = 0;
+  bool alignRight = false;
+};
+
+// A readable table of UTF-8 text: the head's lines as given, an empty line,
+// the headings, a rule of hyphens under them, then one line per row; cells
+// padded to their column's width (cut to it when longer, counting
+// characters, not bytes) and separated by one space, with no trailing
+// blanks. LF line ends. The caller keeps the widths within the page.
+std::string textTable(const std::vector<std::string>& headLines,
+                      const std::vector<TextColumn>& columns,
+                      const std::vector<std::vector<std::string>>& rows);
+
+}  // namespace arcscope

@@ -1,0 +1,108 @@
+// arcscope-table: the installer's table of every arc position for one site.
+
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "magnetic/magnetic_variation.h"
+#include "magnetic/wmm2025.h"
+#include "satellite_lists/satellite_list.h"
+#include "table/arc_positions.h"
+#include "table/csv_text.h"
+#include "table/installer_table.h"
+#include "table/json_text.h"
+#include "table/output_file.h"
+#include "table/table_options.h"
+
+#ifndef ARCSCOPE_VERSION
+#define ARCSCOPE_VERSION "0"
+#endif
+
+namespace {
+
+using namespace arcscope;
+
+constexpr int kWritten = 0;
+constexpr int kNotWritten = 1;
+constexpr int kBadInput = 2;
+
+void complain(std::string_view message) { std::cerr << "arcscope-table: " << message << '\n'; }
+
+// The variation given, or the model's on the date (today when none is
+// given). Raises UsageError for a date the model does not hold.
+VariationUsed variationFor(const TableOptions& options, const SiteDegrees& site) {
+  if (options.magneticVariation)
+    return {*options.magneticVariation, "given with --magnetic-variation"};
+  const CalendarDate date = options.date.value_or(today());
+  const double year = decimalYear(date);
+  if (year < kWmm2025ValidFrom || year > kWmm2025ValidUntil) {
+    throw UsageError("--date: " + dateText(date) + (options.date ? "" : " (today)") +
+                     " is outside the World Magnetic Model 2025 (2025-01-01 to 2030-01-01); "
+                     "give --magnetic-variation DEG");
+  }
+  return {magneticVariation(wmm2025(), site.latitude, site.eastLongitude, year),
+          "World Magnetic Model 2025 on " + dateText(date) + ", at sea level"};
+}
+
+std::string formatted(const TableOptions& options, const InstallerTable& table) {
+  switch (options.format) {
+    case TableFormat::Csv:
+      return csvText(installerCells(table));
+    case TableFormat::Json:
+      return jsonText(installerCells(table));
+    case TableFormat::Text:
+      break;
+  }
+  return installerText(table);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  TableOptions options;
+  InstallerTable table;
+  try {
+    options = parseTableOptions(arguments);
+    if (options.help) {
+      std::cout << tableUsage() << std::flush;
+      return std::cout ? kWritten : kNotWritten;
+    }
+    if (options.version) {
+      std::cout << "arcscope-table " ARCSCOPE_VERSION "\n" << std::flush;
+      return std::cout ? kWritten : kNotWritten;
+    }
+    table.site = *options.site;
+    table.variation = variationFor(options, siteDegrees(table.site));
+  } catch (const UsageError& error) {
+    complain(std::string(error.what()) + "\nTry 'arcscope-table --help'.");
+    return kBadInput;
+  }
+
+  std::vector<ArcPosition> positions;
+  try {
+    positions = options.satellites.empty() ? builtInPositions()
+                                           : listedPositions(readSatelliteList(options.satellites));
+  } catch (const SatelliteListError& error) {
+    complain(error.what());
+    return kBadInput;
+  }
+  table.mountAngles = tableMountAngles(table.site);
+  table.rows = installerRows(table.site, positions, table.variation.degrees, options.visibleOnly);
+
+  // The whole table is made before anything is written, so a failure
+  // leaves no part of it behind.
+  const std::string text = formatted(options, table);
+  try {
+    if (options.output.empty()) {
+      writeStandardOutput(text);
+    } else {
+      writeFileWhole(options.output, text);
+    }
+  } catch (const OutputError& error) {
+    complain(error.what());
+    return kNotWritten;
+  }
+  return kWritten;
+}

@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Whole runs of arcscope-table as a user meets them: each format read back
+by Python's own csv and json, the built-in rows against arcscope's own
+report and SAT.DAT for the same site, the refusals and failed writes."""
+
+import csv
+import datetime
+import io
+import json
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+
+from harness import PROGRAM, check, run_tests
+
+TABLE = os.path.abspath(os.environ.get("ARCSCOPE_TABLE", "build/arcscope-table"))
+ARCSCOPE = os.path.abspath(PROGRAM)
+COLUMNS = ["position", "name", "band", "azimuth", "elevation", "compass_azimuth",
+           "skew", "motor_angle", "usals_command", "visible"]
+DATE = ["--date", "2027-03-01"]
+
+
+def table(*arguments, **options):
+    streams = {"stdout": subprocess.PIPE, "stderr": subprocess.PIPE}
+    return subprocess.run([TABLE, *arguments], **{**streams, **options})
+
+
+def report(latitude, longitude):
+    """arcscope's screen rows (text fields) and SAT.DAT rows (numbers) and
+    its B line, for answers typed as given."""
+    with tempfile.TemporaryDirectory() as directory:
+        answers = b"N\r\nSITE\r\n" + latitude + b"\r\n" + longitude + b"\r\n"
+        run = subprocess.run([ARCSCOPE], input=answers, capture_output=True, cwd=directory)
+        with open(os.path.join(directory, "SAT.DAT"), "rb") as results:
+            lines = results.read().decode().split("\r\n")
+    screen = run.stdout.decode("cp437")
+    rows = re.findall(r"^\s+(\d+\.\d)\s+(%?-?\d+\.\d)\s+(%?-?\d+\.\d)\s", screen, re.M)
+    b = re.search(r"THE DECLINATION ANGLE \(B\) = (\S+) DEGREES", screen).group(1)
+    a = re.search(r"THE OFFSET ANGLE \(A\) = (\S+) DEGREES", screen).group(1)
+    return rows, [[float(v) for v in line.split()] for line in lines if line], b, a
+
+
+def csv_rows(*arguments):
+    run = table(*arguments, "--format", "csv", *DATE)
+    check("csv exit " + " ".join(arguments), run.returncode == 0, run.stderr)
+    records = list(csv.reader(io.StringIO(run.stdout.decode(), newline="")))
+    check("csv header", records[0] == COLUMNS, records[0])
+    return [dict(zip(COLUMNS, record)) for record in records[1:]]
+
+
+def text_rows(*arguments):
+    run = table(*arguments, *DATE)
+    lines = run.stdout.decode().split("\n")
+    rule = next(i for i, line in enumerate(lines) if line.startswith("------ "))
+    return lines[:rule], [line.split() for line in lines[rule + 1:] if line]
+
+
+def dm_single(degrees):
+    """The degrees.minutes Single a decimal-degrees field is held as."""
+    whole = int(degrees)
+    return struct.unpack("f", struct.pack("f", whole + (degrees - whole) * 0.6))[0]
+
+
+# The same site given to both programs: the table's site argument, and the
+# latitude and longitude typed at arcscope (south and east negative).
+AGREEMENT_SITES = [
+    (["--site-dm", "43.02N,87.55W"], b"43.02", b"87.55"),   # the default site
+    (["--site-dm", "33.52S,151.13E"], b"-33.52", b"-151.13"),
+    (["--site-dm", "30N,100W"], b"30", b"100"),
+    (["--site-dm", "64.08N,21.56W"], b"64.08", b"21.56"),
+    (["--site-dm", "1.17N,103.51E"], b"1.17", b"-103.51"),
+    (["--site", "43.0333N,87.9167W"],
+     b"%.9g" % dm_single(43.0333), b"%.9g" % dm_single(87.9167)),
+]
+
+
+def test_built_in_rows_agree_with_the_report():
+    for site, latitude, longitude in AGREEMENT_SITES:
+        name = " ".join(site)
+        screen, results, b, a = report(latitude, longitude)
+        check(name + ": the report has 32 rows", len(screen) == 32 and len(results) == 32)
+        rows = csv_rows(*site)
+        head, text = text_rows(*site)
+        check(name + ": 32 rows", len(rows) == 32 and len(text) >= 32, rows)
+        for row, line, shown, numbers in zip(rows, text, screen, results):
+            where = "%s %s" % (name, row["position"])
+            # The report's one decimal, to the digit (its overflow marker aside).
+            check(where + " text azimuth", line[-11] == shown[1].lstrip("%"), (line, shown))
+            check(where + " text elevation", line[-10] == shown[2].lstrip("%"), (line, shown))
+            # Two decimals against SAT.DAT's seven digits.
+            check(where + " azimuth", abs(float(row["azimuth"]) - numbers[1]) <= 0.0051,
+                  (row, numbers))
+            check(where + " elevation", abs(float(row["elevation"]) - numbers[2]) <= 0.0051,
+                  (row, numbers))
+            check(where + " position", row["position"] == "%.1fW" % numbers[0], row)
+            check(where + " visible", row["visible"] == ("yes" if numbers[2] > 0 else "no"), row)
+        check(name + " B and A", "B = %s " % b in head[1] and "A = %s " % a in head[1], head)
+
+
+def test_csv_fields():
+    rows = csv_rows("--site-dm", "43.02N,87.55W", "--magnetic-variation", "-4")
+    two_places = re.compile(r"^-?\d+\.\d\d$")
+    for row in rows:
+        for column in ("azimuth", "elevation", "compass_azimuth", "skew", "motor_angle"):
+            check("two decimals " + column, two_places.match(row[column]), row)
+        check("compass", abs((float(row["azimuth"]) + 4) % 360 - float(row["compass_azimuth"]))
+              <= 0.011, row)
+        check("skew range", -90 < float(row["skew"]) <= 90, row)
+        check("usals", re.match(r"^E0 31 6E [DE][0-9A-F] [0-9A-F]{2}$", row["usals_command"]), row)
+        check("usals direction", row["usals_command"][9] == ("D" if float(row["motor_angle"]) >= 0
+                                                              else "E"), row)
+    sbs2 = next(row for row in rows if row["name"] == "SBS 2")
+    check("97W from the default site", sbs2["position"] == "97.0W"
+          and sbs2["usals_command"] == "E0 31 6E D0 A3", sbs2)
+    check("catalogue order", [row["name"] for row in rows][:3]
+          == ["EAST LIMIT", "SPACENET 2", "SATCOM 2R"], rows[:3])
+
+
+def test_json_matches_csv():
+    site = ["--site", "33.87S,151.21E"]
+    run = table(*site, "--format", "json", *DATE)
+    check("json exit", run.returncode == 0, run.stderr)
+    document = json.loads(run.stdout)
+    check("json head keys", list(document) == [
+        "latitude", "longitude", "mount_angle_b", "mount_angle_a", "magnetic_variation",
+        "magnetic_variation_source", "rows"], list(document))
+    check("json site", document["latitude"] == -33.87 and document["longitude"] == 151.21,
+          document)
+    check("json source", "World Magnetic Model 2025 on 2027-03-01" in
+          document["magnetic_variation_source"], document)
+    rows = csv_rows(*site)
+    check("json rows", len(document["rows"]) == len(rows) == 32)
+    for mine, theirs in zip(document["rows"], rows):
+        check("json keys", list(mine) == COLUMNS, mine)
+        as_text = {key: ("%.2f" % value if isinstance(value, float) else value)
+                   for key, value in mine.items()}
+        check("json row = csv row", as_text == theirs, (mine, theirs))
+    # A motor south of the equator faces north: west is E, east is D.
+    for row in rows:
+        check("southern nibble", row["usals_command"][9] == ("E" if float(row["motor_angle"]) > 0
+                                                             else "D"), row)
+
+
+def test_text_format():
+    run = table("--site-dm", "43.02N,87.55W", *DATE)
+    text = run.stdout.decode()
+    lines = text.split("\n")
+    check("text exit", run.returncode == 0, run.stderr)
+    check("80 columns", all(len(line) <= 80 for line in lines),
+          [line for line in lines if len(line) > 80])
+    head = "\n".join(lines[:8])
+    check("head: magnetic variation and its source",
+          "Magnetic variation" in head and "World Magnetic Model 2025 on 2027-03-01" in head, head)
+    check("head: never declination", "declination" not in text.lower(), head)
+    check("head: site", "43.0333N 87.9167W" in head and "43.02N 87.55W" in head, head)
+    check("head: conventions", "clockwise" in head and "west of the meridian" in head, head)
+    given = table("--site-dm", "43.02N,87.55W", "--date", "2031-06-01",
+                  "--magnetic-variation", "3.5W").stdout.decode()
+    check("given variation", "Magnetic variation 3.50W: given with --magnetic-variation" in given,
+          given[:400])
+
+
+def test_visible_only():
+    every = csv_rows("--site-dm", "33.52S,151.13E")
+    seen = csv_rows("--site-dm", "33.52S,151.13E", "--visible")
+    check("visible rows", seen == [row for row in every if row["visible"] == "yes"]
+          and 0 < len(seen) < 32, (len(seen), len(every)))
+
+
+def test_default_date_is_today():
+    run = table("--site-dm", "43.02N,87.55W")
+    today = datetime.datetime.now(datetime.timezone.utc).date().isoformat()
+    check("today", run.returncode == 0 and ("on " + today).encode() in run.stdout,
+          run.stdout[:300] + run.stderr)
+
+
+REFUSALS = [
+    ([], b"--site: the site is needed"),
+    (["--site", "43.0333,87.9167W"], b"--site: latitude '43.0333' has no hemisphere letter"),
+    (["--site", "43.0333N,87.9167"], b"--site: longitude '87.9167' has no hemisphere letter"),
+    (["--site-dm", "43.60N,87.55W"], b"--site-dm: latitude '43.60N': the minutes"),
+    (["--site", "1N,1E", "--date", "2030-01-02"], b"--date: 2030-01-02 is outside"),
+    (["--site", "1N,1E", "--date", "2024-12-31"], b"--date: 2024-12-31 is outside"),
+    (["--site", "1N,1E", "--date", "2027-02-30"], b"--date: '2027-02-30' is not a day"),
+    (["--site", "1N,1E", "--format", "xml"], b"--format: 'xml' is not one of"),
+    (["--site", "1N,1E", "--magnetic-variation", "x"], b"--magnetic-variation: 'x'"),
+    (["--site", "1N,1E", "--visible", "--visible"], b"--visible: given twice"),
+    (["--site", "1N,1E", "--satellites", "no-such-list"], b"no-such-list"),
+    (["--site", "1N,1E", "--bogus"], b"unknown argument '--bogus'"),
+]
+
+
+def test_refusals():
+    with tempfile.TemporaryDirectory() as directory:
+        out = os.path.join(directory, "table.txt")
+        for arguments, message in REFUSALS:
+            run = table(*arguments, *([] if "--date" in arguments else DATE), "-o", out,
+                        cwd=directory)
+            name = " ".join(arguments)
+            check("refused: " + name, run.returncode == 2 and message in run.stderr
+                  and run.stderr.startswith(b"arcscope-table: ") and run.stdout == b"",
+                  run.stderr)
+            check("nothing written: " + name, os.listdir(directory) == [], os.listdir(directory))
+
+
+def test_output_file():
+    with tempfile.TemporaryDirectory() as directory:
+        out = os.path.join(directory, "table.json")
+        with open(out, "w") as old:
+            old.write("old table, much longer than nothing" * 200)
+        site = ["--site-dm", "43.02N,87.55W", "--format", "json", *DATE]
+        written = table(*site, "-o", out)
+        check("-o exit", written.returncode == 0 and written.stdout == b"", written.stderr)
+        with open(out, "rb") as new:
+            check("-o whole", new.read() == table(*site).stdout)
+        check("-o no temporary file", os.listdir(directory) == ["table.json"],
+              os.listdir(directory))
+        missing = table(*site, "-o", os.path.join(directory, "none", "t.json"))
+        check("-o missing directory", missing.returncode == 1 and b"none/t.json: No such file"
+              in missing.stderr, missing.stderr)
+        full = table(*site, "-o", "/dev/full")
+        check("-o full device", full.returncode == 1 and b"/dev/full: No space left on device"
+              in full.stderr, full.stderr)
+        with open("/dev/full", "wb") as device:
+            stdout_full = table(*site, stdout=device)
+        check("standard output full", stdout_full.returncode == 1
+              and b"standard output: No space left" in stdout_full.stderr, stdout_full.stderr)
+
+
+def test_manual_page_is_clean():
+    manual = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                          "arcscope-table.1")
+    shown = subprocess.run(["man", "--warnings", "-l", manual], stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, env={**os.environ, "MANWIDTH": "80"})
+    check("man page", shown.returncode == 0 and shown.stderr == b""
+          and b"usals_command" in shown.stdout, shown.stderr)
+
+
+def test_help_and_version():
+    helped = table("--help")
+    check("help", helped.returncode == 0 and helped.stdout.startswith(b"Usage: arcscope-table")
+          and all(len(line) < 80 for line in helped.stdout.decode().split("\n")), helped.stdout)
+    version = table("--version")
+    check("version", version.returncode == 0 and re.match(rb"^arcscope-table \d+\.\d+\.\d+\n$",
+                                                          version.stdout), version.stdout)
+
+
+if __name__ == "__main__":
+    if not os.path.exists(TABLE):
+        print("no table program at", TABLE)
+        sys.exit(1)
+    sys.exit(run_tests(globals()))
