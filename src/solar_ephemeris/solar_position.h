@@ -18,10 +18,12 @@ struct SolarPosition {
 // "Astronomical Formulae for Calculators" gives it (mean elements with their
 // secular terms, the equation of the centre to the third harmonic, and the
 // five largest perturbations by Venus, Jupiter and the Moon), on a TT clock
-// from deltaTSeconds, with nutation and aberration. Equinox and solstice
-// instants within 4 minutes of the published ones, that is within about
-// 0.003 degrees, from 1950 to 2100: better than the 0.01 degrees of the
-// Astronomical Almanac's low-precision formulae, which hold for 1950-2050.
+// from deltaTSeconds, with nutation and aberration. The published equinox
+// and solstice instants of 2000, 2024 and 2025 within 4 minutes (0.003
+// degrees of the Sun's longitude), a published place of 1992 within 0.002
+// degrees: better than the Astronomical Almanac's low-precision formulae
+// (0.01 degrees over 1950-2050), from which it parts by at most 0.015
+// degrees anywhere from 1950 to 2100.
 SolarPosition solarPosition(double julianDayUtc);
 
 }  // namespace arcscope

@@ -47,7 +47,7 @@ std::vector<std::string> headLines(const SunOutageTable& table) {
           " degrees: half the beamwidth plus the Sun's radius, 0.25.",
       "A day counts while the Sun's centre, seen from the site, is within the outage",
       "angle of the satellite; searched every 30 seconds, the edges to the second.",
-      "The Sun from our own ephemeris, within 0.003 degrees from 1950 to 2100.",
+      "The Sun from our own ephemeris, good to about 0.003 degrees.",
       "Dates and times UTC; PEAK: the day and time of the closest approach;",
       "MIN: the longest outage of one day, in minutes. Positions below the horizon",
       "have none.",
