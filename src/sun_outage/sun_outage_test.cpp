@@ -20,8 +20,9 @@ namespace {
 // - At 0E the Sun transits at 12:07 on 20 March (d = +0.05; -0.74 on the
 //   18th, +0.84 on the 22nd, beyond 1 a day further), 7.99 min; and at 11:53
 //   on 22 September (d = +0.10; +0.89 on the 20th, -0.68 on the 24th), 7.95 min.
-// - At 180E, twelve hours earlier: 00:07 on 20 March (d = -0.15, 7.91 min),
-//   and 23:53 on 22 September (d = -0.09; Sep 20 +0.69 to Sep 24 -0.88), 7.97 min.
+// - At 180E, twelve hours earlier: 00:07.6 on 20 March (d = -0.15, 7.91
+//   min), and 23:52.4 on 22 September, the equation of time +7.6 min by then
+//   (d = -0.09; Sep 20 +0.69 to Sep 24 -0.88), 7.97 min.
 TEST(SunOutageTest, EquatorialSiteUnderItsSatellite) {
   struct Case {
     int line;
@@ -31,32 +32,13 @@ TEST(SunOutageTest, EquatorialSiteUnderItsSatellite) {
     int peakMinute;
     double maxMinutes;
   };
+  constexpr OutageSeason spring = OutageSeason::spring;
+  constexpr OutageSeason autumn = OutageSeason::autumn;
   const Case cases[] = {
-      {__LINE__,
-       0,
-       OutageSeason::spring,
-       {2025, 3, 18},
-       {2025, 3, 22},
-       {2025, 3, 20},
-       12 * 60 + 7,
-       7.99},
-      {__LINE__,
-       0,
-       OutageSeason::autumn,
-       {2025, 9, 20},
-       {2025, 9, 24},
-       {2025, 9, 22},
-       11 * 60 + 53,
-       7.95},
-      {__LINE__, 180, OutageSeason::spring, {2025, 3, 18}, {2025, 3, 22}, {2025, 3, 20}, 7, 7.91},
-      {__LINE__,
-       180,
-       OutageSeason::autumn,
-       {2025, 9, 20},
-       {2025, 9, 24},
-       {2025, 9, 22},
-       23 * 60 + 53,
-       7.97},
+      {__LINE__, 0, spring, {2025, 3, 18}, {2025, 3, 22}, {2025, 3, 20}, 12 * 60 + 7, 7.99},
+      {__LINE__, 0, autumn, {2025, 9, 20}, {2025, 9, 24}, {2025, 9, 22}, 11 * 60 + 53, 7.95},
+      {__LINE__, 180, spring, {2025, 3, 18}, {2025, 3, 22}, {2025, 3, 20}, 0 * 60 + 8, 7.91},
+      {__LINE__, 180, autumn, {2025, 9, 20}, {2025, 9, 24}, {2025, 9, 22}, 23 * 60 + 52, 7.97},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
