@@ -34,8 +34,9 @@ void complain(std::string_view message) { std::cerr << "arcscope-table: " << mes
 // The variation given, or the model's on the date (today when none is
 // given). Raises UsageError for a date the model does not hold.
 VariationUsed variationFor(const TableOptions& options, const SiteDegrees& site) {
-  if (options.magneticVariation)
+  if (options.magneticVariation) {
     return {*options.magneticVariation, "given with --magnetic-variation"};
+  }
   const CalendarDate date = options.date.value_or(today());
   const double year = decimalYear(date);
   if (year < kWmm2025ValidFrom || year > kWmm2025ValidUntil) {

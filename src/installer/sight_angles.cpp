@@ -1,7 +1,6 @@
 #include "installer/sight_angles.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "installer/angle_units.h"
 

@@ -39,6 +39,20 @@ std::vector<std::string> headLines(const InstallerTable& table) {
   };
 }
 
+// A skew with `places` decimals. It lies in (-90, 90]; one that rounds to
+// -90 is written as the same line's 90.
+Cell skewCell(double skew, int places) {
+  const Cell cell = decimalCell(skew, places);
+  return cell.text.starts_with("-90") ? decimalCell(skew + 180.0, places) : cell;
+}
+
+// A compass bearing with `places` decimals: one that rounds up to 360 is
+// written as north, 0.
+Cell bearingCell(double bearing, int places) {
+  const Cell cell = decimalCell(bearing, places);
+  return cell.text.starts_with("360") ? decimalCell(0.0, places) : cell;
+}
+
 }  // namespace
 
 const std::vector<std::string>& installerColumns() {
@@ -67,8 +81,8 @@ TableCells installerCells(const InstallerTable& table) {
         textCell(utf8Of(row.position.band)),
         singleCell(row.pointing.azimuth, 2),
         singleCell(row.pointing.elevation, 2),
-        decimalCell(row.compassAzimuth, 2),
-        decimalCell(row.skew, 2),
+        bearingCell(row.compassAzimuth, 2),
+        skewCell(row.skew, 2),
         decimalCell(row.motorAngle, 2),
         textCell(usalsText(row.command)),
         textCell(row.visible ? "yes" : "no"),
@@ -89,8 +103,8 @@ std::string installerText(const InstallerTable& table) {
     rows.push_back(
         {positionText(row.position.tenthsEast), utf8Of(row.position.name.substr(0, 13)),
          utf8Of(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
-         singleCell(row.pointing.elevation, 1).text, decimalCell(row.compassAzimuth, 1).text,
-         decimalCell(row.skew, 1).text, decimalCell(row.motorAngle, 1).text, usalsText(row.command),
+         singleCell(row.pointing.elevation, 1).text, bearingCell(row.compassAzimuth, 1).text,
+         skewCell(row.skew, 1).text, decimalCell(row.motorAngle, 1).text, usalsText(row.command),
          row.visible ? "yes" : "no"});
   }
   return textTable(headLines(table), columns, rows);

@@ -41,6 +41,11 @@ TableFormat parseFormat(std::string_view text) {
   throw ValueError("'" + std::string(text) + "' is not one of text, csv, json");
 }
 
+// --site and --site-dm are two ways of giving the one site.
+void onlySite(const TableOptions& options) {
+  if (options.site) throw ValueError("the site is given already: --site or --site-dm, not both");
+}
+
 std::string nonEmpty(std::string_view text, std::string_view what) {
   if (text.empty()) throw ValueError("needs " + std::string(what));
   return std::string(text);
@@ -51,8 +56,16 @@ std::string nonEmpty(std::string_view text, std::string_view what) {
 std::vector<OptionRule> tableOptionRules(TableOptions& options) {
   TableOptions* o = &options;
   return {
-      {"--site", "", true, [o](std::string_view v) { o->site = parseSiteDegrees(v); }},
-      {"--site-dm", "", true, [o](std::string_view v) { o->site = parseSiteDegreesMinutes(v); }},
+      {"--site", "", true,
+       [o](std::string_view v) {
+         onlySite(*o);
+         o->site = parseSiteDegrees(v);
+       }},
+      {"--site-dm", "", true,
+       [o](std::string_view v) {
+         onlySite(*o);
+         o->site = parseSiteDegreesMinutes(v);
+       }},
       {"--satellites", "-s", true,
        [o](std::string_view v) { o->satellites = nonEmpty(v, "a file name"); }},
       {"--date", "", true, [o](std::string_view v) { o->date = parseCalendarDate(v); }},
@@ -73,14 +86,6 @@ std::vector<OptionRule> tableOptionRules(TableOptions& options) {
 TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   TableOptions options;
   const std::vector<OptionRule> rules = tableOptionRules(options);
-  bool degrees = false;
-  bool degreesMinutes = false;
-  for (const std::string_view argument : arguments) {
-    degrees = degrees || argument == "--site" || argument.starts_with("--site=");
-    degreesMinutes =
-        degreesMinutes || argument == "--site-dm" || argument.starts_with("--site-dm=");
-  }
-  if (degrees && degreesMinutes) throw UsageError("--site-dm: --site is given already");
   parseCommandLine(arguments, rules);
   if (!options.help && !options.version && !options.site) {
     throw UsageError(

@@ -29,6 +29,10 @@ TEST(TableOptionsTest, EveryOption) {
   EXPECT_TRUE(d.output.empty() && d.satellites.empty());
   EXPECT_EQ(parse({"--site", "1N,2E", "--magnetic-variation", "-2.25"}).magneticVariation, -2.25);
   EXPECT_EQ(parse({"--site", "1N,2E", "--magnetic-variation=4E"}).magneticVariation, 4.0);
+  // A value is a value, even one that looks like an option.
+  const TableOptions odd = parse({"-o", "--site", "--site-dm", "1N,2E"});
+  EXPECT_EQ(odd.output, "--site");
+  EXPECT_TRUE(odd.site);
   EXPECT_TRUE(parse({"--help"}).help);
   EXPECT_TRUE(parse({"--version"}).version);
 }
@@ -44,7 +48,8 @@ TEST(TableOptionsTest, Refusals) {
       {{"--site"}, "--site: needs a value"},
       {{"--site", "43N"}, "--site: '43N' is not a latitude and a longitude"},
       {{"--site", "1N,2E", "--site", "1N,2E"}, "--site: given twice"},
-      {{"--site", "1N,2E", "--site-dm", "1N,2E"}, "--site-dm: --site is given already"},
+      {{"--site", "1N,2E", "--site-dm", "1N,2E"}, "--site-dm: the site is given already"},
+      {{"--site-dm", "1N,2E", "--site", "1N,2E"}, "--site: the site is given already"},
       {{"--site", "1N,2E", "--format", "xml"}, "--format: 'xml' is not one of text, csv, json"},
       {{"--site", "1N,2E", "--date", "2027-02-29"}, "--date: '2027-02-29' is not a day"},
       {{"--site", "1N,2E", "--date", "2027-3-1"}, "--date: '2027-3-1' is not a date of the form"},

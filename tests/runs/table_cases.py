@@ -44,7 +44,10 @@ def report(latitude, longitude):
 
 
 def csv_rows(*arguments):
+    """The CSV rows as dictionaries; none for a list the readers refuse."""
     run = table(*arguments, "--format", "csv", *DATE)
+    if b"satellite lists cannot be read yet" in run.stderr:
+        return []
     check("csv exit " + " ".join(arguments), run.returncode == 0, run.stderr)
     records = list(csv.reader(io.StringIO(run.stdout.decode(), newline="")))
     check("csv header", records[0] == COLUMNS, records[0])
@@ -163,6 +166,39 @@ def test_text_format():
           given[:400])
 
 
+PLAIN_LIST = """# a plain list: position with its letter, the name, | band
+19.2E   Astra 1N | KU
+107.3W  Anik F1R
+97W     Galaxy 19 | KU
+S30W    Hispasat, 30W-6 | C/KU
+"""
+
+
+def test_listed_satellites():
+    with tempfile.TemporaryDirectory() as directory:
+        listed = os.path.join(directory, "list.txt")
+        with open(listed, "w") as text:
+            text.write(PLAIN_LIST)
+        rows = csv_rows("--site-dm", "43.02N,87.55W", "--satellites", listed)
+        if not rows:
+            # Until the list readers are built in, every list is refused.
+            print("skipped: the satellite lists cannot be read yet")
+            return
+        check("listed order and positions", [row["position"] for row in rows]
+              == ["19.2E", "30.0W", "97.0W", "107.3W"], rows)
+        check("listed names and bands", [(row["name"], row["band"]) for row in rows]
+              == [("Astra 1N", "KU"), ("Hispasat, 30W-6", "C/KU"), ("Galaxy 19", "KU"),
+                  ("Anik F1R", "")], rows)
+        built_in = {row["position"]: row for row in csv_rows("--site-dm", "43.02N,87.55W")}
+        for row in rows:
+            if row["position"] in built_in:
+                same = {**built_in[row["position"]], "name": row["name"], "band": row["band"]}
+                check("listed row = built-in row " + row["position"], row == same, (row, same))
+        seen = csv_rows("--site-dm", "43.02N,87.55W", "--satellites", listed, "--visible")
+        check("listed --visible", seen == [row for row in rows if row["visible"] == "yes"]
+              and len(seen) == 3, seen)
+
+
 def test_visible_only():
     every = csv_rows("--site-dm", "33.52S,151.13E")
     seen = csv_rows("--site-dm", "33.52S,151.13E", "--visible")
@@ -170,11 +206,22 @@ def test_visible_only():
           and 0 < len(seen) < 32, (len(seen), len(every)))
 
 
+def test_model_validity_edges():
+    for day in ("2025-01-01", "2030-01-01"):
+        run = table("--site", "1N,1E", "--date", day, "--format", "json")
+        check("model holds on " + day, run.returncode == 0 and json.loads(run.stdout)[
+            "magnetic_variation_source"].startswith("World Magnetic Model 2025 on " + day),
+            run.stderr)
+
+
 def test_default_date_is_today():
+    def today():
+        return datetime.datetime.now(datetime.timezone.utc).date().isoformat()
+    before = today()
     run = table("--site-dm", "43.02N,87.55W")
-    today = datetime.datetime.now(datetime.timezone.utc).date().isoformat()
-    check("today", run.returncode == 0 and ("on " + today).encode() in run.stdout,
-          run.stdout[:300] + run.stderr)
+    days = {before, today()}  # a run across midnight may give either
+    check("today", run.returncode == 0 and any(("on " + day).encode() in run.stdout
+                                               for day in days), run.stdout[:300] + run.stderr)
 
 
 REFUSALS = [
@@ -230,6 +277,16 @@ def test_output_file():
               and b"standard output: No space left" in stdout_full.stderr, stdout_full.stderr)
 
 
+def test_readme_example_is_a_real_run():
+    readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+    with open(readme) as text:
+        after = text.read().split("(`--site-dm 43.02N,87.55W --date 2027-03-01`):\n\n", 1)[1]
+    shown = after.split("\n\nThe columns", 1)[0] + "\n"
+    example = "".join(line[4:] if line.strip() else "\n" for line in shown.splitlines(True))
+    run = table("--site-dm", "43.02N,87.55W", *DATE)
+    check("README example", example == run.stdout.decode(), example[-300:])
+
+
 def test_manual_page_is_clean():
     manual = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
                           "arcscope-table.1")
@@ -237,6 +294,36 @@ def test_manual_page_is_clean():
                            stderr=subprocess.PIPE, env={**os.environ, "MANWIDTH": "80"})
     check("man page", shown.returncode == 0 and shown.stderr == b""
           and b"usals_command" in shown.stdout, shown.stderr)
+
+
+def test_planted_link_in_a_sticky_directory():
+    """A link that someone else left in a sticky, world-writable directory
+    is not followed, and the file it points at is left alone."""
+    if os.geteuid() != 0:
+        print("skipped: planting another user's link needs root")
+        return
+    with tempfile.TemporaryDirectory() as directory:
+        shared = os.path.join(directory, "shared")
+        os.mkdir(shared)
+        os.chmod(shared, 0o1777)
+        victim = os.path.join(directory, "victim")
+        with open(victim, "w") as target:
+            target.write("keep")
+        link = os.path.join(shared, "table.txt")
+        os.symlink(victim, link)
+        os.lchown(link, 4242, 4242)
+        run = table("--site-dm", "43.02N,87.55W", *DATE, "-o", link)
+        check("planted link refused", run.returncode == 1 and b"not followed" in run.stderr,
+              run.stderr)
+        with open(victim) as target:
+            check("planted link's target kept", target.read() == "keep")
+        check("nothing left in the shared directory", os.listdir(shared) == ["table.txt"],
+              os.listdir(shared))
+        os.lchown(link, 0, 0)
+        run = table("--site-dm", "43.02N,87.55W", *DATE, "-o", link)
+        with open(victim) as target:
+            check("own link followed", run.returncode == 0 and target.read().startswith(
+                "INSTALLER'S TABLE"), run.stderr)
 
 
 def test_help_and_version():
