@@ -44,20 +44,14 @@ std::optional<SeasonOutage> seasonOutage(OutageSeason season, SiteDegrees site,
   if (!first) return std::nullopt;
 
   std::optional<SeasonOutage> outage;
-  double peakAngle = 0;
   for (const DailyPass& pass :
        findPasses(site, satellite, *first - kScanMargin, last + 1.0 + kScanMargin, outageAngle)) {
     const UtcMinute closest = nearestMinute(pass.closest);
     if (closest.date < seasonStart || !(closest.date < seasonEnd)) continue;
-    if (!outage) {
-      outage = SeasonOutage{season,       closest.date,        closest.date,
-                            closest.date, closest.minuteOfDay, pass.closestAngle,
-                            0.0};
-      peakAngle = pass.closestAngle;
-    }
+    const bool firstPass = !outage;
+    if (firstPass) outage = SeasonOutage{season, closest.date, closest.date, closest.date};
     outage->lastDay = closest.date;
-    if (pass.closestAngle < peakAngle) {
-      peakAngle = pass.closestAngle;
+    if (firstPass || pass.closestAngle < outage->peakAngle) {
       outage->peakDay = closest.date;
       outage->peakMinute = closest.minuteOfDay;
       outage->peakAngle = pass.closestAngle;
