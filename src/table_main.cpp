@@ -1,4 +1,5 @@
-// arcscope-table: the installer's table of every arc position for one site.
+// arcscope-table: the installer's table of every arc position for one site,
+// or the sun outages of every visible position in a year.
 
 #include <iostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "table/installer_table.h"
 #include "table/json_text.h"
 #include "table/output_file.h"
+#include "table/sun_outage_table.h"
 #include "table/table_options.h"
 
 #ifndef ARCSCOPE_VERSION
@@ -58,6 +60,18 @@ std::string formatted(const TableOptions& options, const InstallerTable& table) 
   return installerText(table);
 }
 
+std::string formatted(const TableOptions& options, const SunOutageTable& table) {
+  switch (options.format) {
+    case TableFormat::Csv:
+      return csvText(sunOutageCells(table));
+    case TableFormat::Json:
+      return jsonText(sunOutageCells(table));
+    case TableFormat::Text:
+      break;
+  }
+  return sunOutageText(table);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +89,7 @@ int main(int argc, char** argv) {
       return std::cout ? kWritten : kNotWritten;
     }
     table.site = *options.site;
-    table.variation = variationFor(options, siteDegrees(table.site));
+    if (!options.sunOutageYear) table.variation = variationFor(options, siteDegrees(table.site));
   } catch (const UsageError& error) {
     complain(std::string(error.what()) + "\nTry 'arcscope-table --help'.");
     return kBadInput;
@@ -89,12 +103,19 @@ int main(int argc, char** argv) {
     complain(error.what());
     return kBadInput;
   }
-  table.mountAngles = tableMountAngles(table.site);
-  table.rows = installerRows(table.site, positions, table.variation.degrees, options.visibleOnly);
-
   // The whole table is made before anything is written, so a failure
   // leaves no part of it behind.
-  const std::string text = formatted(options, table);
+  std::string text;
+  if (options.sunOutageYear) {
+    const SunOutageRequest request{*options.sunOutageYear,
+                                   options.dishMetres.value_or(kDefaultDishMetres),
+                                   options.gigahertz.value_or(kDefaultGigahertz)};
+    text = formatted(options, sunOutageTable(table.site, positions, request));
+  } else {
+    table.mountAngles = tableMountAngles(table.site);
+    table.rows = installerRows(table.site, positions, table.variation.degrees, options.visibleOnly);
+    text = formatted(options, table);
+  }
   try {
     if (options.output.empty()) {
       writeStandardOutput(text);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "table/sun_outage_options.h"
+
 namespace arcscope {
 
 namespace {
@@ -72,6 +74,10 @@ std::vector<OptionRule> tableOptionRules(TableOptions& options) {
       {"--visible", "", false, [o](std::string_view) { o->visibleOnly = true; }},
       {"--format", "", true, [o](std::string_view v) { o->format = parseFormat(v); }},
       {"--output", "-o", true, [o](std::string_view v) { o->output = nonEmpty(v, "a file name"); }},
+      {"--sun-outage", "", true,
+       [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
+      {"--dish", "", true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
+      {"--ghz", "", true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
       {"--help", "-h", false, [o](std::string_view) { o->help = true; }},
       {"--version", "", false, [o](std::string_view) { o->version = true; }},
   };
@@ -85,12 +91,14 @@ TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
     throw UsageError(
         "--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
+  checkSunOutageOptions(options);
   return options;
 }
 
 std::string_view tableUsage() {
   return "Usage: arcscope-table --site LAT,LON [OPTION]...\n"
          "       arcscope-table --site-dm LAT,LON [OPTION]...\n"
+         "       arcscope-table --site LAT,LON --sun-outage YEAR [--dish M] [--ghz GHZ]\n"
          "The installer's table: for every arc position, azimuth and elevation (true\n"
          "north), the compass azimuth, the LNB skew, the motor angle of a polar mount\n"
          "and its DiSEqC 1.2 (USALS) goto command.\n"
@@ -106,6 +114,11 @@ std::string_view tableUsage() {
          "                         the variation to use, east positive (or 3.9W, 3.9E),\n"
          "                         in place of the World Magnetic Model 2025\n"
          "  --visible              only the positions above the horizon\n"
+         "  --sun-outage YEAR      in place of the installer's table, the sun outages of\n"
+         "                         every visible position in YEAR (1950 to 2100): the\n"
+         "                         spring and autumn days the Sun stands behind it (UTC)\n"
+         "  --dish METRES          the dish's diameter for --sun-outage (default 0.9)\n"
+         "  --ghz GHZ              the frequency for --sun-outage (default 12.0)\n"
          "  --format FORMAT        text (80 columns, the default), csv or json\n"
          "  -o, --output FILE      write the table to FILE (whole, or not at all)\n"
          "  -h, --help             show this help and exit\n"

@@ -14,6 +14,10 @@ namespace arcscope {
 
 enum class TableFormat { Text, Csv, Json };
 
+// The dish of the sun outage table when none is given.
+inline constexpr double kDefaultDishMetres = 0.9;
+inline constexpr double kDefaultGigahertz = 12.0;
+
 // What the command line of arcscope-table asks for.
 struct TableOptions {
   std::optional<TableSite> site;
@@ -26,6 +30,10 @@ struct TableOptions {
   TableFormat format = TableFormat::Text;
   // Where the table goes; empty is standard output.
   std::string output;
+  // --sun-outage YEAR: the table of sun outages in place of the installer's.
+  std::optional<int> sunOutageYear;
+  std::optional<double> dishMetres;  // --dish, metres
+  std::optional<double> gigahertz;   // --ghz
   bool help = false;
   bool version = false;
 };
@@ -36,7 +44,8 @@ std::vector<OptionRule> tableOptionRules(TableOptions& options);
 
 // Reads the arguments after the program's name. Raises UsageError naming
 // the argument: an unknown one, a bad value, --site and --site-dm both, no
-// site at all (unless --help or --version is asked for).
+// site at all (unless --help or --version is asked for), and the sun
+// outage options where they do not go together (sun_outage_options.h).
 TableOptions parseTableOptions(std::span<const std::string_view> arguments);
 
 // The text --help prints.

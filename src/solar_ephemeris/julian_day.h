@@ -1,0 +1,38 @@
+#pragma once
+
+#include <compare>
+
+namespace arcscope {
+
+// A day of the Gregorian calendar (proleptic before 1582).
+struct CivilDate {
+  int year = 2000;
+  int month = 1;  // 1 to 12
+  int day = 1;    // 1 to 31
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+  friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
+};
+
+// An instant as a Julian day: days since noon of 24 November 4714 BC
+// (Gregorian). A double holds it to about 40 microseconds over the centuries
+// the tools use.
+inline constexpr double kJ2000 = 2451545.0;  // 2000-01-01 12:00
+
+// The Julian day at secondsOfDay (0 to 86400) after 00:00 of date.
+double julianDayOf(CivilDate date, double secondsOfDay = 0);
+// The date on which the Julian day falls (days begin at 00:00).
+CivilDate civilDateOf(double julianDay);
+// The seconds since 00:00 of the day on which julianDay falls, in [0, 86400).
+double secondsOfDayOf(double julianDay);
+// An instant rounded to the nearest minute: its date and the minutes since
+// 00:00 (0 to 1439). 23:59:40 becomes 00:00 of the next day.
+struct UtcMinute {
+  CivilDate date;
+  int minuteOfDay = 0;
+};
+UtcMinute nearestMinute(double julianDay);
+
+// The number of days in the month of date.
+int daysInMonth(int year, int month);
+
+}  // namespace arcscope

@@ -1,0 +1,31 @@
+#include "solar_ephemeris/sun_vector.h"
+
+#include <cmath>
+
+#include "solar_ephemeris/angles.h"
+#include "solar_ephemeris/sidereal_time.h"
+#include "solar_ephemeris/solar_position.h"
+
+namespace arcscope {
+
+EarthVector sunPosition(double julianDayUtc) {
+  const SolarPosition sun = solarPosition(julianDayUtc);
+  // The Sun's east longitude over the Earth: its right ascension less the
+  // sidereal time of Greenwich.
+  const double longitude =
+      radians(sun.rightAscension - greenwichApparentSiderealTime(julianDayUtc, sun));
+  const double declination = radians(sun.declination);
+  const double r = sun.distance * kAstronomicalUnitInEarthRadii;
+  return {r * std::cos(declination) * std::cos(longitude),
+          r * std::cos(declination) * std::sin(longitude), r * std::sin(declination)};
+}
+
+EarthVector sunLineOfSight(SiteDegrees site, double julianDayUtc) {
+  const EarthVector sun = sunPosition(julianDayUtc);
+  const EarthVector from = sitePoint(site);
+  const EarthVector d{sun.x - from.x, sun.y - from.y, sun.z - from.z};
+  const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return {d.x / length, d.y / length, d.z / length};
+}
+
+}  // namespace arcscope

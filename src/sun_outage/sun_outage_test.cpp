@@ -1,0 +1,86 @@
+#include "sun_outage/sun_outage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sun_outage/outage_angle.h"
+
+namespace arcscope {
+namespace {
+
+// Worked by hand for a site on the equator under its own satellite, which
+// stands at the zenith, with an outage angle of 1 degree. The Sun's angle
+// from the zenith is then acos(cos d cos H) for declination d and hour angle
+// H, so a day has an outage when |d| < 1 at the Sun's transit, lasting
+// 2 sqrt(1 - d^2) degrees of hour angle at 15.003 degrees an hour.
+// In 2025 the equinoxes fall on 20 March 09:01 and 22 September 18:19 UTC
+// and the declination changes by 0.395 and -0.392 degrees a day; the
+// equation of time is -7.4 min on 20 March and +7.3 min on 22 September.
+// - At 0E the Sun transits at 12:07 on 20 March (d = +0.05; -0.74 on the
+//   18th, +0.84 on the 22nd, beyond 1 a day further), 7.99 min; and at 11:53
+//   on 22 September (d = +0.10; +0.89 on the 20th, -0.68 on the 24th), 7.95 min.
+// - At 180E, twelve hours earlier: 00:07.6 on 20 March (d = -0.15, 7.91
+//   min), and 23:52.4 on 22 September, the equation of time +7.6 min by then
+//   (d = -0.09; Sep 20 +0.69 to Sep 24 -0.88), 7.97 min.
+TEST(SunOutageTest, EquatorialSiteUnderItsSatellite) {
+  struct Case {
+    int line;
+    double longitude;
+    OutageSeason season;
+    CivilDate first, last, peak;
+    int peakMinute;
+    double maxMinutes;
+  };
+  constexpr OutageSeason spring = OutageSeason::spring;
+  constexpr OutageSeason autumn = OutageSeason::autumn;
+  const Case cases[] = {
+      {__LINE__, 0, spring, {2025, 3, 18}, {2025, 3, 22}, {2025, 3, 20}, 12 * 60 + 7, 7.99},
+      {__LINE__, 0, autumn, {2025, 9, 20}, {2025, 9, 24}, {2025, 9, 22}, 11 * 60 + 53, 7.95},
+      {__LINE__, 180, spring, {2025, 3, 18}, {2025, 3, 22}, {2025, 3, 20}, 0 * 60 + 8, 7.91},
+      {__LINE__, 180, autumn, {2025, 9, 20}, {2025, 9, 24}, {2025, 9, 22}, 23 * 60 + 52, 7.97},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto outages = sunOutages({0.0, c.longitude}, c.longitude, 2025, 1.0);
+    ASSERT_EQ(outages.size(), 2u);
+    const SeasonOutage& o = outages[c.season == OutageSeason::spring ? 0 : 1];
+    EXPECT_EQ(o.season, c.season);
+    EXPECT_EQ(o.firstDay, c.first);
+    EXPECT_EQ(o.lastDay, c.last);
+    EXPECT_EQ(o.peakDay, c.peak);
+    EXPECT_NEAR(o.peakMinute, c.peakMinute, 1);
+    EXPECT_NEAR(o.maxMinutes, c.maxMinutes, 0.03);
+  }
+}
+
+// A satellite on the far side of the Earth has no outage; one just above
+// the horizon has, and a larger dish shortens it to a day or two of the same
+// season, while a dish so large that its angle is less than the Sun's
+// least daily angle from the satellite leaves a season without any day.
+TEST(SunOutageTest, HorizonAndDishSize) {
+  const SiteDegrees site{43.0 + 2.0 / 60, -(87.0 + 55.0 / 60)};
+  EXPECT_FALSE(aboveHorizon(site, 90.0));
+  EXPECT_TRUE(sunOutages(site, 90.0, 2027, outageAngle(0.9, 12.0)).empty());
+  EXPECT_TRUE(aboveHorizon(site, -160.0));
+  EXPECT_EQ(sunOutages(site, -160.0, 2027, outageAngle(0.9, 12.0)).size(), 2u);
+
+  const auto wide = sunOutages(site, -101.0, 2027, outageAngle(0.45, 12.0));
+  const auto narrow = sunOutages(site, -101.0, 2027, outageAngle(3.0, 12.0));
+  ASSERT_EQ(wide.size(), 2u);
+  ASSERT_EQ(narrow.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_LT(wide[i].firstDay, narrow[i].firstDay);
+    EXPECT_GT(wide[i].lastDay, narrow[i].lastDay);
+    EXPECT_GT(wide[i].maxMinutes, 2 * narrow[i].maxMinutes);
+    EXPECT_EQ(wide[i].peakDay, narrow[i].peakDay);
+    EXPECT_EQ(wide[i].peakMinute, narrow[i].peakMinute);
+  }
+  const double least = wide[0].peakAngle;
+  for (const SeasonOutage& o : sunOutages(site, -101.0, 2027, least * 0.99)) {
+    EXPECT_EQ(o.season, OutageSeason::autumn);
+  }
+}
+
+}  // namespace
+}  // namespace arcscope

@@ -1,0 +1,80 @@
+#include "table/sun_outage_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "sun_outage/outage_angle.h"
+#include "table/command_line.h"
+
+namespace arcscope {
+
+namespace {
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// A plain decimal number, more than 0 and at most `most`.
+double positiveNumber(std::string_view text, double most, std::string_view what) {
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+      !std::isfinite(value)) {
+    throw ValueError(quoted(text) + " is not a number of " + std::string(what));
+  }
+  if (value <= 0 || value > most) {
+    char range[64];
+    std::snprintf(range, sizeof range, " must be more than 0 and at most %g", most);
+    throw ValueError(quoted(text) + range);
+  }
+  return value;
+}
+
+// The smallest dish, in wavelengths, for which 70 lambda / D still gives the
+// beamwidth (14 degrees there).
+constexpr double kLeastWavelengths = 5.0;
+
+}  // namespace
+
+int parseOutageYear(std::string_view text) {
+  int year = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+  if (text.size() != 4 || error != std::errc{} || end != text.data() + text.size()) {
+    throw ValueError(quoted(text) + " is not a year of four digits");
+  }
+  if (year < kFirstOutageYear || year > kLastOutageYear) {
+    throw ValueError(quoted(text) + " is outside " + std::to_string(kFirstOutageYear) + " to " +
+                     std::to_string(kLastOutageYear));
+  }
+  return year;
+}
+
+double parseDishMetres(std::string_view text) { return positiveNumber(text, 100, "metres"); }
+
+double parseGigahertz(std::string_view text) { return positiveNumber(text, 300, "GHz"); }
+
+void checkSunOutageOptions(const TableOptions& options) {
+  if (!options.sunOutageYear) {
+    if (options.dishMetres) throw UsageError("--dish: only with --sun-outage");
+    if (options.gigahertz) throw UsageError("--ghz: only with --sun-outage");
+    return;
+  }
+  if (options.date) throw UsageError("--date: not used with --sun-outage");
+  if (options.magneticVariation) {
+    throw UsageError("--magnetic-variation: not used with --sun-outage");
+  }
+  const double dish = options.dishMetres.value_or(kDefaultDishMetres);
+  const double gigahertz = options.gigahertz.value_or(kDefaultGigahertz);
+  const double least = kLeastWavelengths * wavelengthMetres(gigahertz);
+  if (dish < least) {
+    char message[160];
+    std::snprintf(message, sizeof message,
+                  "--dish: %g m is too small for %g GHz: the beamwidth formula needs a dish of "
+                  "at least 5 wavelengths, %.2f m",
+                  dish, gigahertz, least);
+    throw UsageError(message);
+  }
+}
+
+}  // namespace arcscope
