@@ -12,6 +12,8 @@ namespace arcscope {
 
 namespace {
 constexpr std::size_t kTypeAheadRun = 16;
+// terminal control
+constexpr std::string_view kBell = "\a";
 }  // namespace
 
 std::string ConsoleQuestion::askText() {
@@ -58,39 +60,40 @@ EditEffect ConsoleQuestion::placeTypeAhead(ReplyState& state, Key first) {
 
 std::string ConsoleQuestion::readReply() {
   ScreenChannel& screen = output_.screen();
+  TypingSurface& typing = output_.typing();
   constexpr std::string_view kPrompt = "? ";
   screen.put(kPrompt);
-  const bool drawn = screen.drawsReplies();
-  ReplyDisplay shown(screen, kPrompt);
+  ReplyDisplay shown(typing, kPrompt, screen.column());
   ReplyState state;
   for (;;) {
     screen.flush();
+    typing.flush();
     const std::optional<Key> key = keys_.next();
     if (!key) {
-      if (drawn) shown.finish(state);
+      shown.finish(state);
       raiseFault(fault::InputPastEndOfFile);
     }
     if (key->name == KeyName::Redraw) {
-      if (drawn) shown.redraw(state);
+      shown.redraw(state);
+      continue;
+    }
+    if (key->name == KeyName::Resized) {
+      shown.resize(state);
       continue;
     }
     const EditEffect effect =
         placesCharacter(*key) ? placeTypeAhead(state, *key) : applyKey(state, *key);
-    if (drawn) shown.show(state, effect);
-    if (effect.bell) screen.control("\a");
+    shown.show(state, effect);
+    if (effect.bell) typing.control(kBell);
     if (effect.breakAsked) {
       // "*Break*" follows the reply on its line.
-      if (drawn) shown.finish(state);
+      shown.finish(state);
       keys_.check();
     }
     if (effect.ended) break;
   }
-  if (drawn) {
-    shown.finish(state);
-  } else {
-    screen.takeReply(state.text);
-  }
-  screen.lineEnd();
+  shown.finish(state);
+  screen.endReply(state.text);
   return state.text;
 }
 

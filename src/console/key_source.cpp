@@ -12,6 +12,7 @@ namespace {
 
 constexpr Key kBreakKey{KeyName::Break, 0};
 constexpr Key kRedrawKey{KeyName::Redraw, 0};
+constexpr Key kResizedKey{KeyName::Resized, 0};
 // How long a lone Esc waits for the rest of a key sequence.
 constexpr int kEscapeWaitMs = 50;
 
@@ -74,6 +75,9 @@ void KeySource::readSome() {
       return;
     case InputByte::Kind::Resumed:
       waiting_.emplace_back(kRedrawKey);
+      return;
+    case InputByte::Kind::Resized:
+      waiting_.emplace_back(kResizedKey);
       return;
     case InputByte::Kind::Byte:
       if (keyboard_.isConsole()) {

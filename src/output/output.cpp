@@ -9,7 +9,7 @@
 namespace arcscope {
 
 Output::Output(Display& display, PrinterPort& printer, FileSystem& files, Display* typing)
-    : screen_(display, typing), printer_(printer), files_(files) {}
+    : screen_(display), typing_(display, typing), printer_(printer), files_(files) {}
 
 void Output::openFile(std::string_view name) {
   if (file_) raiseFault(fault::FileAlreadyOpen);

@@ -4,12 +4,13 @@
 #include <optional>
 #include <string_view>
 
-#include "numeric_model/numeric_types.h"
 #include "numbers/field_template.h"
+#include "numeric_model/numeric_types.h"
 #include "output/file_channel.h"
 #include "output/output_channel.h"
 #include "output/printer_channel.h"
 #include "output/screen_channel.h"
+#include "output/typing_surface.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
 #include "platform/printer_port.h"
@@ -44,12 +45,14 @@ class Output {
   void abandonRequest();
 
   ScreenChannel& screen() { return screen_; }
+  TypingSurface& typing() { return typing_; }
 
  private:
   LineChannel& current();
   void finishItem(ItemEnd end);
 
   ScreenChannel screen_;
+  TypingSurface typing_;
   PrinterChannel printer_;
   FileSystem& files_;
   std::unique_ptr<FileChannel> file_;

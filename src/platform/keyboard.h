@@ -3,10 +3,11 @@
 namespace arcscope {
 
 // One read from standard input: a byte, the end of input, a break (Ctrl+C
-// from outside) that arrived while waiting, or a resume: the program was
-// stopped and has been continued, and the terminal needs the reply again.
+// from outside) that arrived while waiting, a resume: the program was
+// stopped and has been continued, and the terminal needs the reply again,
+// or a resize: the terminal's window changed its size (SIGWINCH).
 struct InputByte {
-  enum class Kind { Byte, End, Break, Resumed };
+  enum class Kind { Byte, End, Break, Resumed, Resized };
   Kind kind = Kind::End;
   unsigned char value = 0;
 };

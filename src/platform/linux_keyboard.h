@@ -46,7 +46,7 @@ class LinuxKeyboard : public Keyboard {
   bool askForEveryKey(int milliseconds);
 
  private:
-  enum class Fill { Bytes, End, Break, Resumed };
+  enum class Fill { Bytes, End, Break, Resumed, Resized };
   Fill fill();
 
   int fd_;

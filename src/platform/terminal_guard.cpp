@@ -20,8 +20,10 @@ void setAction(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  // No SA_RESTART: a break must interrupt a read that waits for a key.
-  action.sa_flags = 0;
+  // No SA_RESTART: a break must interrupt a read that waits for a key. A
+  // resize need not: the wait for a key (ppoll) ends at any signal, and a
+  // printer write must not fail because a window was resized.
+  action.sa_flags = signal == SIGWINCH ? SA_RESTART : 0;
   ::sigaction(signal, &action, nullptr);
 }
 
@@ -30,6 +32,8 @@ void onInterrupt(int) { recordBreak(); }
 // The run ends as at the end of its input, through its own final stage, so
 // that SAT.DAT keeps every line written.
 void onHangUp(int) { recordHangUp(); }
+
+void onResize(int) { recordResize(); }
 
 void onEnding(int signal) {
   restoreTerminal();
@@ -65,6 +69,8 @@ void (*handlerFor(int signal))(int) {
       return onStop;
     case SIGCONT:
       return onContinue;
+    case SIGWINCH:
+      return onResize;
     default:
       return onEnding;
   }

@@ -14,7 +14,8 @@ namespace arcscope {
 // program (TERM, QUIT, USR1, USR2, ALRM, ...) give the terminal back
 // (restoreTerminal) before it ends the program that way.
 // SIGTSTP gives the terminal back and stops; SIGCONT sets the run's terminal
-// setting again and records a resume, so that the reply is drawn again. A
+// setting again and records a resume, so that the reply is drawn again;
+// SIGWINCH records a resize (and restarts what it interrupts). A
 // signal that was ignored when the program started stays ignored. The
 // destructor gives back the terminal and the signal dispositions it found.
 // One guard at a time.
@@ -28,7 +29,7 @@ class TerminalGuard {
  private:
   static constexpr int kSignals[] = {SIGINT,  SIGPIPE, SIGXFSZ, SIGTERM, SIGHUP,
                                      SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                                     SIGPROF, SIGXCPU, SIGTSTP, SIGCONT};
+                                     SIGPROF, SIGXCPU, SIGTSTP, SIGCONT, SIGWINCH};
   struct sigaction previous_[std::size(kSignals)];
 };
 

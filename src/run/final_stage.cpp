@@ -13,11 +13,11 @@ namespace arcscope {
 void FinalStage::report(FaultCode code, StepLine line) {
   if (code == fault::Break) {
     keys_.discardWaiting();
-    screen_.direct(faultMessage(fault::Break));
+    standardOutput_.writeControl(faultMessage(fault::Break));
   } else {
-    screen_.direct(faultReport(code, line));
+    standardOutput_.writeControl(faultReport(code, line));
   }
-  screen_.flush();
+  standardOutput_.flush();
 }
 
 int FinalStage::finish(FaultCode current, StepLine line) {
@@ -30,19 +30,19 @@ int FinalStage::finish(FaultCode current, StepLine line) {
       report(current, line);
     }
   }
-  if (current != fault::None && keys_.isConsole() && screen_.isConsole()) keyPrompt();
-  screen_.flush();
+  if (current != fault::None && keys_.isConsole() && standardOutput_.isConsole()) keyPrompt();
+  standardOutput_.flush();
   return exitStatusFor(current);
 }
 
 void FinalStage::keyPrompt() {
-  screen_.direct(kLineEndBytes);
-  screen_.direct(faultMessage(message::HitAnyKey));
-  screen_.flush();
+  standardOutput_.writeControl(kLineEndBytes);
+  standardOutput_.writeControl(faultMessage(message::HitAnyKey));
+  standardOutput_.flush();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   keys_.discardWaiting();
   keys_.waitForKey();
-  screen_.direct(kLineEndBytes);
+  standardOutput_.writeControl(kLineEndBytes);
 }
 
 }  // namespace arcscope

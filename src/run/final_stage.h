@@ -5,7 +5,7 @@
 #include "console/key_source.h"
 #include "faults/fault_code.h"
 #include "faults/step_line.h"
-#include "output/screen_channel.h"
+#include "platform/display.h"
 
 namespace arcscope {
 
@@ -15,8 +15,9 @@ namespace arcscope {
 // key prompt when a fault ended a run at the console. Gives the exit status.
 class FinalStage {
  public:
-  FinalStage(ScreenChannel& screen, KeySource& keys, std::function<void()> closeAllFiles)
-      : screen_(screen), keys_(keys), closeAllFiles_(std::move(closeAllFiles)) {}
+  // The reports go to standard output as it is, past the screen channel.
+  FinalStage(Display& standardOutput, KeySource& keys, std::function<void()> closeAllFiles)
+      : standardOutput_(standardOutput), keys_(keys), closeAllFiles_(std::move(closeAllFiles)) {}
 
   int finish(FaultCode current, StepLine line);
 
@@ -27,7 +28,7 @@ class FinalStage {
  private:
   void keyPrompt();
 
-  ScreenChannel& screen_;
+  Display& standardOutput_;
   KeySource& keys_;
   std::function<void()> closeAllFiles_;
 };

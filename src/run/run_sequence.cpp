@@ -135,10 +135,10 @@ class Run {
 int runArcscope(PlatformParts platform) {
   KeySource keys(platform.keyboard,
                  platform.keyboard.typesUtf8() ? InputEncoding::Utf8 : InputEncoding::SingleByte);
-  StepCheck steps(keys, platform.stepTrace);
   Output output(platform.display, platform.printer, platform.files, platform.typing);
+  StepCheck steps(keys, output.screen(), platform.stepTrace);
   keys.onPrinterEcho([&output](bool on) { output.setPrinterEcho(on); });
-  FinalStage finalStage(output.screen(), keys, [&output] { output.closeAllFiles(); });
+  FinalStage finalStage(platform.display, keys, [&output] { output.closeAllFiles(); });
   FaultCode ending = fault::None;
   try {
     Run(output, keys, steps).sequence();
