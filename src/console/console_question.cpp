@@ -42,9 +42,10 @@ Single ConsoleQuestion::askNumber() {
 }
 
 void ConsoleQuestion::refuse(std::string_view message) {
-  output_.writeText("", ItemEnd::LineEnd);
-  if (!message.empty()) output_.writeText(message, ItemEnd::LineEnd);
-  output_.writeText(faultMessage(message::RedoFromStart), ItemEnd::LineEnd);
+  constexpr OutputChannel kScreen = OutputChannel::Screen;
+  output_.request(kScreen, {textItem("", ItemEnd::LineEnd)});
+  if (!message.empty()) output_.request(kScreen, {textItem(message, ItemEnd::LineEnd)});
+  output_.request(kScreen, {textItem(faultMessage(message::RedoFromStart), ItemEnd::LineEnd)});
 }
 
 EditEffect ConsoleQuestion::placeTypeAhead(ReplyState& state, Key first) {

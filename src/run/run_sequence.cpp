@@ -62,7 +62,7 @@ class Run {
 
   void questionLine(StepLine line, std::string_view text) {
     step(line);
-    out_.writeText(text, ItemEnd::LineEnd);
+    out_.request(OutputChannel::Screen, {textItem(text, ItemEnd::LineEnd)});
   }
 
   HardcopyAnswer askHardcopy() {
@@ -149,7 +149,6 @@ int runArcscope(PlatformParts platform) {
     // reports a failing close; every other fault comes here.) The arithmetic
     // state needs no reset: no operation ever changes it.
     ending = failure.code();
-    output.abandonRequest();
     finalStage.report(ending, steps.line());
   }
   return finalStage.finish(ending, steps.line());
