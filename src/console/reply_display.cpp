@@ -2,29 +2,32 @@
 
 #include <algorithm>
 
+#include "output/control_codes.h"
 #include "output/screen_channel.h"
 
 namespace arcscope {
 
 namespace {
 
-// terminal control
-constexpr std::string_view kHideCursor = "\x1b[?25l";
-constexpr std::string_view kShowCursor = "\x1b[?25h";
-constexpr std::string_view kUnderlineCursor = "\x1b[4 q";
-constexpr std::string_view kBlockCursor = "\x1b[2 q";
-constexpr std::string_view kDefaultCursor = "\x1b[0 q";
-constexpr std::string_view kEraseBelow = "\x1b[J";
-constexpr std::string_view kNewRow = "\r\n";
-
 constexpr std::size_t kRow = ScreenChannel::kWidth;
 
+// terminal control: a relative move, CSI n A (up), B (down) or C (right).
 void appendMove(std::string& out, std::size_t count, char direction) {
   if (count == 0) return;
   out += "\x1b[";
   out += std::to_string(count);
   out += direction;
 }
+
+// terminal control
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+constexpr std::string_view kDefaultCursor = "\x1b[0 q";
+constexpr std::string_view kEraseBelow = "\x1b[J";
+// terminal control: the cursor's shape tells the mode, an underline to
+// overwrite, a block to insert.
+constexpr std::string_view kCursorFor[] = {"\x1b[4 q", "\x1b[2 q"};
+constexpr std::string_view kNewRow = kLineEndBytes;
 
 }  // namespace
 
@@ -108,8 +111,7 @@ void ReplyDisplay::drawAfresh(const ReplyState& state, std::string& out) {
 
 void ReplyDisplay::showCursor(const ReplyState& state, std::string& out) {
   moveTo(state.cursor, out);
-  // The cursor shape tells the mode: underline to overwrite, block to insert.
-  out += state.insert ? kBlockCursor : kUnderlineCursor;
+  out += kCursorFor[state.insert ? 1 : 0];
   out += kShowCursor;
 }
 

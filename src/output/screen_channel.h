@@ -24,9 +24,9 @@ namespace arcscope {
 // is counted here.
 class ScreenChannel : public LineChannel {
  public:
-  static constexpr int kWidth = 80;
-
   explicit ScreenChannel(Display& display) : display_(display) {}
+
+  static constexpr int kWidth = 80;
 
   // Whether standard output is the terminal.
   bool isConsole() const { return display_.isConsole(); }

@@ -47,46 +47,41 @@ const SiteLocation kSite{"SITE 1", 43.02f, 87.55f};
 const MountAngles kAngles{5.9231f, 0.6912f};
 
 TEST(ReportLayouts, HeadsOfTheDefaultSite) {
-  Written written;
-  written.report.screenHead(kSite, kAngles);
-  EXPECT_EQ(written.screen(), (std::vector<std::string>{
-                                  "",
-                                  " DISH AZIMUTH & ELEVATION FOR: SITE 1",
-                                  "FOR STATION LATITUDE =  43.02 DEGREES & MINUTES",
-                                  "AND STATION LONGITUDE =  87.55 DEGREES & MINUTES",
-                                  " ",
-                                  "THE DECLINATION ANGLE (B) = 5.92 DEGREES",
-                                  "THE OFFSET ANGLE (A) = 0.69 DEGREES",
-                                  " 0  DEGREES",
-                                  "",
-                                  "ALL ANGLES ARE IN DECIMAL DEGREES",
-                                  "",
-                                  "   LONGITUDE   AZIMUTH   ELEVATION    COMMON NAME       BAND",
-                                  std::string(64, '-'),
-                              }));
-  EXPECT_EQ(written.steps.lines,
-            (std::vector<StepLine>{641, 642, 643, 650, 660, 670, 680, 690, 700, 720, 730, 740, 751,
-                                   752, 753, 754, 755, 760, 770}));
-  EXPECT_EQ(written.printed(), std::vector<std::string>{});
-
-  Written printer;
-  printer.report.printerHead(kSite, kAngles);
-  EXPECT_EQ(printer.printed(), (std::vector<std::string>{
-                                   "",
-                                   "     DISH ASIMUTH & ELEVATIONS FOR: SITE 1",
-                                   "",
-                                   "FOR STATION LATITUDE =   43.02 DEGREES & MINUTES",
-                                   "AND STATION LONGITUDE =  87.55 DEGREES & MINUTES",
-                                   "THE DECLINATION ANGLE = 5.92 DEGREES",
-                                   "THE OFFSET ANGLE = 0.69 DEGREES",
-                                   "ALL ANGLES ARE IN DECIMAL DEGREES",
-                                   "",
-                                   "   LONGITUDE   AZIMUTH    ELEVATION    COMMON NAME      BAND",
-                                   std::string(65, '-'),
-                               }));
-  EXPECT_EQ(printer.steps.lines, (std::vector<StepLine>{790, 795, 796, 810, 820, 830, 850, 860, 870,
-                                                        890, 900, 910, 924, 925, 930, 950}));
-  EXPECT_EQ(printer.screen(), std::vector<std::string>{});
+  using Lines = std::vector<std::string>;
+  struct Head {
+    void (ReportLayouts::*write)(const SiteLocation&, const MountAngles&);
+    bool printer;
+    Lines lines;
+    std::vector<StepLine> steps;
+  };
+  const Head heads[] = {
+      {&ReportLayouts::screenHead,
+       false,
+       {"", " DISH AZIMUTH & ELEVATION FOR: SITE 1",
+        "FOR STATION LATITUDE =  43.02 DEGREES & MINUTES",
+        "AND STATION LONGITUDE =  87.55 DEGREES & MINUTES", " ",
+        "THE DECLINATION ANGLE (B) = 5.92 DEGREES", "THE OFFSET ANGLE (A) = 0.69 DEGREES",
+        " 0  DEGREES", "", "ALL ANGLES ARE IN DECIMAL DEGREES", "",
+        "   LONGITUDE   AZIMUTH   ELEVATION    COMMON NAME       BAND", std::string(64, '-')},
+       {641, 642, 643, 650, 660, 670, 680, 690, 700, 720, 730, 740, 751, 752, 753, 754, 755, 760,
+        770}},
+      {&ReportLayouts::printerHead,
+       true,
+       {"", "     DISH ASIMUTH & ELEVATIONS FOR: SITE 1", "",
+        "FOR STATION LATITUDE =   43.02 DEGREES & MINUTES",
+        "AND STATION LONGITUDE =  87.55 DEGREES & MINUTES", "THE DECLINATION ANGLE = 5.92 DEGREES",
+        "THE OFFSET ANGLE = 0.69 DEGREES", "ALL ANGLES ARE IN DECIMAL DEGREES", "",
+        "   LONGITUDE   AZIMUTH    ELEVATION    COMMON NAME      BAND", std::string(65, '-')},
+       {790, 795, 796, 810, 820, 830, 850, 860, 870, 890, 900, 910, 924, 925, 930, 950}},
+  };
+  for (const Head& head : heads) {
+    SCOPED_TRACE(head.printer ? "printer" : "screen");
+    Written written;
+    (written.report.*head.write)(kSite, kAngles);
+    EXPECT_EQ(head.printer ? written.printed() : written.screen(), head.lines);
+    EXPECT_EQ(head.printer ? written.screen() : written.printed(), Lines{});
+    EXPECT_EQ(written.steps.lines, head.steps);
+  }
 }
 
 // A location that does not fit after its label starts a line of its own:
