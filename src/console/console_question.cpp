@@ -64,36 +64,35 @@ std::string ConsoleQuestion::readReply() {
   TypingSurface& typing = output_.typing();
   constexpr std::string_view kPrompt = "? ";
   screen.put(kPrompt);
-  ReplyDisplay shown(typing, kPrompt, screen.column());
+  // Answers from a file with the report going to one are drawn nowhere.
+  std::optional<ReplyDisplay> shown;
+  if (typing.drawsReplies()) shown.emplace(typing, kPrompt, screen.column());
   ReplyState state;
   for (;;) {
     screen.flush();
     typing.flush();
     const std::optional<Key> key = keys_.next();
     if (!key) {
-      shown.finish(state);
+      if (shown) shown->finish(state);
       raiseFault(fault::InputPastEndOfFile);
     }
-    if (key->name == KeyName::Redraw) {
-      shown.redraw(state);
-      continue;
-    }
-    if (key->name == KeyName::Resized) {
-      shown.resize(state);
+    if (key->name == KeyName::Redraw || key->name == KeyName::Resized) {
+      if (shown && key->name == KeyName::Redraw) shown->redraw(state);
+      if (shown && key->name == KeyName::Resized) shown->resize(state);
       continue;
     }
     const EditEffect effect =
         placesCharacter(*key) ? placeTypeAhead(state, *key) : applyKey(state, *key);
-    shown.show(state, effect);
+    if (shown) shown->show(state, effect);
     if (effect.bell) typing.control(kBell);
     if (effect.breakAsked) {
       // "*Break*" follows the reply on its line.
-      shown.finish(state);
+      if (shown) shown->finish(state);
       keys_.check();
     }
     if (effect.ended) break;
   }
-  shown.finish(state);
+  if (shown) shown->finish(state);
   screen.endReply(state.text);
   return state.text;
 }

@@ -40,7 +40,7 @@ void ScreenChannel::endReply(std::string_view reply) {
 }
 
 void ScreenChannel::wrap() {
-  if (display_.isConsole()) display_.writeControl(kLineEndBytes);
+  if (console_) display_.writeControl(kLineEndBytes);
   column_ = 0;
 }
 

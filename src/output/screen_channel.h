@@ -24,12 +24,12 @@ namespace arcscope {
 // is counted here.
 class ScreenChannel : public LineChannel {
  public:
-  explicit ScreenChannel(Display& display) : display_(display) {}
+  explicit ScreenChannel(Display& display) : display_(display), console_(display.isConsole()) {}
 
   static constexpr int kWidth = 80;
 
   // Whether standard output is the terminal.
-  bool isConsole() const { return display_.isConsole(); }
+  bool isConsole() const { return console_; }
   int width() const override { return kWidth; }
   int column() const override { return column_; }
   void put(unsigned char code) override;
@@ -62,6 +62,7 @@ class ScreenChannel : public LineChannel {
   LineChannel* echo() const { return isConsole() ? echo_ : nullptr; }
 
   Display& display_;
+  const bool console_;  // decided once, when the run starts
   LineChannel* echo_ = nullptr;
   int column_ = 0;
 };
