@@ -109,10 +109,12 @@ TEST(ReportLayouts, TheLocationLineByItsLength) {
     const SiteLocation site{c.location, 43.02f, 87.55f};
     written.report.screenHead(site, kAngles);
     written.report.printerHead(site, kAngles);
-    const Lines screen = written.screen();
-    const Lines printed = written.printed();
-    EXPECT_EQ(Lines(screen.begin() + 1, screen.begin() + 1 + c.screen.size()), c.screen);
-    EXPECT_EQ(Lines(printed.begin() + 1, printed.begin() + 1 + c.printer.size()), c.printer);
+    // The lines after the head's first, as many as the case gives.
+    const auto from = [](const Lines& lines, std::size_t count) {
+      return Lines(lines.begin() + 1, lines.begin() + 1 + static_cast<std::ptrdiff_t>(count));
+    };
+    EXPECT_EQ(from(written.screen(), c.screen.size()), c.screen);
+    EXPECT_EQ(from(written.printed(), c.printer.size()), c.printer);
   }
 }
 
