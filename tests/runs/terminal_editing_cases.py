@@ -144,8 +144,11 @@ def test_a_long_reply_edited_at_terminals_of_every_width():
         t.keys("<home>*")
         # The reply in rows of 80, each broken again at a narrower edge.
         shown = rows_of("? *" + letters[1:78], columns) + rows_of(letters[78:], columns)
-        check("%d columns: the reply as edited" % columns, t.wait_for("\n".join(shown)),
-              t.shown())
+        edited = t.wait_for("\n".join(shown))
+        check("%d columns: the reply as edited" % columns, edited, t.shown())
+        if not edited:
+            t.finish()
+            continue
         prompt_row = t.screen_rows().index(shown[0])
         check("%d columns: the cursor after the *" % columns,
               t.cursor() == (prompt_row, 3) and t.cursor_now() == UNDERLINE,
@@ -232,6 +235,8 @@ def test_editing_is_shown_on_the_terminal_when_the_report_goes_to_a_file():
     check("terminal restored", restored)
     shown = t.shown()
     check("the replies shown where they were typed", "? N\n? AX\n? 0\n? 0" in shown, shown)
+    check("nothing but the prompts and the replies on the terminal",
+          shown.strip("\n") == "? N\n? AX\n? 0\n? 0", shown)
     report.seek(0)
     text = report.read()
     check("the finished replies copied once to the report",
