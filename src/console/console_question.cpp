@@ -41,9 +41,10 @@ Single ConsoleQuestion::askNumber() {
 }
 
 void ConsoleQuestion::refuse(std::string_view message) {
-  output_.writeText("", ItemEnd::LineEnd);
-  if (!message.empty()) output_.writeText(message, ItemEnd::LineEnd);
-  output_.writeText(faultMessage(message::RedoFromStart), ItemEnd::LineEnd);
+  constexpr OutputChannel kScreen = OutputChannel::Screen;
+  output_.request(kScreen, {textItem("", ItemEnd::LineEnd)});
+  if (!message.empty()) output_.request(kScreen, {textItem(message, ItemEnd::LineEnd)});
+  output_.request(kScreen, {textItem(faultMessage(message::RedoFromStart), ItemEnd::LineEnd)});
 }
 
 EditEffect ConsoleQuestion::placeTypeAhead(ReplyState& state, Key first) {
@@ -59,40 +60,40 @@ EditEffect ConsoleQuestion::placeTypeAhead(ReplyState& state, Key first) {
 
 std::string ConsoleQuestion::readReply() {
   ScreenChannel& screen = output_.screen();
+  TypingSurface& typing = output_.typing();
   constexpr std::string_view kPrompt = "? ";
   screen.put(kPrompt);
-  const bool drawn = screen.drawsReplies();
-  ReplyDisplay shown(screen, kPrompt);
+  // Answers from a file with the report going to one are drawn nowhere.
+  std::optional<ReplyDisplay> shown;
+  if (typing.drawsReplies()) shown.emplace(typing, kPrompt, screen.column());
   ReplyState state;
   for (;;) {
     screen.flush();
+    typing.flush();
     const NextKey next = keys_.next();
     if (!next.isKey()) {
-      if (drawn) shown.finish(state);
+      if (shown) shown->finish(state);
       raiseFault(next.fault());
     }
     const Key& key = next.key;
-    if (key.name == KeyName::Redraw) {
-      if (drawn) shown.redraw(state);
+    if (key.name == KeyName::Redraw || key.name == KeyName::Resized) {
+      if (shown && key.name == KeyName::Redraw) shown->redraw(state);
+      if (shown && key.name == KeyName::Resized) shown->resize(state);
       continue;
     }
     const EditEffect effect =
         placesCharacter(key) ? placeTypeAhead(state, key) : applyKey(state, key);
-    if (drawn) shown.show(state, effect);
-    if (effect.bell) screen.control(control::kBell);
+    if (shown) shown->show(state, effect);
+    if (effect.bell) typing.control(control::kBell);
     if (effect.breakAsked) {
       // "*Break*" follows the reply on its line.
-      if (drawn) shown.finish(state);
+      if (shown) shown->finish(state);
       check_.check();
     }
     if (effect.ended) break;
   }
-  if (drawn) {
-    shown.finish(state);
-  } else {
-    screen.takeReply(state.text);
-  }
-  screen.lineEnd();
+  if (shown) shown->finish(state);
+  screen.endReply(state.text);
   return state.text;
 }
 

@@ -77,10 +77,18 @@ TEST(ConsoleQuestion, TypedAheadCharactersArePlacedInRunsOfSixteen) {
   EXPECT_EQ(pieces, (std::vector<std::size_t>{16, 16, 8}));
 }
 
-TEST(ConsoleQuestion, TheEndOfInputInAReplyIsAFault) {
-  Asked asked("ABC");
-  EXPECT_EQ(test_support::faultOf([&] { asked.question.askText(); }), fault::InputPastEndOfFile);
-  EXPECT_EQ(asked.screen(80), std::vector<std::string>{"? ABC"});
+// The fault report then follows the reply on its line.
+TEST(ConsoleQuestion, TheEndOfInputInAReplyIsAFaultWithTheCursorWhereTheReplyEnds) {
+  for (std::string answers : {"ABC", "ABC\x0b" /* Home */, "ABC\x0b\x1d" /* Left */}) {
+    SCOPED_TRACE(answers);
+    Asked asked(answers);
+    EXPECT_EQ(test_support::faultOf([&] { asked.question.askText(); }), fault::InputPastEndOfFile);
+    TerminalModel terminal(80, 25);
+    terminal.write(asked.display.bytes);
+    EXPECT_EQ(terminal.row(0), "? ABC");
+    EXPECT_EQ(terminal.cursorRow(), 0);
+    EXPECT_EQ(terminal.cursorColumn(), 5);
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ enum class KeyName {
   Ignored,     // a key without a function that does nothing silently
   Redraw,      // not a key: the program was continued after a stop, and the
                // terminal needs the reply drawn again
+  Resized,     // not a key: the terminal's window changed its size
 };
 
 // One key: its meaning and, for a Character key, the 8-bit code it places.

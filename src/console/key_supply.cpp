@@ -10,6 +10,7 @@ namespace {
 
 constexpr Key kBreakKey{KeyName::Break, 0};
 constexpr Key kRedrawKey{KeyName::Redraw, 0};
+constexpr Key kResizedKey{KeyName::Resized, 0};
 // How long a lone Esc waits for the rest of a key sequence.
 constexpr int kEscapeWaitMs = 50;
 // How long a paste waits for its end: a paste whose end never comes must
@@ -75,6 +76,9 @@ void KeySupply::take(const InputByte& in) {
       return;
     case InputByte::Kind::Resumed:
       waiting_.push_back(kRedrawKey);
+      return;
+    case InputByte::Kind::Resized:
+      waiting_.push_back(kResizedKey);
       return;
     case InputByte::Kind::Byte:
       if (keyboard_.isConsole()) {

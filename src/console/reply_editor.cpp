@@ -198,6 +198,7 @@ EditEffect applyKey(ReplyState& state, Key key) {
     case KeyName::CtrlJ:
     case KeyName::Ignored:
     case KeyName::Redraw:
+    case KeyName::Resized:
       break;
   }
   return unchanged(state);

@@ -4,17 +4,15 @@ namespace arcscope {
 
 namespace {
 constexpr int kZoneWidth = 14;
-constexpr std::size_t kLongestItem = 255;
 }  // namespace
 
 void fitItem(LineChannel& channel, std::size_t length) {
   const int width = channel.width();
   if (width == kUnlimitedWidth) return;
+  // (An item that fits is no longer than the line, so never beyond the
+  // longest item of 255.)
   const int column = channel.column();
-  if (length <= kLongestItem && column <= width &&
-      static_cast<std::size_t>(width - column) >= length) {
-    return;
-  }
+  if (column <= width && static_cast<std::size_t>(width - column) >= length) return;
   if (column != 0) channel.lineEnd();
 }
 

@@ -1,5 +1,6 @@
 #include "output/output.h"
 
+#include <cassert>
 #include <string>
 
 #include "faults/raise_fault.h"
@@ -9,7 +10,7 @@
 namespace arcscope {
 
 Output::Output(Display& display, PrinterPort& printer, FileSystem& files, Display* typing)
-    : screen_(display, typing), printer_(printer), files_(files) {}
+    : screen_(display), typing_(display, typing), printer_(printer), files_(files) {}
 
 void Output::openFile(std::string_view name) {
   if (file_) raiseFault(fault::FileAlreadyOpen);
@@ -18,62 +19,50 @@ void Output::openFile(std::string_view name) {
   file_ = std::make_unique<FileChannel>(files_, std::string(name));
 }
 
-void Output::selectPrinter() {
-  // A printer can keep us waiting: what the screen has so far is shown first.
-  screen_.flush();
-  channel_ = OutputChannel::Printer;
-}
-
-void Output::selectFile() {
-  if (!file_) raiseFault(fault::BadFileNameOrNumber);
-  channel_ = OutputChannel::File;
-}
-
-void Output::setFieldTemplate(std::string_view text) { template_.emplace(text); }
-
-void Output::writeText(std::string_view text, ItemEnd end) {
-  if (template_ && template_->fieldLocated()) raiseFault(fault::TypeMismatch);
-  LineChannel& channel = current();
-  fitItem(channel, text.size());
-  channel.put(text);
-  finishItem(end);
-}
-
-void Output::writeNumber(Single value, ItemEnd end) {
-  LineChannel& channel = current();
-  if (template_) {
-    // A field is written as it stands: no fit rule, only the channel's wrap.
-    template_->writeNumber(value, [&channel](std::string_view text) { channel.put(text); });
-  } else {
-    const std::string item = formatFree(value) + ' ';
-    fitItem(channel, item.size());
-    channel.put(item);
+void Output::request(OutputChannel to, std::initializer_list<OutputItem> items) {
+  LineChannel& line = channel(to);
+  std::optional<FieldTemplate> fieldTemplate;
+  for (const OutputItem& item : items) {
+    // A line end ends the request.
+    assert(item.end != ItemEnd::LineEnd || &item == items.end() - 1);
+    writeItem(line, item, fieldTemplate);
   }
-  finishItem(end);
+  if (to == OutputChannel::File && file_->isDevice()) file_->writeOut();
 }
 
-void Output::finishItem(ItemEnd end) {
-  switch (end) {
+void Output::writeItem(LineChannel& line, const OutputItem& item,
+                       std::optional<FieldTemplate>& fieldTemplate) {
+  switch (item.kind) {
+    case OutputItem::Kind::Template:
+      fieldTemplate.emplace(item.text);
+      return;
+    case OutputItem::Kind::Text:
+      if (fieldTemplate && fieldTemplate->fieldLocated()) raiseFault(fault::TypeMismatch);
+      fitItem(line, item.text.size());
+      line.put(item.text);
+      break;
+    case OutputItem::Kind::Number:
+      if (fieldTemplate) {
+        // A field is written as it stands: no fit rule, only the channel's
+        // wrap.
+        fieldTemplate->writeNumber(item.value, [&line](std::string_view text) { line.put(text); });
+      } else {
+        const std::string text = formatFree(item.value) + ' ';
+        fitItem(line, text.size());
+        line.put(text);
+      }
+      break;
+  }
+  switch (item.end) {
     case ItemEnd::Nothing:
       break;
     case ItemEnd::ZoneAdvance:
-      zoneAdvance(current());
+      zoneAdvance(line);
       break;
     case ItemEnd::LineEnd:
-      current().lineEnd();
-      endRequest();
+      line.lineEnd();
       break;
   }
-}
-
-void Output::endRequest() {
-  if (channel_ == OutputChannel::File && file_->isDevice()) file_->writeOut();
-  abandonRequest();
-}
-
-void Output::abandonRequest() {
-  template_.reset();
-  channel_ = OutputChannel::Screen;
 }
 
 void Output::closeAllFiles() {
@@ -86,11 +75,15 @@ void Output::closeAllFiles() {
   printer_.close();
 }
 
-LineChannel& Output::current() {
-  switch (channel_) {
+LineChannel& Output::channel(OutputChannel channel) {
+  switch (channel) {
     case OutputChannel::Printer:
+      // A printer can keep us waiting: what the screen has so far is shown
+      // first.
+      screen_.flush();
       return printer_;
     case OutputChannel::File:
+      if (!file_) raiseFault(fault::BadFileNameOrNumber);
       return *file_;
     case OutputChannel::Screen:
       break;

@@ -29,18 +29,18 @@ void ScreenChannel::lineEnd() {
   if (LineChannel* printer = echo()) printer->lineEnd();
 }
 
-void ScreenChannel::takeReply(std::string_view reply) {
+void ScreenChannel::endReply(std::string_view reply) {
   if (!isConsole()) {
     put(reply);
-    return;
+  } else if (LineChannel* printer = echo()) {
+    // Drawn as it was edited on the screen, copied to the printer once.
+    printer->put(reply);
   }
-  for (std::size_t i = 0; i < reply.size(); ++i) column_ = column_ >= kWidth ? 1 : column_ + 1;
-  // Drawn as it was edited on the screen, copied to the printer once.
-  if (LineChannel* printer = echo()) printer->put(reply);
+  lineEnd();
 }
 
 void ScreenChannel::wrap() {
-  if (display_.isConsole()) display_.writeControl(kLineEndBytes);
+  if (console_) display_.writeControl(kLineEndBytes);
   column_ = 0;
 }
 

@@ -24,6 +24,10 @@ class Display {
   // Sends everything buffered. Called before every wait and at the end.
   virtual void flush() = 0;
 
+  // The terminal's width in columns as it is now; 0 when it tells none (a
+  // file or pipe, or a terminal that was never given a size).
+  virtual int columns() const { return 0; }
+
   // The errno of the first write to standard output that failed, other than
   // EPIPE (a reader that went away); 0 when none did. The run goes on
   // without the screen: after any failure, EPIPE included, the rest of the

@@ -4,10 +4,11 @@ namespace arcscope {
 
 // One read from standard input: a byte, the end of input (a terminal that
 // hung up ends it too), a read error of redirected input, a break (Ctrl+C as
-// SIGINT) that arrived while waiting, or a resume: the program was stopped
-// and has been continued, and the terminal needs the reply again.
+// SIGINT) that arrived while waiting, a resume: the program was stopped and
+// has been continued, and the terminal needs the reply again, or a resize:
+// the terminal's window changed its size (SIGWINCH).
 struct InputByte {
-  enum class Kind { Byte, End, Failed, Break, Resumed };
+  enum class Kind { Byte, End, Failed, Break, Resumed, Resized };
   Kind kind = Kind::End;
   unsigned char value = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -118,6 +119,12 @@ void LinuxDisplay::flush() {
     }
   }
   buffer_.clear();
+}
+
+int LinuxDisplay::columns() const {
+  winsize size{};
+  if (!console_ || ::ioctl(fd_, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
 }
 
 void LinuxDisplay::lose(int error) {

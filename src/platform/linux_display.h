@@ -34,6 +34,8 @@ class LinuxDisplay : public Display {
   void writeCodes(std::string_view codes) override;
   void writeControl(std::string_view bytes) override;
   void flush() override;
+  // Asked of the terminal each time (TIOCGWINSZ): a window can be resized.
+  int columns() const override;
   int writeFailure() const override { return failure_; }
 
   // RawBytes when fd is not a terminal; on a terminal, Utf8 when the user's

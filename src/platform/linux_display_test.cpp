@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pseudo_terminal.h"
 #include "terminal/utf8_character.h"
 
 namespace arcscope {
@@ -135,6 +137,20 @@ TEST(LinuxDisplay, AFailedWriteIsKeptAndTheRestDropped) {
   display.writeControl("more");  // no second attempt on a closed descriptor
   display.flush();
   EXPECT_EQ(display.writeFailure(), ENOSPC);
+}
+
+// The width is asked of the terminal each time: a window can be resized.
+TEST(LinuxDisplay, TellsTheTerminalsWidthAsItIsNow) {
+  PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.ready());
+  LinuxDisplay display(terminal.device(), GlyphEncoding::Utf8);
+  for (int columns : {40, 132, 0}) {
+    winsize size{25, static_cast<unsigned short>(columns), 0, 0};
+    ASSERT_EQ(::ioctl(terminal.device(), TIOCSWINSZ, &size), 0);
+    EXPECT_EQ(display.columns(), columns);
+  }
+  PipeScreen pipe;
+  EXPECT_EQ(LinuxDisplay(pipe.fd(), GlyphEncoding::RawBytes).columns(), 0);
 }
 
 TEST(LinuxDisplay, RecognisesUtf8Names) {

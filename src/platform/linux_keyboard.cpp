@@ -17,12 +17,14 @@
 namespace arcscope {
 namespace {
 
-enum class Wait { Readable, Break, Resumed, HungUp, TimedOut };
+enum class Wait { Readable, Break, Resumed, Resized, HungUp, TimedOut };
 
 // How long the rest of a keyboard-query answer begun in the window may take.
 constexpr std::chrono::milliseconds kRestOfAnswer{1000};
 
-bool somethingRecorded() { return breakRecorded() || resumeRecorded() || hangUpRecorded(); }
+bool somethingRecorded() {
+  return breakRecorded() || resumeRecorded() || resizeRecorded() || hangUpRecorded();
+}
 
 // Waits until fd can be read, a break or a resume is recorded, or the time
 // (-1: none) is up. SIGINT and SIGCONT are held back from the test of the
@@ -34,6 +36,7 @@ Wait waitReadable(int fd, int milliseconds) {
   sigemptyset(&held);
   sigaddset(&held, SIGINT);
   sigaddset(&held, SIGCONT);
+  sigaddset(&held, SIGWINCH);
   ::sigprocmask(SIG_BLOCK, &held, &previous);
   pollfd ready{fd, POLLIN, 0};
   timespec limit{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
@@ -45,6 +48,7 @@ Wait waitReadable(int fd, int milliseconds) {
   const Wait wait = hangUpRecorded()   ? Wait::HungUp
                     : breakRecorded()  ? Wait::Break
                     : resumeRecorded() ? Wait::Resumed
+                    : resizeRecorded() ? Wait::Resized
                     : answer == 0      ? Wait::TimedOut
                                        : Wait::Readable;
   ::sigprocmask(SIG_SETMASK, &previous, nullptr);
@@ -65,6 +69,8 @@ LinuxKeyboard::Fill LinuxKeyboard::fill() {
         return Fill::Break;
       case Wait::Resumed:
         return Fill::Resumed;
+      case Wait::Resized:
+        return Fill::Resized;
       case Wait::HungUp:
         return Fill::End;
       case Wait::Readable:
@@ -105,6 +111,9 @@ InputByte LinuxKeyboard::read() {
       case Fill::Resumed:
         takeRecordedResume();
         return {InputByte::Kind::Resumed, 0};
+      case Fill::Resized:
+        takeRecordedResize();
+        return {InputByte::Kind::Resized, 0};
     }
   }
   auto byte = static_cast<unsigned char>(buffer_[next_++]);

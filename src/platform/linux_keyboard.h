@@ -53,7 +53,7 @@ class LinuxKeyboard : public Keyboard {
   bool askForEveryKey(int milliseconds);
 
  private:
-  enum class Fill { Bytes, End, Failed, Break, Resumed };
+  enum class Fill { Bytes, End, Failed, Break, Resumed, Resized };
   Fill fill();
   // The bytes typed before the raw setting began, taken without waiting.
   std::string takeLineModeBytes();

@@ -8,6 +8,7 @@ namespace {
 volatile std::sig_atomic_t gBreak = 0;
 volatile std::sig_atomic_t gResume = 0;
 volatile std::sig_atomic_t gHangUp = 0;
+volatile std::sig_atomic_t gResize = 0;
 
 // Only a set record is cleared, so a signal arriving between the test and
 // the clear merges with the one being taken instead of being lost.
@@ -26,6 +27,10 @@ bool takeRecordedBreak() { return take(gBreak); }
 void recordResume() { gResume = 1; }
 bool resumeRecorded() { return gResume != 0; }
 bool takeRecordedResume() { return take(gResume); }
+
+void recordResize() { gResize = 1; }
+bool resizeRecorded() { return gResize != 0; }
+bool takeRecordedResize() { return take(gResize); }
 
 void recordHangUp() { gHangUp = 1; }
 bool hangUpRecorded() { return gHangUp != 0; }

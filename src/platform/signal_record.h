@@ -18,6 +18,12 @@ void recordResume();
 bool resumeRecorded();
 bool takeRecordedResume();
 
+// The terminal's window changed its size (SIGWINCH): the reply may need
+// drawing again by the new width.
+void recordResize();
+bool resizeRecorded();
+bool takeRecordedResize();
+
 // The terminal hung up (SIGHUP): the input has ended. Kept once recorded.
 void recordHangUp();
 bool hangUpRecorded();

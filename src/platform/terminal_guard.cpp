@@ -16,12 +16,19 @@ namespace {
 // Every call in the handlers is async-signal-safe, and each keeps errno for
 // the code it interrupted.
 
-void setAction(int signal, void (*handler)(int)) {
+struct sigaction actionOf(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  // No SA_RESTART: a break must interrupt a read that waits for a key.
-  action.sa_flags = 0;
+  // No SA_RESTART: a break must interrupt a read that waits for a key. A
+  // resize need not: the wait for a key (ppoll) ends at any signal, and a
+  // printer write must not fail because a window was resized.
+  action.sa_flags = signal == SIGWINCH ? SA_RESTART : 0;
+  return action;
+}
+
+void setAction(int signal, void (*handler)(int)) {
+  const struct sigaction action = actionOf(signal, handler);
   ::sigaction(signal, &action, nullptr);
 }
 
@@ -30,6 +37,8 @@ void onInterrupt(int) { recordBreak(); }
 // The run ends as at the end of its input, through its own final stage, so
 // that SAT.DAT keeps every line written.
 void onHangUp(int) { recordHangUp(); }
+
+void onResize(int) { recordResize(); }
 
 void onEnding(int signal) {
   restoreTerminal();
@@ -67,16 +76,14 @@ TerminalGuard::TerminalGuard(bool terminalToGiveBack) {
   if (!terminalToGiveBack) return;
   take(SIGTSTP, onStop);
   take(SIGCONT, onContinue);
+  take(SIGWINCH, onResize);
   forEachEndingSignal([this](int signal) {
     if (!taken_[signal]) take(signal, onEnding);
   });
 }
 
 void TerminalGuard::take(int signal, void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  // No SA_RESTART: a break must interrupt a read that waits for a key.
+  const struct sigaction action = actionOf(signal, handler);
   if (::sigaction(signal, &action, &previous_[signal]) != 0) return;
   taken_[signal] = true;
   // A signal the program was started with ignored (a background job,

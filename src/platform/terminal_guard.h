@@ -15,7 +15,8 @@ namespace arcscope {
 // its ordinary action, so that a crash still leaves its core and the
 // program's status names the signal; SIGTSTP gives the terminal back and
 // stops; SIGCONT sets the run's terminal setting again and records a
-// resume, so that the reply is drawn again. Without a terminal those keep
+// resume, so that the reply is drawn again; SIGWINCH records a resize (and
+// restarts what it interrupts). Without a terminal those keep
 // their ordinary action, which is then the right one. A signal that was
 // ignored when the program started stays ignored. Each signal costs one
 // sigaction(2) at construction (two for one found ignored). The destructor

@@ -32,7 +32,12 @@ TEST(TerminalGuard, RecordsInterruptIgnoresPipeAndFileSizeAndGivesBackTheHandler
     ::raise(SIGPIPE);  // survives
     ::raise(SIGHUP);   // survives too: the input has ended
     EXPECT_TRUE(hangUpRecorded());
-    ::raise(SIGXFSZ);  // survives
+    ::raise(SIGXFSZ);   // survives
+    ::raise(SIGWINCH);  // a resize, recorded; what it interrupts goes on
+    EXPECT_TRUE(takeRecordedResize());
+    struct sigaction resize {};
+    ::sigaction(SIGWINCH, nullptr, &resize);
+    EXPECT_NE(resize.sa_flags & SA_RESTART, 0);
   }
   struct sigaction now {};
   ::sigaction(SIGTERM, nullptr, &now);

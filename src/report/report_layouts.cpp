@@ -8,7 +8,8 @@ namespace arcscope {
 
 namespace {
 
-constexpr ItemEnd kNothing = ItemEnd::Nothing;
+constexpr OutputChannel kScreen = OutputChannel::Screen;
+constexpr OutputChannel kPrinter = OutputChannel::Printer;
 constexpr ItemEnd kLineEnd = ItemEnd::LineEnd;
 constexpr std::string_view kMinutes = "DEGREES & MINUTES";
 constexpr std::string_view kLongitudeLabel = "AND STATION LONGITUDE = ";
@@ -21,109 +22,94 @@ std::string telephoneLine(int leadingSpaces) {
          std::string(kPublisherTelephone) + "   *****";
 }
 
+// A line of one text.
+OutputItem lineItem(std::string_view text) { return textItem(text, kLineEnd); }
+
 }  // namespace
 
-void ReportLayouts::request(bool printer, StepLine line) {
+void ReportLayouts::request(OutputChannel channel, StepLine line,
+                            std::initializer_list<OutputItem> items) {
   steps_.step(line);
-  if (printer) out_.selectPrinter();
+  out_.request(channel, items);
 }
 
-void ReportLayouts::text(StepLine line, std::string_view text, ItemEnd end, bool printer) {
-  request(printer, line);
-  out_.writeText(text, end);
-  if (end != kLineEnd) out_.endRequest();
-}
-
-void ReportLayouts::field(StepLine line, std::string_view fieldTemplate, Single value,
-                          bool printer) {
-  request(printer, line);
-  out_.setFieldTemplate(fieldTemplate);
-  out_.writeNumber(value, kNothing);
-  out_.endRequest();
-}
-
-void ReportLayouts::coordinateLine(bool printer, StepLine line, std::string_view label,
+void ReportLayouts::coordinateLine(OutputChannel channel, StepLine line, std::string_view label,
                                    Single value) {
-  request(printer, line);
-  out_.writeText(label, kNothing);
-  out_.writeNumber(value, kNothing);
-  out_.writeText(kMinutes, kLineEnd);
+  request(channel, line, {textItem(label), numberItem(value), textItem(kMinutes, kLineEnd)});
 }
 
 void ReportLayouts::screenHead(const SiteLocation& site, const MountAngles& angles) {
-  text(641, "", kLineEnd);
-  text(642, " DISH AZIMUTH & ELEVATION FOR: ", kNothing);
-  text(643, site.location, kLineEnd);
-  coordinateLine(false, 650, "FOR STATION LATITUDE = ", site.latitude);
-  coordinateLine(false, 660, kLongitudeLabel, site.longitude);
-  text(670, " ", kLineEnd);
-  text(680, "THE DECLINATION ANGLE (B) = ", kNothing);
-  field(690, "#.##", angles.b);
-  text(700, kDegrees, kLineEnd);
-  text(720, "THE OFFSET ANGLE (A) = ", kNothing);
-  field(730, "#.##", angles.a);
-  text(740, kDegrees, kLineEnd);
+  request(kScreen, 641, {lineItem("")});
+  request(kScreen, 642, {textItem(" DISH AZIMUTH & ELEVATION FOR: ")});
+  request(kScreen, 643, {lineItem(site.location)});
+  coordinateLine(kScreen, 650, "FOR STATION LATITUDE = ", site.latitude);
+  coordinateLine(kScreen, 660, kLongitudeLabel, site.longitude);
+  request(kScreen, 670, {lineItem(" ")});
+  request(kScreen, 680, {textItem("THE DECLINATION ANGLE (B) = ")});
+  request(kScreen, 690, {templateItem("#.##"), numberItem(angles.b)});
+  request(kScreen, 700, {lineItem(kDegrees)});
+  request(kScreen, 720, {textItem("THE OFFSET ANGLE (A) = ")});
+  request(kScreen, 730, {templateItem("#.##"), numberItem(angles.a)});
+  request(kScreen, 740, {lineItem(kDegrees)});
   // A line that shows a value no step ever sets, so it always reads zero.
-  steps_.step(751);
-  out_.writeNumber(0.0f, kNothing);
-  out_.endRequest();
-  text(752, kDegrees, kLineEnd);
-  text(753, "", kLineEnd);
-  text(754, kAllAngles, kLineEnd);
-  text(755, "", kLineEnd);
-  text(760, "   LONGITUDE   AZIMUTH   ELEVATION    COMMON NAME       BAND", kLineEnd);
-  text(770, std::string(64, '-'), kLineEnd);
+  request(kScreen, 751, {numberItem(0.0f)});
+  request(kScreen, 752, {lineItem(kDegrees)});
+  request(kScreen, 753, {lineItem("")});
+  request(kScreen, 754, {lineItem(kAllAngles)});
+  request(kScreen, 755, {lineItem("")});
+  request(kScreen, 760, {lineItem("   LONGITUDE   AZIMUTH   ELEVATION    COMMON NAME       BAND")});
+  request(kScreen, 770, {lineItem(std::string(64, '-'))});
 }
 
 void ReportLayouts::printerHead(const SiteLocation& site, const MountAngles& angles) {
-  printerText(790, "", kLineEnd);
-  printerText(795, "     DISH ASIMUTH & ELEVATIONS FOR: ", kNothing);
-  printerText(796, site.location, kLineEnd);
-  printerText(810, "", kLineEnd);
-  coordinateLine(true, 820, "FOR STATION LATITUDE =  ", site.latitude);
-  coordinateLine(true, 830, kLongitudeLabel, site.longitude);
-  printerText(850, "THE DECLINATION ANGLE = ", kNothing);
-  printerField(860, "#.##", angles.b);
-  printerText(870, kDegrees, kLineEnd);
-  printerText(890, "THE OFFSET ANGLE = ", kNothing);
-  printerField(900, "#.##", angles.a);
-  printerText(910, kDegrees, kLineEnd);
-  printerText(924, kAllAngles, kLineEnd);
-  printerText(925, "", kLineEnd);
-  printerText(930, "   LONGITUDE   AZIMUTH    ELEVATION    COMMON NAME      BAND", kLineEnd);
-  printerText(950, std::string(65, '-'), kLineEnd);
+  request(kPrinter, 790, {lineItem("")});
+  request(kPrinter, 795, {textItem("     DISH ASIMUTH & ELEVATIONS FOR: ")});
+  request(kPrinter, 796, {lineItem(site.location)});
+  request(kPrinter, 810, {lineItem("")});
+  coordinateLine(kPrinter, 820, "FOR STATION LATITUDE =  ", site.latitude);
+  coordinateLine(kPrinter, 830, kLongitudeLabel, site.longitude);
+  request(kPrinter, 850, {textItem("THE DECLINATION ANGLE = ")});
+  request(kPrinter, 860, {templateItem("#.##"), numberItem(angles.b)});
+  request(kPrinter, 870, {lineItem(kDegrees)});
+  request(kPrinter, 890, {textItem("THE OFFSET ANGLE = ")});
+  request(kPrinter, 900, {templateItem("#.##"), numberItem(angles.a)});
+  request(kPrinter, 910, {lineItem(kDegrees)});
+  request(kPrinter, 924, {lineItem(kAllAngles)});
+  request(kPrinter, 925, {lineItem("")});
+  request(kPrinter, 930,
+          {lineItem("   LONGITUDE   AZIMUTH    ELEVATION    COMMON NAME      BAND")});
+  request(kPrinter, 950, {lineItem(std::string(65, '-'))});
 }
 
 void ReportLayouts::screenRow(const SatelliteEntry& entry, const PointingResult& result) {
-  row({false, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "}, entry, result);
+  row({kScreen, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "}, entry, result);
 }
 
 void ReportLayouts::printerRow(const SatelliteEntry& entry, const PointingResult& result) {
-  row({true, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "}, entry, result);
+  row({kPrinter, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "}, entry, result);
 }
 
 void ReportLayouts::row(const RowStyle& style, const SatelliteEntry& entry,
                         const PointingResult& result) {
-  text(style.lines[0], "    ", kNothing, style.printer);
-  field(style.lines[1], "###.#", entry.longitude, style.printer);
-  field(style.lines[2], "       ###.#", result.azimuth, style.printer);
-  field(style.lines[3], style.elevationTemplate, result.elevation, style.printer);
-  request(style.printer, style.lines[4]);
-  out_.writeText("       ", kNothing);
-  out_.writeText(entry.name, kNothing);
-  out_.writeText("     ", ItemEnd::ZoneAdvance);
-  out_.writeText(entry.band, kNothing);
-  out_.writeText(style.afterBand, kLineEnd);
+  const OutputChannel channel = style.channel;
+  request(channel, style.lines[0], {textItem("    ")});
+  request(channel, style.lines[1], {templateItem("###.#"), numberItem(entry.longitude)});
+  request(channel, style.lines[2], {templateItem("       ###.#"), numberItem(result.azimuth)});
+  request(channel, style.lines[3],
+          {templateItem(style.elevationTemplate), numberItem(result.elevation)});
+  request(channel, style.lines[4],
+          {textItem("       "), textItem(entry.name), textItem("     ", ItemEnd::ZoneAdvance),
+           textItem(entry.band), textItem(style.afterBand, kLineEnd)});
 }
 
 void ReportLayouts::listedScreenRow(const SatelliteEntry& entry, std::string_view longitude,
                                     const PointingResult& result) {
-  listedRow({false, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "}, entry, longitude, result);
+  listedRow({kScreen, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "}, entry, longitude, result);
 }
 
 void ReportLayouts::listedPrinterRow(const SatelliteEntry& entry, std::string_view longitude,
                                      const PointingResult& result) {
-  listedRow({true, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "}, entry, longitude, result);
+  listedRow({kPrinter, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "}, entry, longitude, result);
 }
 
 void ReportLayouts::listedRow(const RowStyle& style, const SatelliteEntry& entry,
@@ -140,47 +126,42 @@ void ReportLayouts::listedRow(const RowStyle& style, const SatelliteEntry& entry
       (style.elevationTemplate.size() - 4) + formatField(result.elevation, {2, true, 1}).size();
   const std::size_t fixed = fields + 7 + 5;
   const std::size_t room = fixed < kBeforeBand ? kBeforeBand - fixed : 0;
-  text(style.lines[0], kLead, kNothing, style.printer);
-  text(style.lines[1], longitude, kNothing, style.printer);
-  field(style.lines[2], "       ###.#", result.azimuth, style.printer);
-  field(style.lines[3], style.elevationTemplate, result.elevation, style.printer);
-  request(style.printer, style.lines[4]);
-  out_.writeText("       ", kNothing);
   std::string_view name = std::string_view(entry.name).substr(0, room);
   while (name.size() < entry.name.size() && name.ends_with(' ')) name.remove_suffix(1);
-  out_.writeText(name, kNothing);
-  out_.writeText("     ", ItemEnd::ZoneAdvance);
-  out_.writeText(entry.band, kNothing);
-  out_.writeText(style.afterBand, kLineEnd);
+  const OutputChannel channel = style.channel;
+  request(channel, style.lines[0], {textItem(kLead)});
+  request(channel, style.lines[1], {textItem(longitude)});
+  request(channel, style.lines[2], {templateItem("       ###.#"), numberItem(result.azimuth)});
+  request(channel, style.lines[3],
+          {templateItem(style.elevationTemplate), numberItem(result.elevation)});
+  request(channel, style.lines[4],
+          {textItem("       "), textItem(name), textItem("     ", ItemEnd::ZoneAdvance),
+           textItem(entry.band), textItem(style.afterBand, kLineEnd)});
 }
 
 void ReportLayouts::resultsLine(const SatelliteEntry& entry, const PointingResult& result) {
-  steps_.step(1225);
-  out_.selectFile();
-  out_.writeNumber(entry.longitude, ItemEnd::ZoneAdvance);
-  out_.writeNumber(result.azimuth, ItemEnd::ZoneAdvance);
-  out_.writeNumber(result.elevation, kLineEnd);
+  request(
+      OutputChannel::File, 1225,
+      {numberItem(entry.longitude, ItemEnd::ZoneAdvance),
+       numberItem(result.azimuth, ItemEnd::ZoneAdvance), numberItem(result.elevation, kLineEnd)});
 }
 
 void ReportLayouts::emptyScreenLines() {
-  text(1640, "", kLineEnd);
-  text(1650, "", kLineEnd);
-  text(1660, "", kLineEnd);
+  request(kScreen, 1640, {lineItem("")});
+  request(kScreen, 1650, {lineItem("")});
+  request(kScreen, 1660, {lineItem("")});
 }
 
-void ReportLayouts::emptyPrinterLine() {
-  out_.selectPrinter();
-  out_.writeText("", kLineEnd);
-}
+void ReportLayouts::emptyPrinterLine() { out_.request(kPrinter, {lineItem("")}); }
 
 void ReportLayouts::screenClosingLines() {
-  text(1695, "         C     " + std::string(kPublisher), kLineEnd);
-  text(1698, telephoneLine(15), kLineEnd);
+  request(kScreen, 1695, {lineItem("         C     " + std::string(kPublisher))});
+  request(kScreen, 1698, {lineItem(telephoneLine(15))});
 }
 
 void ReportLayouts::printerClosingLines() {
-  printerText(1710, "        C     " + std::string(kPublisher), kLineEnd);
-  printerText(1720, telephoneLine(14), kLineEnd);
+  request(kPrinter, 1710, {lineItem("        C     " + std::string(kPublisher))});
+  request(kPrinter, 1720, {lineItem(telephoneLine(14))});
 }
 
 }  // namespace arcscope

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "catalogue/satellite_entry.h"
 #include "faults/step_line.h"
 #include "geometry/mount_angles.h"
@@ -39,25 +41,17 @@ class ReportLayouts {
  private:
   // How the screen row and the printer row differ.
   struct RowStyle {
-    bool printer;
+    OutputChannel channel;
     StepLine lines[5];
     std::string_view elevationTemplate;
     std::string_view afterBand;
   };
 
-  // Starts the output request of a step, on the printer or the screen.
-  void request(bool printer, StepLine line);
-  void text(StepLine line, std::string_view text, ItemEnd end, bool printer = false);
-  void field(StepLine line, std::string_view fieldTemplate, Single value, bool printer = false);
-  void printerText(StepLine line, std::string_view text, ItemEnd end) {
-    this->text(line, text, end, true);
-  }
-  void printerField(StepLine line, std::string_view fieldTemplate, Single value) {
-    field(line, fieldTemplate, value, true);
-  }
+  // One step: its line, then its one output request.
+  void request(OutputChannel channel, StepLine line, std::initializer_list<OutputItem> items);
   // "FOR STATION LATITUDE = " and the longitude line: a label, a number in
   // free format and "DEGREES & MINUTES".
-  void coordinateLine(bool printer, StepLine line, std::string_view label, Single value);
+  void coordinateLine(OutputChannel channel, StepLine line, std::string_view label, Single value);
   void row(const RowStyle& style, const SatelliteEntry& entry, const PointingResult& result);
   void listedRow(const RowStyle& style, const SatelliteEntry& entry, std::string_view longitude,
                  const PointingResult& result);

@@ -18,8 +18,8 @@ void FinalStage::report(FaultCode code, StepLine line) {
   } else {
     text = faultReport(code, line);
   }
-  screen_.direct(text);
-  screen_.flush();
+  standardOutput_.writeControl(text);
+  standardOutput_.flush();
   if (reportCopy_ == nullptr) return;
   const std::size_t first = text.find_first_not_of(kLineEndBytes);
   const std::size_t last = text.find_last_not_of(kLineEndBytes);
@@ -37,19 +37,21 @@ int FinalStage::finish(FaultCode current, StepLine line) {
     }
   }
   const bool hungUp = current == fault::InputPastEndOfFile;
-  if (current != fault::None && !hungUp && keys_.isConsole() && screen_.isConsole()) keyPrompt();
-  screen_.flush();
+  if (current != fault::None && !hungUp && keys_.isConsole() && standardOutput_.isConsole()) {
+    keyPrompt();
+  }
+  standardOutput_.flush();
   return exitStatusFor(current);
 }
 
 void FinalStage::keyPrompt() {
-  screen_.direct(kLineEndBytes);
-  screen_.direct(faultMessage(message::HitAnyKey));
-  screen_.flush();
+  standardOutput_.writeControl(kLineEndBytes);
+  standardOutput_.writeControl(faultMessage(message::HitAnyKey));
+  standardOutput_.flush();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   keys_.discardWaiting();
   keys_.waitForKey();
-  screen_.direct(kLineEndBytes);
+  standardOutput_.writeControl(kLineEndBytes);
 }
 
 }  // namespace arcscope

@@ -6,7 +6,7 @@
 #include "console/key_supply.h"
 #include "faults/fault_code.h"
 #include "faults/step_line.h"
-#include "output/screen_channel.h"
+#include "platform/display.h"
 
 namespace arcscope {
 
@@ -18,11 +18,12 @@ namespace arcscope {
 // left to press a key: no key prompt then.
 class FinalStage {
  public:
+  // The reports go to standard output as it is, past the screen channel.
   // `reportCopy`, when given, receives the text of the last report written
   // (without its line ends), for standard error should standard output fail.
-  FinalStage(ScreenChannel& screen, KeySupply& keys, std::function<void()> closeAllFiles,
+  FinalStage(Display& standardOutput, KeySupply& keys, std::function<void()> closeAllFiles,
              std::string* reportCopy = nullptr)
-      : screen_(screen),
+      : standardOutput_(standardOutput),
         keys_(keys),
         closeAllFiles_(std::move(closeAllFiles)),
         reportCopy_(reportCopy) {}
@@ -36,7 +37,7 @@ class FinalStage {
  private:
   void keyPrompt();
 
-  ScreenChannel& screen_;
+  Display& standardOutput_;
   KeySupply& keys_;
   std::function<void()> closeAllFiles_;
   std::string* reportCopy_;

@@ -87,7 +87,7 @@ class Run {
 
   void questionLine(StepLine line, std::string_view text) {
     step(line);
-    out_.writeText(text, ItemEnd::LineEnd);
+    out_.request(OutputChannel::Screen, {textItem(text, ItemEnd::LineEnd)});
   }
 
   HardcopyAnswer askHardcopy() {
@@ -185,13 +185,13 @@ int runArcscope(PlatformParts platform, const RunChoices& choices) {
   KeySupply keys(platform.keyboard,
                  platform.keyboard.typesUtf8() ? InputEncoding::Utf8 : InputEncoding::SingleByte);
   KeyboardCheck check(keys);
-  StepCheck steps(check, platform.stepTrace);
   // A wait for the printer ends at a break; the port asks the check.
   const PrinterWatch watched(platform.printer, check);
   Output output(platform.display, platform.printer, platform.files, platform.typing);
+  StepCheck steps(check, output.screen(), platform.stepTrace);
   check.onPrinterEcho([&output](bool on) { output.setPrinterEcho(on); });
   FinalStage finalStage(
-      output.screen(), keys, [&output] { output.closeAllFiles(); }, platform.reportCopy);
+      platform.display, keys, [&output] { output.closeAllFiles(); }, platform.reportCopy);
   FaultCode ending = fault::None;
   try {
     Run(output, keys, check, steps, choices).sequence();
@@ -202,7 +202,6 @@ int runArcscope(PlatformParts platform, const RunChoices& choices) {
     // reports a failing close; every other fault comes here.) The arithmetic
     // state needs no reset: no operation ever changes it.
     ending = failure.code();
-    output.abandonRequest();
     finalStage.report(ending, steps.line());
   }
   return finalStage.finish(ending, steps.line());

@@ -21,6 +21,9 @@ inline constexpr std::string_view kCursorBack = "\x1b[0 q\x1b[?25h";
 // The start of a cursor movement: CSI, then the count and the direction
 // ('A' up, 'B' down, 'C' right, 'D' left).
 inline constexpr std::string_view kCsi = "\x1b[";
+// Erases from the cursor to the end of the screen: what stood below a reply
+// that is drawn afresh after a resize.
+inline constexpr std::string_view kEraseBelow = "\x1b[J";
 
 // Bracketed paste: pasted text comes between two marks.
 inline constexpr std::string_view kPasteOn = "\x1b[?2004h";

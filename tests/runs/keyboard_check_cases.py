@@ -40,7 +40,17 @@ def check_pause(modern):
     # The pause comes with the last answer: the run stops before the head.
     t.type((typed("0\r") + pause).encode())
     time.sleep(0.5)
+    t.read(0.3)
     check("paused before the head", HEAD not in t.shown(), t.shown())
+    # What was written before the pause is on the screen, the last answer's
+    # line end too, and nothing comes while the pause lasts.
+    row, column = t.cursor()
+    check("the screen written out before the pause",
+          t.screen_rows()[row - 1] == "? 0" and column == 0, (t.cursor(), t.shown()))
+    written = len(t.seen)
+    time.sleep(0.5)
+    t.read(0.3)
+    check("the screen stops growing while paused", len(t.seen) == written, t.seen[written:])
     if modern:
         t.type(SHIFT_ALONE.encode())
         time.sleep(0.3)

@@ -166,6 +166,19 @@ class Terminal:
         os.close(self.slave)
         shutil.rmtree(self.dir, ignore_errors=True)
 
+    def resize(self, columns, rows=25):
+        """Gives the terminal a new size, as a window resized by the user:
+        the program is sent SIGWINCH, and the screen keeps its rows, cut at
+        the new edge (as xterm does)."""
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        self.screen.resize(rows, columns)
+
+    def cursor_now(self):
+        """Whether the cursor is visible now, and the shape it was given last
+        (0, the terminal's own, when none)."""
+        shapes = re.findall(rb"\x1b\[([0-9]*) q", self.seen)
+        return not self.screen.cursor.hidden, int(shapes[-1] or b"0") if shapes else 0
+
     def settings_now(self):
         """The terminal's settings as they are now."""
         return termios.tcgetattr(self.slave)

@@ -108,6 +108,87 @@ def test_a_long_reply_wraps_at_column_eighty_on_a_wide_terminal():
     check_ending(t, "wide terminal", 0)
 
 
+UNDERLINE = (True, 4)  # visible, the shape of overwrite mode
+
+
+def test_the_cursor_is_shown_underlined_at_every_question_and_after_a_refusal():
+    t = Terminal()
+    prompts = [QUESTIONS[0], QUESTIONS[1], QUESTIONS[2], "Redo from start", QUESTIONS[3]]
+    for prompt, reply in zip(prompts, ["N", "SITE", "43,02", "0", "0"]):
+        check("prompt after %r" % prompt, t.wait_for(prompt + "\n? "), t.shown())
+        check("cursor at %r" % prompt, t.cursor_now() == UNDERLINE, t.cursor_now())
+        t.keys(reply + "<cr>")
+    check("report", t.wait_for(BANNER), t.shown())
+    check_ending(t, "cursor at every question", 0)
+
+
+def rows_of(text, columns):
+    """A line of the 80-column screen as a terminal of that width shows it."""
+    width = min(columns, 80)
+    return [text[i:i + width] for i in range(0, len(text), width)] or [""]
+
+
+def test_a_long_reply_edited_at_terminals_of_every_width():
+    letters = "".join(chr(ord("a") + i % 26) for i in range(130))
+    for columns in (40, 60, 80, 120):
+        t = Terminal(columns=columns)
+
+        def wait_for_line(text, after=""):
+            return t.wait_for("\n".join(rows_of(text, columns)) + after)
+
+        check("%d columns: first question" % columns, wait_for_line(QUESTIONS[0]), t.shown())
+        t.keys("N<cr>")
+        check("%d columns: location question" % columns,
+              wait_for_line(QUESTIONS[1], "\n? "), t.shown())
+        t.keys(letters)
+        t.keys("<home>*")
+        # The reply in rows of 80, each broken again at a narrower edge.
+        shown = rows_of("? *" + letters[1:78], columns) + rows_of(letters[78:], columns)
+        edited = t.wait_for("\n".join(shown))
+        check("%d columns: the reply as edited" % columns, edited, t.shown())
+        if not edited:
+            t.finish()
+            continue
+        prompt_row = t.screen_rows().index(shown[0])
+        check("%d columns: the cursor after the *" % columns,
+              t.cursor() == (prompt_row, 3) and t.cursor_now() == UNDERLINE,
+              (t.cursor(), t.cursor_now()))
+        t.keys("<end>")
+        t.read(0.3)
+        check("%d columns: End to the reply's end" % columns,
+              t.cursor() == (prompt_row + len(shown) - 1, len(shown[-1])), t.cursor())
+        t.keys("<cr>0<cr>0<cr>")
+        check("%d columns: report" % columns, wait_for_line(" " * 15 + BANNER), t.shown())
+        check("%d columns: the location in the report" % columns,
+              ("*" + letters[1:80])[:min(columns, 80)] in t.all_rows(), t.all_rows()[:14])
+        check_ending(t, "%d columns" % columns, 0)
+
+
+def test_a_resize_draws_the_reply_again_by_the_new_width():
+    letters = "".join(chr(ord("a") + i % 26) for i in range(100))
+    t = Terminal(columns=80)
+    answer_hardcopy_no(t)
+    t.keys(letters)
+    check("the reply at 80", t.wait_for("? " + letters[:78] + "\n" + letters[78:]), t.shown())
+    t.resize(40)
+    at40 = "\n".join(["? " + letters[:38], letters[38:78], letters[78:]])
+    check("drawn again at 40", t.wait_for(at40), t.shown())
+    check("cursor at the end", t.cursor()[1] == 22 and t.cursor_now() == UNDERLINE,
+          (t.cursor(), t.cursor_now()))
+    t.keys("<home><ins>*")
+    check("edited at 40", t.wait_for("? *" + letters[:37]), t.shown())
+    check("block cursor after Ins", t.cursor_now() == (True, 2), t.cursor_now())
+    t.resize(120)
+    check("drawn again at 120", t.wait_for("? *" + letters[:77] + "\n" + letters[77:]),
+          t.shown())
+    check("cursor after the * at 120", t.cursor()[1] == 3 and t.cursor_now() == (True, 2),
+          (t.cursor(), t.cursor_now()))
+    t.keys("<cr>0<cr>0<cr>")
+    check("report", t.wait_for(BANNER), t.shown())
+    check("the location as edited", "*" + letters[:79] in t.all_rows(), t.all_rows()[:14])
+    check_ending(t, "resize", 0)
+
+
 def test_stop_and_continue_give_the_terminal_back_and_draw_the_reply_again():
     t = Terminal(job_control=True)
     answer_hardcopy_no(t)
@@ -158,6 +239,8 @@ def test_editing_is_shown_on_the_terminal_when_the_report_goes_to_a_file():
     check("terminal restored", restored)
     shown = t.shown()
     check("the replies shown where they were typed", "? N\n? AX\n? 0\n? 0" in shown, shown)
+    check("nothing but the prompts and the replies on the terminal",
+          shown.strip("\n") == "? N\n? AX\n? 0\n? 0", shown)
     report.seek(0)
     text = report.read()
     check("the finished replies copied once to the report",

@@ -38,6 +38,12 @@ void TerminalModel::write(std::string_view bytes) {
   for (char c : bytes) feed(static_cast<unsigned char>(c));
 }
 
+void TerminalModel::resize(int width) {
+  width_ = std::max(width, 1);
+  for (std::u32string& cells : cells_) cells.resize(static_cast<std::size_t>(width_), kBlank);
+  moveTo(cursorRow_, cursorColumn_);
+}
+
 std::string TerminalModel::row(int i) const {
   const std::u32string& cells = cells_.at(static_cast<std::size_t>(i));
   const std::size_t end = cells.find_last_not_of(kBlank);
@@ -196,6 +202,10 @@ bool TerminalModel::runMove(char final, int count) {
       if (count != 0) return false;  // only erasing to the end of the line
       eraseToEndOfLine();
       return true;
+    case 'J':
+      if (count != 0) return false;  // only erasing to the end of the screen
+      eraseBelow();
+      return true;
     default:
       return false;
   }
@@ -241,6 +251,13 @@ void TerminalModel::moveTo(int row, int column) {
   cursorRow_ = std::clamp(row, 0, height_ - 1);
   cursorColumn_ = std::clamp(column, 0, width_ - 1);
   wrapPending_ = false;
+}
+
+void TerminalModel::eraseBelow() {
+  eraseToEndOfLine();
+  for (auto row = cells_.begin() + cursorRow_ + 1; row != cells_.end(); ++row) {
+    std::fill(row->begin(), row->end(), kBlank);
+  }
 }
 
 void TerminalModel::eraseToEndOfLine() {

@@ -28,6 +28,7 @@ namespace arcscope {
 //               at the screen's edges; no scrolling.
 //   CSI n G     to column n, 1-based (empty or 0 means 1).
 //   CSI K, CSI 0 K  erase from the cursor to the end of its row.
+//   CSI J, CSI 0 J  erase from the cursor to the end of the screen.
 //   CSI ?25l, CSI ?25h  hide, show the cursor.
 //   CSI n SP q  cursor shape n (empty means 0, the terminal's default).
 //   CSI ?2004h, CSI ?2004l  bracketed paste mode on, off.
@@ -39,6 +40,10 @@ class TerminalModel {
   TerminalModel(int width, int height, int cursorRow = 0, int cursorColumn = 0);
 
   void write(std::string_view bytes);
+  // The window made `width` wide, as xterm does it: the rows keep their
+  // cells (cut at the new edge, or filled out with blanks), the cursor keeps
+  // its row and stays inside the new edge, and a pending wrap is dropped.
+  void resize(int width);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -76,6 +81,7 @@ class TerminalModel {
   void lineFeed();
   void moveTo(int row, int column);
   void eraseToEndOfLine();
+  void eraseBelow();
 
   int width_;
   int height_;

@@ -86,8 +86,10 @@ TEST(TerminalModel, MovesStopAtTheEdges) {
   for (const auto& c : cases) expectScreen(c, 1, 5);
 }
 
-TEST(TerminalModel, ErasesFromTheCursorToTheEndOfTheLine) {
+TEST(TerminalModel, ErasesFromTheCursorToTheEndOfTheLineOrScreen) {
   const ScreenCase cases[] = {
+      {__LINE__, 10, 3, "abc\r\ndef\r\nghi\x1b[A\x1b[2D\x1b[J", {"abc", "d", ""}, 1, 1, false},
+      {__LINE__, 10, 2, "abc\r\ndef\x1b[2A\x1b[0J", {"abc", ""}, 0, 3, false},
       {__LINE__, 10, 2, "abcdef\x1b[3D\x1b[K", {"abc", ""}, 0, 3, false},
       {__LINE__, 10, 2, "abcdef\x1b[3D\x1b[0K", {"abc", ""}, 0, 3, false},
       {__LINE__, 10, 2, "abcdef\r\nxyz\x1b[A\x1b[K", {"abc", "xyz"}, 0, 3, false},
@@ -176,6 +178,20 @@ TEST(TerminalModel, ShowsBrokenUtf8AsReplacementAndKeepsIt) {
   EXPECT_EQ(screen.row(0), "�2J|�x|��|�|�|�");
   EXPECT_EQ(screen.unknown(),
             (Rows{"\x9b", "\xc3", "\xc0", "\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xe2\x98"}));
+}
+
+TEST(TerminalModel, ResizedTheRowsAreCutOrFilledOutAndTheCursorStaysInside) {
+  TerminalModel screen(8, 2);
+  screen.write("abcdefgh");
+  EXPECT_TRUE(screen.wrapPending());
+  screen.resize(4);
+  EXPECT_EQ(screen.rows(), (Rows{"abcd", ""}));
+  EXPECT_EQ(screen.cursorColumn(), 3);
+  EXPECT_FALSE(screen.wrapPending());
+  screen.resize(6);
+  screen.write("xyz");
+  EXPECT_EQ(screen.rows(), (Rows{"abcxyz", ""}));
+  EXPECT_TRUE(screen.wrapPending());
 }
 
 TEST(TerminalModel, StartsWhereTheCursorIsPut) {
