@@ -104,12 +104,14 @@ void ReportLayouts::row(const RowStyle& style, const SatelliteEntry& entry,
 
 void ReportLayouts::listedScreenRow(const SatelliteEntry& entry, std::string_view longitude,
                                     const PointingResult& result) {
-  listedRow({kScreen, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "}, entry, longitude, result);
+  listedRow({kScreen, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "}, entry, longitude,
+            result);
 }
 
 void ReportLayouts::listedPrinterRow(const SatelliteEntry& entry, std::string_view longitude,
                                      const PointingResult& result) {
-  listedRow({kPrinter, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "}, entry, longitude, result);
+  listedRow({kPrinter, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "}, entry, longitude,
+            result);
 }
 
 void ReportLayouts::listedRow(const RowStyle& style, const SatelliteEntry& entry,
