@@ -7,8 +7,8 @@
 
 #include "catalogue/catalogue_cursor.h"
 #include "catalogue/satellite_entry.h"
-#include "numeric_model/numeric_types.h"
 #include "items/item_stop.h"
+#include "numeric_model/numeric_types.h"
 
 namespace arcscope {
 

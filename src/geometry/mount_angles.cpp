@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "numeric_model/arithmetic.h"
 #include "geometry/formula_constants.h"
 #include "geometry/power.h"
-#include "numeric_model/stored_single.h"
 #include "geometry/trigonometry.h"
+#include "numeric_model/arithmetic.h"
+#include "numeric_model/stored_single.h"
 
 namespace arcscope {
 

@@ -1,12 +1,12 @@
 #include "geometry/pointing.h"
 
 #include "geometry/arc_view.h"
-#include "numeric_model/arithmetic.h"
 #include "geometry/formula_constants.h"
 #include "geometry/power.h"
 #include "geometry/site_coordinates.h"
-#include "numeric_model/stored_single.h"
 #include "geometry/trigonometry.h"
+#include "numeric_model/arithmetic.h"
+#include "numeric_model/stored_single.h"
 
 namespace arcscope {
 

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "numeric_model/arithmetic.h"
 #include "geometry/formula_constants.h"
+#include "numeric_model/arithmetic.h"
 #include "numeric_model/stored_single.h"
 
 namespace arcscope {

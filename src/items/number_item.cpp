@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "faults/raise_fault.h"
 #include "items/decimal_number.h"
 #include "items/decimal_value.h"
 #include "items/filler.h"
 #include "items/item_finish.h"
 #include "items/radix_number.h"
 #include "items/type_mark.h"
-#include "faults/raise_fault.h"
 
 namespace arcscope {
 

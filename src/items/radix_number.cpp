@@ -1,7 +1,7 @@
 #include "items/radix_number.h"
 
-#include "items/filler.h"
 #include "faults/raise_fault.h"
+#include "items/filler.h"
 
 namespace arcscope {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "terminal/utf8_character.h"
 #include "terminal/cp437_glyphs.h"
+#include "terminal/utf8_character.h"
 
 namespace arcscope {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "terminal/cp437_glyphs.h"
 #include "table/text_table.h"
+#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 

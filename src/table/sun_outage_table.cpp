@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "terminal/cp437_glyphs.h"
 #include "sun_outage/outage_angle.h"
 #include "table/text_table.h"
+#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 
