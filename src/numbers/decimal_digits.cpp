@@ -1,15 +1,16 @@
 #include "numbers/decimal_digits.h"
 
+#include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 namespace arcscope {
 namespace {
 
 constexpr int kSignificantDigits = 16;
+
+__extension__ using Wide = unsigned __int128;
 
 // |value| = significand × 2^exponent with an odd significand.
 struct BinaryParts {
@@ -29,66 +30,135 @@ BinaryParts binaryParts(Single value) {
   return {significand, exponent};
 }
 
-// An exact decimal expansion held in an integer: expansion × 10^exponent.
-struct ShortExpansion {
-  std::uint64_t expansion;
-  int exponent;
+// The exact decimal expansion of a Single: the digits of an integer N,
+// most significant first, and the exponent with |value| = N × 10^exponent.
+// Every Single is such an N: m × 2^k for k ≥ 0, and m × 5^j × 10^−j for
+// k = −j, since 2^−j = 5^j / 10^j. N has at most 112 digits (m < 2^24,
+// j ≤ 149).
+struct ExactExpansion {
+  std::array<char, 120> text;
+  // The digits are text[first, text.size()).
+  std::size_t first = 0;
+  int exponent = 0;
+
+  void prepend(char digit) { text[--first] = digit; }
 };
 
-constexpr std::uint64_t kSeventeenDigitLimit = 100'000'000'000'000'000u;
+constexpr std::uint64_t kTenToNineteen = 10'000'000'000'000'000'000u;
 
-// The exact expansion when it has at most 17 significant digits. Only such
-// a value can end exactly halfway at the sixteenth digit, and std::to_chars
-// would round that tie to even where this system rounds half up.
-std::optional<ShortExpansion> shortExpansion(BinaryParts parts) {
+// m × 5^j < 2^128 up to j = 44 (5^44 < 2^103), which covers every Single
+// from about 2^−21 up; smaller ones take the limb path below.
+constexpr int kLargestWideFive = 44;
+
+constexpr auto kWidePowersOfFive = [] {
+  std::array<Wide, kLargestWideFive + 1> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}();
+
+// Writes `value` in decimal in front of the digits already written;
+// `width` > 0 pads it with leading zeros to that many digits.
+void prependDecimal(ExactExpansion& exact, std::uint64_t value, int width) {
+  int written = 0;
+  do {
+    exact.prepend(static_cast<char>('0' + value % 10));
+    value /= 10;
+    ++written;
+  } while (value != 0 || written < width);
+}
+
+void expandWide(ExactExpansion& exact, Wide integer) {
+  // Two cuts at 10^19 leave each part within 64 bits.
+  while (integer >> 64 != 0) {
+    prependDecimal(exact, static_cast<std::uint64_t>(integer % kTenToNineteen), 19);
+    integer /= kTenToNineteen;
+  }
+  prependDecimal(exact, static_cast<std::uint64_t>(integer), 0);
+}
+
+// m × 5^j for j beyond the wide range, in 32-bit limbs (371 bits at most),
+// written out nine digits at a time.
+void expandLimbs(ExactExpansion& exact, std::uint32_t significand, int fives) {
+  constexpr std::uint32_t kFiveToThirteen = 1'220'703'125u;
+  constexpr std::uint32_t kTenToNine = 1'000'000'000u;
+  std::array<std::uint32_t, 12> limbs{significand};  // limbs[0] is the lowest
+  std::size_t used = 1;
+  auto multiply = [&](std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+      carry += std::uint64_t{limbs[i]} * factor;
+      limbs[i] = static_cast<std::uint32_t>(carry);
+      carry >>= 32;
+    }
+    if (carry != 0) limbs[used++] = static_cast<std::uint32_t>(carry);
+  };
+  for (; fives >= 13; fives -= 13) multiply(kFiveToThirteen);
+  std::uint32_t rest = 1;
+  for (; fives > 0; --fives) rest *= 5;
+  multiply(rest);
+
+  while (true) {
+    std::uint64_t remainder = 0;
+    for (std::size_t i = used; i-- > 0;) {
+      remainder = (remainder << 32) | limbs[i];
+      limbs[i] = static_cast<std::uint32_t>(remainder / kTenToNine);
+      remainder %= kTenToNine;
+    }
+    while (used > 0 && limbs[used - 1] == 0) --used;
+    if (used == 0) {
+      prependDecimal(exact, remainder, 0);
+      return;
+    }
+    prependDecimal(exact, remainder, 9);
+  }
+}
+
+void expand(ExactExpansion& exact, BinaryParts parts) {
+  exact.first = exact.text.size();
   if (parts.exponent >= 0) {
-    // An integer below 2^63 cannot overflow the shift; larger ones have
-    // more than 17 digits.
-    if (parts.exponent > 39) return std::nullopt;
-    const std::uint64_t integer = std::uint64_t{parts.significand} << parts.exponent;
-    if (integer >= kSeventeenDigitLimit) return std::nullopt;
-    return ShortExpansion{integer, 0};
+    // m < 2^24 and k ≤ 104: the integer fits in 128 bits.
+    expandWide(exact, Wide{parts.significand} << parts.exponent);
+    exact.exponent = 0;
+    return;
   }
-  // significand / 2^j = significand × 5^j / 10^j, and 5^25 alone has 18 digits.
-  const int j = -parts.exponent;
-  if (j > 24) return std::nullopt;
-  std::uint64_t power = 1;
-  for (int i = 0; i < j; ++i) power *= 5;
-  if (parts.significand > (kSeventeenDigitLimit - 1) / power) return std::nullopt;
-  return ShortExpansion{parts.significand * power, -j};
+  const int fives = -parts.exponent;
+  if (fives <= kLargestWideFive) {
+    expandWide(exact, parts.significand * kWidePowersOfFive[static_cast<std::size_t>(fives)]);
+  } else {
+    expandLimbs(exact, parts.significand, fives);
+  }
+  exact.exponent = -fives;
 }
 
-DecimalDigits fromShortExpansion(char sign, ShortExpansion exact) {
-  if (exact.expansion >= kSeventeenDigitLimit / 10) {
-    const bool up = exact.expansion % 10 >= 5;
-    exact.expansion = exact.expansion / 10 + (up ? 1 : 0);
-    ++exact.exponent;
+// The first sixteen digits, half up on the first dropped one (every digit
+// after it is known exactly, so no tie is lost), trailing zeros removed.
+DecimalDigits rounded(char sign, ExactExpansion& exact) {
+  char* digits = exact.text.data() + exact.first;
+  auto count = static_cast<int>(exact.text.size() - exact.first);
+  int exponent = exact.exponent;
+  if (count > kSignificantDigits) {
+    const bool up = digits[kSignificantDigits] >= '5';
+    exponent += count - kSignificantDigits;
+    count = kSignificantDigits;
+    if (up) {
+      int at = count - 1;
+      for (; at >= 0 && digits[at] == '9'; --at) digits[at] = '0';
+      if (at < 0) {
+        // Sixteen nines become 10^16.
+        digits[0] = '1';
+        count = 1;
+        exponent += kSignificantDigits;
+      } else {
+        ++digits[at];
+      }
+    }
   }
-  while (exact.expansion % 10 == 0) {
-    exact.expansion /= 10;
-    ++exact.exponent;
+  while (count > 1 && digits[count - 1] == '0') {
+    --count;
+    ++exponent;
   }
-  return {sign, std::to_string(exact.expansion), exact.exponent};
-}
-
-// std::to_chars gives the correctly rounded digits of the exact binary
-// value; the conversion to double is exact.
-DecimalDigits fromToChars(char sign, Single magnitude) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude),
-                                    std::chars_format::scientific, kSignificantDigits - 1);
-  // text is "d.ddddddddddddddde±xx".
-  std::string digits(1, text[0]);
-  digits.append(text + 2, kSignificantDigits - 1);
-  int exponent = 0;
-  const char* exponentStart = text + kSignificantDigits + 2;
-  if (*exponentStart == '+') ++exponentStart;
-  std::from_chars(exponentStart, result.ptr, exponent);
-  exponent -= kSignificantDigits - 1;
-  const std::size_t last = digits.find_last_not_of('0');
-  exponent += static_cast<int>(digits.size() - 1 - last);
-  digits.resize(last + 1);
-  return {sign, std::move(digits), exponent};
+  return {sign, std::string(digits, static_cast<std::size_t>(count)), exponent};
 }
 
 }  // namespace
@@ -96,10 +166,9 @@ DecimalDigits fromToChars(char sign, Single magnitude) {
 DecimalDigits decimalDigits(Single value) {
   if (value == 0) return {' ', "0", 0};
   const char sign = std::signbit(value) ? '-' : ' ';
-  if (const auto exact = shortExpansion(binaryParts(value))) {
-    return fromShortExpansion(sign, *exact);
-  }
-  return fromToChars(sign, std::fabs(value));
+  ExactExpansion exact;
+  expand(exact, binaryParts(value));
+  return rounded(sign, exact);
 }
 
 }  // namespace arcscope
