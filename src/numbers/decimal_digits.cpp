@@ -1,5 +1,6 @@
 #include "numbers/decimal_digits.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -30,21 +31,18 @@ BinaryParts binaryParts(Single value) {
   return {significand, exponent};
 }
 
-// The exact decimal expansion of a Single: the digits of an integer N,
-// most significant first, and the exponent with |value| = N × 10^exponent.
-// Every Single is such an N: m × 2^k for k ≥ 0, and m × 5^j × 10^−j for
-// k = −j, since 2^−j = 5^j / 10^j. N has at most 112 digits (m < 2^24,
-// j ≤ 149).
-struct ExactExpansion {
-  std::array<char, 120> text;
-  // The digits are text[first, text.size()).
-  std::size_t first = 0;
-  int exponent = 0;
-
-  void prepend(char digit) { text[--first] = digit; }
+// Every Single is an integer N times a power of ten: m × 2^k for k ≥ 0, and
+// m × 5^j × 10^−j for k = −j, since 2^−j = 5^j / 10^j. N has at most 112
+// digits (m < 2^24, j ≤ 149). Only its first 17 digits matter: the
+// sixteenth rounds half up on the seventeenth.
+struct LeadingDigits {
+  // The first min(17, all) digits of N as an integer, below 10^17.
+  std::uint64_t digits;
+  // The power of ten of the last of them.
+  int exponent;
 };
 
-constexpr std::uint64_t kTenToNineteen = 10'000'000'000'000'000'000u;
+constexpr int kKeptForRounding = kSignificantDigits + 1;
 
 // m × 5^j < 2^128 up to j = 44 (5^44 < 2^103), which covers every Single
 // from about 2^−21 up; smaller ones take the limb path below.
@@ -57,29 +55,38 @@ constexpr auto kWidePowersOfFive = [] {
   return powers;
 }();
 
-// Writes `value` in decimal in front of the digits already written;
-// `width` > 0 pads it with leading zeros to that many digits.
-void prependDecimal(ExactExpansion& exact, std::uint64_t value, int width) {
-  int written = 0;
-  do {
-    exact.prepend(static_cast<char>('0' + value % 10));
-    value /= 10;
-    ++written;
-  } while (value != 0 || written < width);
+// 10^0 to 10^38, the largest below 2^128.
+constexpr auto kWidePowersOfTen = [] {
+  std::array<Wide, 39> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+// The number of decimal digits of `integer` ≥ 1: log10(2) ≈ 1233 / 4096
+// gives it from the bit width to within one.
+int decimalWidth(Wide integer) {
+  const auto high = static_cast<std::uint64_t>(integer >> 64);
+  const int bits = high != 0 ? 128 - std::countl_zero(high)
+                             : 64 - std::countl_zero(static_cast<std::uint64_t>(integer));
+  const int guess = (bits * 1233) >> 12;
+  return guess + (integer >= kWidePowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
-void expandWide(ExactExpansion& exact, Wide integer) {
-  // Two cuts at 10^19 leave each part within 64 bits.
-  while (integer >> 64 != 0) {
-    prependDecimal(exact, static_cast<std::uint64_t>(integer % kTenToNineteen), 19);
-    integer /= kTenToNineteen;
-  }
-  prependDecimal(exact, static_cast<std::uint64_t>(integer), 0);
+LeadingDigits leadingOfWide(Wide integer, int exponent) {
+  const int cut = decimalWidth(integer) - kKeptForRounding;
+  if (cut <= 0) return {static_cast<std::uint64_t>(integer), exponent};
+  const Wide divisor = kWidePowersOfTen[static_cast<std::size_t>(cut)];
+  // A 64-bit division where both fit, the 128-bit one otherwise.
+  const std::uint64_t digits =
+      integer >> 64 == 0 ? static_cast<std::uint64_t>(integer) / static_cast<std::uint64_t>(divisor)
+                         : static_cast<std::uint64_t>(integer / divisor);
+  return {digits, exponent + cut};
 }
 
 // m × 5^j for j beyond the wide range, in 32-bit limbs (371 bits at most),
-// written out nine digits at a time.
-void expandLimbs(ExactExpansion& exact, std::uint32_t significand, int fives) {
+// written out in decimal nine digits at a time, most significant first.
+LeadingDigits leadingOfLimbs(std::uint32_t significand, int fives) {
   constexpr std::uint32_t kFiveToThirteen = 1'220'703'125u;
   constexpr std::uint32_t kTenToNine = 1'000'000'000u;
   std::array<std::uint32_t, 12> limbs{significand};  // limbs[0] is the lowest
@@ -93,12 +100,15 @@ void expandLimbs(ExactExpansion& exact, std::uint32_t significand, int fives) {
     }
     if (carry != 0) limbs[used++] = static_cast<std::uint32_t>(carry);
   };
+  int exponent = -fives;
   for (; fives >= 13; fives -= 13) multiply(kFiveToThirteen);
   std::uint32_t rest = 1;
   for (; fives > 0; --fives) rest *= 5;
   multiply(rest);
 
-  while (true) {
+  std::array<char, 117> text;
+  std::size_t first = text.size();
+  while (used > 0) {
     std::uint64_t remainder = 0;
     for (std::size_t i = used; i-- > 0;) {
       remainder = (remainder << 32) | limbs[i];
@@ -106,59 +116,67 @@ void expandLimbs(ExactExpansion& exact, std::uint32_t significand, int fives) {
       remainder %= kTenToNine;
     }
     while (used > 0 && limbs[used - 1] == 0) --used;
-    if (used == 0) {
-      prependDecimal(exact, remainder, 0);
-      return;
+    for (int i = 0; i < 9 && (used > 0 || remainder != 0); ++i) {
+      text[--first] = static_cast<char>('0' + remainder % 10);
+      remainder /= 10;
     }
-    prependDecimal(exact, remainder, 9);
   }
+  const std::size_t count = text.size() - first;
+  const std::size_t taken = std::min<std::size_t>(count, kKeptForRounding);
+  std::uint64_t digits = 0;
+  for (std::size_t i = 0; i < taken; ++i) digits = digits * 10 + (text[first + i] - '0');
+  return {digits, exponent + static_cast<int>(count - taken)};
 }
 
-void expand(ExactExpansion& exact, BinaryParts parts) {
-  exact.first = exact.text.size();
+LeadingDigits leadingDigits(BinaryParts parts) {
   if (parts.exponent >= 0) {
     // m < 2^24 and k ≤ 104: the integer fits in 128 bits.
-    expandWide(exact, Wide{parts.significand} << parts.exponent);
-    exact.exponent = 0;
-    return;
+    return leadingOfWide(Wide{parts.significand} << parts.exponent, 0);
   }
   const int fives = -parts.exponent;
-  if (fives <= kLargestWideFive) {
-    expandWide(exact, parts.significand * kWidePowersOfFive[static_cast<std::size_t>(fives)]);
-  } else {
-    expandLimbs(exact, parts.significand, fives);
-  }
-  exact.exponent = -fives;
+  if (fives > kLargestWideFive) return leadingOfLimbs(parts.significand, fives);
+  return leadingOfWide(parts.significand * kWidePowersOfFive[static_cast<std::size_t>(fives)],
+                       -fives);
 }
 
-// The first sixteen digits, half up on the first dropped one (every digit
-// after it is known exactly, so no tie is lost), trailing zeros removed.
-DecimalDigits rounded(char sign, ExactExpansion& exact) {
-  char* digits = exact.text.data() + exact.first;
-  auto count = static_cast<int>(exact.text.size() - exact.first);
-  int exponent = exact.exponent;
-  if (count > kSignificantDigits) {
-    const bool up = digits[kSignificantDigits] >= '5';
-    exponent += count - kSignificantDigits;
-    count = kSignificantDigits;
-    if (up) {
-      int at = count - 1;
-      for (; at >= 0 && digits[at] == '9'; --at) digits[at] = '0';
-      if (at < 0) {
-        // Sixteen nines become 10^16.
-        digits[0] = '1';
-        count = 1;
-        exponent += kSignificantDigits;
-      } else {
-        ++digits[at];
-      }
-    }
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Sixteen digits, half up on the seventeenth (the first dropped digit
+// decides, so no tie is lost), trailing zeros removed. A carry to 10^16 loses
+// its zeros with the others.
+DecimalDigits rounded(char sign, LeadingDigits leading) {
+  // 10^16, the first number of seventeen digits.
+  constexpr std::uint64_t kSeventeenDigits = 10'000'000'000'000'000u;
+  if (leading.digits >= kSeventeenDigits) {
+    const bool up = leading.digits % 10 >= 5;
+    leading.digits = leading.digits / 10 + (up ? 1 : 0);
+    ++leading.exponent;
   }
-  while (count > 1 && digits[count - 1] == '0') {
-    --count;
-    ++exponent;
+  while (leading.digits % 10 == 0) {
+    leading.digits /= 10;
+    ++leading.exponent;
   }
-  return {sign, std::string(digits, static_cast<std::size_t>(count)), exponent};
+  // Two digits per division, from the last.
+  std::array<char, DigitString::kCapacity> text;
+  std::size_t first = text.size();
+  std::uint64_t rest = leading.digits;
+  for (; rest >= 100; rest /= 100) {
+    const auto pair = static_cast<std::size_t>(rest % 100) * 2;
+    first -= 2;
+    text[first] = kDigitPairs[pair];
+    text[first + 1] = kDigitPairs[pair + 1];
+  }
+  if (rest >= 10) {
+    first -= 2;
+    text[first] = kDigitPairs[rest * 2];
+    text[first + 1] = kDigitPairs[rest * 2 + 1];
+  } else {
+    text[--first] = static_cast<char>('0' + rest);
+  }
+  return {sign, std::string_view(text.data() + first, text.size() - first), leading.exponent};
 }
 
 }  // namespace
@@ -166,9 +184,7 @@ DecimalDigits rounded(char sign, ExactExpansion& exact) {
 DecimalDigits decimalDigits(Single value) {
   if (value == 0) return {' ', "0", 0};
   const char sign = std::signbit(value) ? '-' : ' ';
-  ExactExpansion exact;
-  expand(exact, binaryParts(value));
-  return rounded(sign, exact);
+  return rounded(sign, leadingDigits(binaryParts(value)));
 }
 
 }  // namespace arcscope
