@@ -124,7 +124,9 @@ LeadingDigits leadingOfLimbs(std::uint32_t significand, int fives) {
   const std::size_t count = text.size() - first;
   const std::size_t taken = std::min<std::size_t>(count, kKeptForRounding);
   std::uint64_t digits = 0;
-  for (std::size_t i = 0; i < taken; ++i) digits = digits * 10 + (text[first + i] - '0');
+  for (std::size_t i = 0; i < taken; ++i) {
+    digits = digits * 10 + static_cast<std::uint64_t>(text[first + i] - '0');
+  }
   return {digits, exponent + static_cast<int>(count - taken)};
 }
 
