@@ -21,8 +21,13 @@ def main():
     argv = sys.argv[1:]
     try:
         tty = os.open("/dev/tty", os.O_RDWR)
+        # Started in the background, the program stays there with make.
+        foreground = os.tcgetpgrp(tty) == os.getpgrp()
     except OSError:
-        os.execv(argv[0], argv)
+        foreground = False
+    if not foreground:
+        os.waitpid(os.posix_spawn(argv[0], argv, os.environ), 0)
+        return 0
     # Taking the terminal back from the background must not stop us.
     signal.signal(signal.SIGTTOU, signal.SIG_IGN)
     signal.signal(signal.SIGINT, signal.SIG_IGN)
