@@ -63,7 +63,7 @@ void fail(Sweep& sweep, std::uint32_t bits, const char* what, const std::string&
 }
 
 std::string shown(const DecimalDigits& d) {
-  return std::string(1, d.sign) + d.digits + " e" + std::to_string(d.exponent);
+  return std::string(1, d.sign).append(d.digits) + " e" + std::to_string(d.exponent);
 }
 
 // Returns false at a mismatch.
