@@ -1,8 +1,11 @@
 # make run       builds the program alone, quietly, and starts it here
 # make test      builds everything and runs every test
 # make           builds what the build directory is configured for
-# make install   installs the program and its manual page (PREFIX, DESTDIR)
+# make install   installs the programs and their manual pages (PREFIX, DESTDIR)
 # make package   builds a Debian package in $(BUILD)-package
+# The source tree: `make -f path/to/Makefile run` starts the program in the
+# current directory.
+SOURCE := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
 BUILD ?= build
 PACKAGE_BUILD ?= $(BUILD)-package
 PREFIX ?= /usr/local
@@ -10,33 +13,44 @@ JOBS ?= $(shell nproc)
 # Under `make -j` the build shares make's job slots instead of its own -j.
 PARALLEL = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j $(JOBS))
 
-.PHONY: all run test program install package clean
+.PHONY: all run test program programs install package clean
 
 all:
 	@test -f $(BUILD)/Makefile || cmake -S . -B $(BUILD)
 	+cmake --build $(BUILD) $(PARALLEL)
 
 # The program alone needs no GoogleTest: a build directory made here has
-# the tests off until `make test` turns them on. Only compiler messages
-# reach the screen.
+# the tests off until `make test` turns them on. At a terminal one line
+# shows how far the build is; a build with nothing to do prints nothing.
 program:
-	@test -f $(BUILD)/Makefile || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=OFF >/dev/null
-	+@cmake --build $(BUILD) --target arcscope $(PARALLEL) >/dev/null
+	+@sh $(SOURCE)/scripts/quiet_build.sh $(BUILD) arcscope -DARCSCOPE_TESTS=OFF -- $(PARALLEL)
 
-# At a terminal the program runs as a job of its own (set -m), so that
-# Ctrl+C reaches the program alone and make reports no interrupt. Its exit
-# status is left out on purpose, so that make adds no error line after a
-# fault report or *Break*: start build/arcscope directly to read it.
+# At a terminal the program runs as a job of its own (scripts/foreground_job.py),
+# so that Ctrl+C reaches the program alone, make reports no interrupt, and
+# `kill -TSTP` then `fg` stop and continue it as when it is started
+# directly. Its exit status is left out on purpose, so that make adds no
+# error line after a fault report or *Break*: start build/arcscope directly
+# to read it.
 run: program
-	@if { true </dev/tty; } 2>/dev/null; then set -m; fi; $(abspath $(BUILD))/arcscope; exit 0
+	@if { true </dev/tty; } 2>/dev/null && command -v python3 >/dev/null; then \
+	  exec python3 $(SOURCE)/scripts/foreground_job.py $(abspath $(BUILD))/arcscope; fi; \
+	  $(abspath $(BUILD))/arcscope; exit 0
 
+# First the Debian packages the build and the tests use: installed when
+# missing (as root or through sudo), or the apt-get line to run and status 2.
 test:
+	@sh scripts/dependencies.sh
 	@grep -qs '^ARCSCOPE_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && test -f $(BUILD)/Makefile \
 	  || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=ON
 	+cmake --build $(BUILD) $(PARALLEL)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-install: program
+# Everything that is installed: the program and its companion tools.
+programs:
+	@test -f $(BUILD)/Makefile || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=OFF >/dev/null
+	+@cmake --build $(BUILD) --target arcscope arcscope-chart arcscope-table $(PARALLEL) >/dev/null
+
+install: programs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 package:

@@ -29,7 +29,7 @@ import time
 
 ANSWERS = b"N\r\nSITE 1\r\n43.02\r\n87.55\r\n"
 HERE = os.path.dirname(os.path.abspath(__file__))
-TARGETS = {"wall": 1.2, "instructions": 2.5}
+TARGETS = {"wall": 1.0, "instructions": 1.5}
 PEAK_TARGET_KIB = 1.5 * 1024
 
 
@@ -137,13 +137,14 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
     print("piped run, %d rounds, LC_ALL=%s, %s" % (options.rounds, options.locale, program))
-    print("%-9s %10s %6s %13s %6s %9s %9s %7s %11s" %
-          ("", "wall us", "x cat", "instructions", "x cat", "peak KiB", "syscalls", "writes",
-           "sigactions"))
+    print("%-9s %10s %6s %13s %6s %9s %6s %9s %7s %11s" %
+          ("", "wall us", "x cat", "instructions", "x cat", "peak KiB", "x cat", "syscalls",
+           "writes", "sigactions"))
     for name in programs:
-        print("%-9s %10.0f %6s %13s %6s %9s %9s %7s %11s" % (
+        print("%-9s %10.0f %6s %13s %6s %9s %6s %9s %7s %11s" % (
             name, medians[name], ratio(medians[name], medians["cat"]), counts[name],
-            ratio(counts[name], counts["cat"]), peaks[name], *calls[name]))
+            ratio(counts[name], counts["cat"]), peaks[name], ratio(peaks[name], peaks["cat"]),
+            *calls[name]))
     met = lambda ok: "met" if ok else "NOT met"
     print("wall %s x cat (target %.1f): %s" % (
         ratio(medians["arcscope"], medians["cat"]), TARGETS["wall"],

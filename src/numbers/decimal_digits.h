@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "numbers/digit_string.h"
 #include "numeric_model/numeric_types.h"
 
 namespace arcscope {
@@ -13,7 +12,7 @@ struct DecimalDigits {
   // ' ' for zero (a negative zero too) and positive values, '-' otherwise.
   char sign;
   // 1 to 16 digits, the first not zero, no trailing zeros; zero is "0".
-  std::string digits;
+  DigitString digits;
   // 0 for zero.
   int exponent;
 

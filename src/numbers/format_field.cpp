@@ -37,19 +37,23 @@ std::string repeated(int count, char fill) {
 // `field.after` fraction digits.
 std::string layOut(const DecimalDigits& number, int integerDigits, Placement placement,
                    const NumberField& field) {
-  const std::string& digits = number.digits;
+  const std::string_view digits = number.digits;
+  // One string grown in place: a field's text stays within the string's
+  // own small buffer.
   std::string text = repeated(placement.blanks, ' ');
   if (number.sign == '-') text += '-';
   if (placement.zeroBeforePoint) text += '0';
   const auto integerCount = static_cast<std::size_t>(std::max(integerDigits, 0));
-  text.append(digits, 0, integerCount);
+  text.append(digits.substr(0, integerCount));
   if (integerCount > digits.size()) text.append(integerCount - digits.size(), '0');
   if (!field.point) return text;
 
-  std::string fraction = repeated(std::min(-integerDigits, field.after), '0');
-  if (integerCount < digits.size()) fraction.append(digits, integerCount);
-  fraction.resize(static_cast<std::size_t>(field.after), '0');
-  return text + "." + fraction;
+  text += '.';
+  const std::size_t fractionStart = text.size();
+  text.append(static_cast<std::size_t>(std::max(std::min(-integerDigits, field.after), 0)), '0');
+  if (integerCount < digits.size()) text.append(digits.substr(integerCount));
+  text.resize(fractionStart + static_cast<std::size_t>(field.after), '0');
+  return text;
 }
 
 std::string withOverflowMarker(const std::string& number) {

@@ -13,25 +13,25 @@ constexpr int kFreeDigits = 7;
 
 std::string formatFree(Single value) {
   const DecimalDigits number = roundDigits(decimalDigits(value), kFreeDigits);
-  const std::string& digits = number.digits;
+  const std::string_view digits = number.digits;
   const int count = static_cast<int>(digits.size());
   const int integerDigits = count + number.exponent;
 
   std::string text(1, number.sign);
   if (number.exponent < -kFreeDigits || integerDigits > kFreeDigits) {
     text += digits[0];
-    if (count > 1) text.append(".").append(digits, 1);
+    if (count > 1) text.append(".").append(digits.substr(1));
     // The exponent is the power of ten of the first digit.
     return text + exponentText(integerDigits - 1);
   }
   if (integerDigits >= count) {
-    return text + digits + std::string(static_cast<std::size_t>(integerDigits - count), '0');
+    return text.append(digits).append(static_cast<std::size_t>(integerDigits - count), '0');
   }
   if (integerDigits > 0) {
     const auto split = static_cast<std::size_t>(integerDigits);
-    return text.append(digits, 0, split).append(".").append(digits, split);
+    return text.append(digits.substr(0, split)).append(".").append(digits.substr(split));
   }
-  return text + "." + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
+  return text.append(".").append(static_cast<std::size_t>(-integerDigits), '0').append(digits);
 }
 
 }  // namespace arcscope

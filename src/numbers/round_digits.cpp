@@ -3,13 +3,13 @@
 namespace arcscope {
 
 DecimalDigits roundDigits(DecimalDigits number, int count) {
-  std::string& digits = number.digits;
+  DigitString& digits = number.digits;
   const auto kept = static_cast<std::size_t>(count);
   if (kept >= digits.size()) return number;
 
   const bool up = digits[kept] >= '5';
   number.exponent += static_cast<int>(digits.size() - kept);
-  digits.resize(kept);
+  digits.shorten(kept);
   if (up) {
     // A nine that overflows becomes a trailing zero, dropped at once.
     while (!digits.empty() && digits.back() == '9') {
@@ -17,13 +17,13 @@ DecimalDigits roundDigits(DecimalDigits number, int count) {
       ++number.exponent;
     }
     if (digits.empty()) {
-      digits.assign(1, '1');
+      digits.assign("1");
     } else {
       ++digits.back();
     }
   }
   if (digits.empty()) {
-    digits.assign(1, '0');
+    digits.assign("0");
     number.exponent = 0;
     return number;
   }

@@ -5,7 +5,8 @@
 // (sixteen digits rounded again to seven) differ from the seven-digit
 // rounding of the exact value, which the free format accepts.
 //
-// Usage: exhaustive_digits [first-bits last-bits], in hexadecimal.
+// Usage: exhaustive_digits [first-bits last-bits], in hexadecimal; every
+// core unless ARCSCOPE_SWEEP_THREADS says how many threads.
 
 #include <atomic>
 #include <bit>
@@ -21,9 +22,9 @@
 #include <vector>
 
 #include "exact_rounding_check.h"
-#include "reference_free_format.h"
 #include "numbers/decimal_digits.h"
 #include "numbers/free_format.h"
+#include "reference_free_format.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void fail(Sweep& sweep, std::uint32_t bits, const char* what, const std::string&
 }
 
 std::string shown(const DecimalDigits& d) {
-  return std::string(1, d.sign) + d.digits + " e" + std::to_string(d.exponent);
+  return std::string(1, d.sign).append(d.digits) + " e" + std::to_string(d.exponent);
 }
 
 // Returns false at a mismatch.
@@ -114,7 +115,11 @@ int main(int argc, char** argv) {
   sweep.first = argc == 3 ? std::strtoull(argv[1], nullptr, 16) : 0;
   sweep.last = argc == 3 ? std::strtoull(argv[2], nullptr, 16) : 0xFFFFFFFFu;
   sweep.next = sweep.first;
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  // ARCSCOPE_SWEEP_THREADS caps the threads on a shared machine.
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  if (const char* cap = std::getenv("ARCSCOPE_SWEEP_THREADS")) {
+    threads = std::max(1u, static_cast<unsigned>(std::strtoul(cap, nullptr, 10)));
+  }
 
   const auto started = std::chrono::steady_clock::now();
   std::vector<std::thread> workers;

@@ -45,9 +45,12 @@ def test_make_install_puts_program_and_manual_under_destdir_and_prefix():
         check("installed files", files == ["opt/arcscope/bin/arcscope",
                                            "opt/arcscope/bin/arcscope-chart",
                                            "opt/arcscope/bin/arcscope-table",
-                                           "opt/arcscope/share/man/man1/arcscope-chart.1",
-                                           "opt/arcscope/share/man/man1/arcscope-table.1",
-                                           "opt/arcscope/share/man/man1/arcscope.1"], files)
+                                           "opt/arcscope/share/doc/arcscope/changelog.gz",
+                                           "opt/arcscope/share/doc/arcscope/copyright",
+                                           "opt/arcscope/share/lintian/overrides/arcscope",
+                                           "opt/arcscope/share/man/man1/arcscope-chart.1.gz",
+                                           "opt/arcscope/share/man/man1/arcscope-table.1.gz",
+                                           "opt/arcscope/share/man/man1/arcscope.1.gz"], files)
         program = os.path.join(stage, "opt/arcscope/bin/arcscope")
         if os.path.exists(program):
             check("program executable", os.access(program, os.X_OK))

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The link of the program: a static position-independent executable (no
-dynamic loader, address-space randomisation kept) with full RELRO."""
+"""The link of a program as it is installed (ARCSCOPE names arcscope or
+arcscope-chart): a static position-independent executable (no dynamic
+loader, address-space randomisation kept) with full RELRO."""
 
 import subprocess
 import sys

@@ -10,7 +10,8 @@ The run prints with ARCSCOPE_PRINTER='|lp -h SOCKET -d QUEUE -o raw', and
 the bytes that reach the queue's device must be those that the same run
 sends to '|cat > file'. The scheduler is stopped whatever happens.
 
-Exits 77 (skipped) where cupsd, lpadmin or lp is not installed."""
+Fails where cupsd, lpadmin or lp is not installed: scripts/dependencies.sh
+installs them."""
 
 import os
 import shutil
@@ -162,6 +163,6 @@ def test_hardcopy_through_the_spooler_reaches_the_queue_byte_for_byte():
 
 if __name__ == "__main__":
     if not all(shutil.which(p) for p in (CUPSD, LPADMIN, "lp", "lpstat")):
-        print("skipped: CUPS (cups, cups-client) is not installed")
-        sys.exit(77)
+        print("FAIL: CUPS (cups, cups-client) is not installed; scripts/dependencies.sh installs it")
+        sys.exit(1)
     sys.exit(run_tests(globals()))

@@ -131,7 +131,7 @@ inline bool isHalfUpRounding(Single value, std::uint64_t digits, int count, int 
 inline bool isDecimalReading(Single value, const DecimalDigits& reading) {
   if (value == 0) return reading == DecimalDigits{' ', "0", 0};
   if (reading.sign != (std::signbit(value) ? '-' : ' ')) return false;
-  const std::string& digits = reading.digits;
+  const std::string_view digits = reading.digits;
   if (digits.empty() || digits.size() > 16 || digits.front() == '0' || digits.back() == '0') {
     return false;
   }

@@ -1,0 +1,48 @@
+#!/bin/sh
+# Checks that the Debian packages the build and the tests use are installed,
+# and installs the missing ones with apt-get when it can (as root, or through
+# sudo without a password). When it cannot, it names the one command to run
+# and exits with status 2 before anything is built. Prints nothing when
+# everything is there.
+# Usage: scripts/dependencies.sh
+set -eu
+
+# One list for `make test` and .ci/run. util-linux (setpriv) and mount
+# (losetup) serve the whole runs against hostile files; groff-base and man-db
+# the manual page checks; cups and cups-client the spooler runs; lintian the
+# package check; valgrind and strace the start-up benchmark; tmux the runs
+# at a real terminal.
+packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+libexpat1-dev python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
+groff-base man-db cups cups-client lintian tmux"
+
+missing=""
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages 2>/dev/null || true)
+for package in $packages; do
+  # dpkg-query names an architecture-qualified package without its suffix.
+  printf '%s\n' "$installed" | grep -q "^ii  *$package\$" || missing="$missing $package"
+done
+[ -z "$missing" ] && exit 0
+missing=${missing# }
+
+if [ "$(id -u)" -eq 0 ]; then
+  run_as_root=""
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  run_as_root="sudo -n"
+else
+  echo "arcscope needs Debian packages that are not installed; run:" >&2
+  echo "  sudo apt-get install -y $missing" >&2
+  exit 2
+fi
+
+echo "installing Debian packages for the build and the tests: $missing"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+export DEBIAN_FRONTEND=noninteractive
+# $run_as_root and $missing are word lists on purpose.
+# shellcheck disable=SC2086
+if ! { $run_as_root apt-get update -q && $run_as_root apt-get install -y -q $missing; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "apt-get could not install: $missing" >&2
+  exit 1
+fi

@@ -1,0 +1,69 @@
+#!/bin/sh
+# Builds one target of a CMake build directory (configured first when it is
+# not) and shows how far it is on one line of the terminal, the percent
+# updated in place, instead of the build's own lines: "building arcscope:
+# 42%". A build with nothing to do prints nothing. When the build fails,
+# its messages follow the line.
+# Usage: scripts/quiet_build.sh BUILD-DIRECTORY TARGET [CMAKE-OPTION...] [-- BUILD-OPTION...]
+set -u
+build=$1
+target=$2
+shift 2
+configure=""
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+  configure="$configure $1"
+  shift
+done
+[ $# -gt 0 ] && shift
+
+# The progress line only where standard output is a terminal.
+if [ -t 1 ]; then show=yes; else show=no; fi
+shown=no
+progress() {
+  [ "$show" = yes ] || return 0
+  printf '\rbuilding %s: %s\033[K' "$target" "$1"
+  shown=yes
+}
+finish() {
+  if [ "$shown" = yes ]; then printf '\n'; fi
+}
+
+log=$(mktemp)
+trap 'rm -f "$log" "$log.status"' EXIT
+if [ ! -f "$build/Makefile" ]; then
+  progress "configuring"
+  # $configure is a word list on purpose.
+  # shellcheck disable=SC2086
+  if ! cmake -S "$(dirname "$0")/.." -B "$build" $configure >"$log" 2>&1; then
+    finish
+    cat "$log" >&2
+    exit 1
+  fi
+fi
+{
+  cmake --build "$build" --target "$target" "$@" 2>"$log"
+  echo $? >"$log.status"
+} | while IFS= read -r line; do
+  case $line in
+    # Under make the lines may come coloured: the percent is what stands
+    # between "[" and "%]".
+    *"["*"%] "*Building" "* | *"["*"%] "*Linking" "*)
+      percent=${line%%"%]"*}
+      percent=${percent##*"["}
+      progress "${percent##* }%"
+      ;;
+  esac
+  # The subshell's state does not outlive the pipe: a mark tells that a
+  # line was shown.
+  [ "$show" = yes ] && [ "$shown" = yes ] && : >"$log.shown"
+done
+status=$(cat "$log.status")
+if [ -f "$log.shown" ]; then
+  rm -f "$log.shown"
+  shown=yes
+fi
+finish
+if [ "$status" -ne 0 ]; then
+  cat "$log" >&2
+  exit "$status"
+fi

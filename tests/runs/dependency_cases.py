@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""scripts/dependencies.sh against stand-ins for dpkg-query, id, sudo and
+apt-get on PATH, so that no package on this machine is touched: nothing to
+do, an install as root and through sudo, the refusal with the apt-get line
+when neither is possible, and a failed install."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from harness import check, run_tests
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "scripts", "dependencies.sh")
+
+# Each stand-in reads its part from the environment; apt-get writes what it
+# was asked into STUB_LOG.
+STUBS = {
+    "dpkg-query": """#!/bin/sh
+for a in "$@"; do
+  case "$a" in -*) continue ;; esac
+  case " $STUB_MISSING " in *" $a "*) echo "dpkg-query: no packages found matching $a" >&2 ;;
+                          *) echo "ii  $a" ;; esac
+done
+""",
+    "id": "#!/bin/sh\necho \"$STUB_UID\"\n",
+    "sudo": """#!/bin/sh
+[ "$STUB_SUDO" = yes ] || exit 1
+[ "$1" = -n ] && shift
+echo "sudo $*" >>"$STUB_LOG"
+exec "$@"
+""",
+    "apt-get": "#!/bin/sh\necho \"apt-get $*\" >>\"$STUB_LOG\"\nexit \"${STUB_APT_STATUS:-0}\"\n",
+}
+
+
+def run_script(missing="", uid="0", sudo="no", apt_status="0"):
+    stubs = tempfile.mkdtemp(prefix="arcscope-deps-")
+    try:
+        for name, text in STUBS.items():
+            path = os.path.join(stubs, name)
+            with open(path, "w") as f:
+                f.write(text)
+            os.chmod(path, 0o755)
+        log = os.path.join(stubs, "log")
+        env = {"PATH": stubs + ":/usr/bin:/bin", "STUB_MISSING": missing, "STUB_UID": uid,
+               "STUB_SUDO": sudo, "STUB_APT_STATUS": apt_status, "STUB_LOG": log}
+        done = subprocess.run(["sh", SCRIPT], env=env, capture_output=True)
+        calls = open(log).read().splitlines() if os.path.exists(log) else []
+        return done, calls
+    finally:
+        shutil.rmtree(stubs, ignore_errors=True)
+
+
+def test_nothing_missing_prints_nothing_and_installs_nothing():
+    done, calls = run_script()
+    check("status 0", done.returncode == 0, done)
+    check("silent", done.stdout == b"" and done.stderr == b"", done)
+    check("no apt-get", calls == [], calls)
+
+
+def test_missing_packages_are_installed_as_root_or_through_sudo():
+    update, install = "apt-get update -q", "apt-get install -y -q cups lintian"
+    through_sudo = ["sudo true", "sudo " + update, update, "sudo " + install, install]
+    for uid, sudo, expected in (("0", "no", [update, install]), ("1000", "yes", through_sudo)):
+        done, calls = run_script(missing="cups lintian", uid=uid, sudo=sudo)
+        check("status 0 (uid %s)" % uid, done.returncode == 0, done)
+        check("one line says what it installs (uid %s)" % uid, done.stdout ==
+              b"installing Debian packages for the build and the tests: cups lintian\n", done.stdout)
+        check("update first, then the missing ones (uid %s)" % uid, calls == expected, calls)
+
+
+def test_without_root_or_sudo_it_stops_with_the_apt_get_line():
+    done, calls = run_script(missing="python3-pyte", uid="1000")
+    check("status 2", done.returncode == 2, done)
+    check("the line to run", b"\n  sudo apt-get install -y python3-pyte\n" in done.stderr, done.stderr)
+    check("no apt-get", calls == [], calls)
+
+
+def test_a_failed_install_fails_and_shows_apt_get_output():
+    done, _ = run_script(missing="cups", apt_status="100")
+    check("status 1", done.returncode == 1, done)
+    check("apt-get's words are shown", b"could not install: cups" in done.stderr, done.stderr)
+
+
+if __name__ == "__main__":
+    sys.exit(run_tests(globals()))
