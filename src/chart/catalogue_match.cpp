@@ -22,16 +22,6 @@ std::vector<SatelliteEntry> catalogueRowsFor(std::span<const ResultRow> rows) {
   return entries;
 }
 
-namespace {
-
-std::string utf8Of(const std::string& cp437) {
-  std::string text;
-  for (char c : cp437) appendCp437Utf8(static_cast<unsigned char>(c), text);
-  return text;
-}
-
-}  // namespace
-
 std::vector<SatelliteEntry> listedRowsFor(std::span<const ResultRow> rows,
                                           std::span<const ListedSatellite> satellites) {
   // The satellites at each position, and how many of them rows have taken.
@@ -46,8 +36,8 @@ std::vector<SatelliteEntry> listedRowsFor(std::span<const ResultRow> rows,
     const auto there = at.find(tenthsEast);
     if (there != at.end() && taken[tenthsEast] < there->second.size()) {
       const ListedSatellite& satellite = *there->second[taken[tenthsEast]++];
-      entry.name = utf8Of(satellite.name);
-      entry.band = utf8Of(satellite.band);
+      entry.name = cp437TextUtf8(satellite.name);
+      entry.band = cp437TextUtf8(satellite.band);
     }
     entries.push_back(std::move(entry));
   }

@@ -21,12 +21,14 @@ EarthVector arcPoint(double eastLongitude) {
   return {radius * std::cos(lambda), radius * std::sin(lambda), 0.0};
 }
 
-EarthVector lineOfSight(SiteDegrees site, double eastLongitude) {
-  const EarthVector from = sitePoint(site);
-  const EarthVector to = arcPoint(eastLongitude);
+EarthVector unitToward(EarthVector from, EarthVector to) {
   const EarthVector d{to.x - from.x, to.y - from.y, to.z - from.z};
   const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   return {d.x / length, d.y / length, d.z / length};
+}
+
+EarthVector lineOfSight(SiteDegrees site, double eastLongitude) {
+  return unitToward(sitePoint(site), arcPoint(eastLongitude));
 }
 
 }  // namespace arcscope

@@ -26,6 +26,8 @@ struct SiteDegrees {
 EarthVector sitePoint(SiteDegrees site);
 // The satellite at eastLongitude degrees, on the arc of radius 1 / kEarthOverArcRadius.
 EarthVector arcPoint(double eastLongitude);
+// The unit vector from `from` toward `to`.
+EarthVector unitToward(EarthVector from, EarthVector to);
 // The unit vector from the site toward the satellite at eastLongitude.
 EarthVector lineOfSight(SiteDegrees site, double eastLongitude);
 

@@ -21,11 +21,7 @@ EarthVector sunPosition(double julianDayUtc) {
 }
 
 EarthVector sunLineOfSight(SiteDegrees site, double julianDayUtc) {
-  const EarthVector sun = sunPosition(julianDayUtc);
-  const EarthVector from = sitePoint(site);
-  const EarthVector d{sun.x - from.x, sun.y - from.y, sun.z - from.z};
-  const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  return {d.x / length, d.y / length, d.z / length};
+  return unitToward(sitePoint(site), sunPosition(julianDayUtc));
 }
 
 }  // namespace arcscope

@@ -10,12 +10,6 @@ namespace arcscope {
 
 namespace {
 
-std::string utf8Of(const std::string& cp437) {
-  std::string out;
-  for (const char c : cp437) appendCp437Utf8(static_cast<unsigned char>(c), out);
-  return out;
-}
-
 std::string variationText(double degrees) {
   const Cell magnitude = decimalCell(std::fabs(degrees), 2);
   if (magnitude.text == "0.00") return "0.00";
@@ -77,8 +71,8 @@ TableCells installerCells(const InstallerTable& table) {
   for (const InstallerRow& row : table.rows) {
     cells.rows.push_back({
         textCell(positionText(row.position.tenthsEast)),
-        textCell(utf8Of(row.position.name)),
-        textCell(utf8Of(row.position.band)),
+        textCell(cp437TextUtf8(row.position.name)),
+        textCell(cp437TextUtf8(row.position.band)),
         singleCell(row.pointing.azimuth, 2),
         singleCell(row.pointing.elevation, 2),
         bearingCell(row.compassAzimuth, 2),
@@ -101,8 +95,8 @@ std::string installerText(const InstallerTable& table) {
   for (const InstallerRow& row : table.rows) {
     // Names are cut as the report holds them, one byte a character.
     rows.push_back(
-        {positionText(row.position.tenthsEast), utf8Of(row.position.name.substr(0, 13)),
-         utf8Of(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
+        {positionText(row.position.tenthsEast), cp437TextUtf8(row.position.name.substr(0, 13)),
+         cp437TextUtf8(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
          singleCell(row.pointing.elevation, 1).text, bearingCell(row.compassAzimuth, 1).text,
          skewCell(row.skew, 1).text, decimalCell(row.motorAngle, 1).text, usalsText(row.command),
          row.visible ? "yes" : "no"});

@@ -10,12 +10,6 @@ namespace arcscope {
 
 namespace {
 
-std::string utf8Of(const std::string& cp437) {
-  std::string out;
-  for (const char c : cp437) appendCp437Utf8(static_cast<unsigned char>(c), out);
-  return out;
-}
-
 std::string isoDate(CivilDate date) {
   char text[48];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
@@ -97,7 +91,7 @@ TableCells sunOutageCells(const SunOutageTable& table) {
     const SeasonOutage& o = row.outage;
     cells.rows.push_back({
         textCell(positionText(row.position.tenthsEast)),
-        textCell(utf8Of(row.position.name)),
+        textCell(cp437TextUtf8(row.position.name)),
         textCell(std::string(seasonName(o.season))),
         textCell(isoDate(o.firstDay)),
         textCell(isoDate(o.lastDay)),
@@ -118,10 +112,10 @@ std::string sunOutageText(const SunOutageTable& table) {
   for (const SunOutageRow& row : table.rows) {
     const SeasonOutage& o = row.outage;
     // Names are cut as the report holds them, one byte a character.
-    rows.push_back({positionText(row.position.tenthsEast), utf8Of(row.position.name.substr(0, 13)),
-                    std::string(seasonName(o.season)), isoDate(o.firstDay), isoDate(o.lastDay),
-                    isoDate(o.peakDay), clockTime(o.peakMinute),
-                    decimalCell(o.maxMinutes, 1).text});
+    rows.push_back(
+        {positionText(row.position.tenthsEast), cp437TextUtf8(row.position.name.substr(0, 13)),
+         std::string(seasonName(o.season)), isoDate(o.firstDay), isoDate(o.lastDay),
+         isoDate(o.peakDay), clockTime(o.peakMinute), decimalCell(o.maxMinutes, 1).text});
   }
   return textTable(headLines(table), columns, rows);
 }

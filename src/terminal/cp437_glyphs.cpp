@@ -58,4 +58,10 @@ std::optional<unsigned char> cp437CodeFor(char32_t point) {
 
 void appendCp437Utf8(unsigned char code, std::string& out) { appendUtf8(cp437Glyph(code), out); }
 
+std::string cp437TextUtf8(std::string_view codes) {
+  std::string out;
+  for (const char c : codes) appendCp437Utf8(static_cast<unsigned char>(c), out);
+  return out;
+}
+
 }  // namespace arcscope

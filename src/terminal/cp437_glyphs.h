@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace arcscope {
 
@@ -19,5 +20,8 @@ std::optional<unsigned char> cp437CodeFor(char32_t point);
 
 // Appends the UTF-8 bytes of cp437Glyph(code) to out.
 void appendCp437Utf8(unsigned char code, std::string& out);
+// A text of 8-bit codes (a name of a satellite list, say) as the UTF-8 of
+// its glyphs.
+std::string cp437TextUtf8(std::string_view codes);
 
 }  // namespace arcscope
