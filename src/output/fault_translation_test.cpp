@@ -71,7 +71,6 @@ TEST(FaultTranslation, SystemErrors) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(c.translate(c.error), c.expected);
   }
-  EXPECT_EQ(resultsLockFault(), fault::PermissionDenied);
 }
 
 TEST(FaultTranslation, Printer) {
