@@ -37,7 +37,7 @@ VariationUsed variationFor(const TableOptions& options, const SiteDegrees& site)
   if (options.magneticVariation) {
     return {*options.magneticVariation, "given with --magnetic-variation"};
   }
-  const CalendarDate date = options.date.value_or(today());
+  const CivilDate date = options.date.value_or(today());
   const double year = decimalYear(date);
   if (year < kWmm2025ValidFrom || year > kWmm2025ValidUntil) {
     throw UsageError("--date: " + dateText(date) + (options.date ? "" : " (today)") +

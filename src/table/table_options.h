@@ -23,7 +23,7 @@ struct TableOptions {
   std::optional<TableSite> site;
   // The satellite list to read; empty for the built-in rows.
   std::string satellites;
-  std::optional<CalendarDate> date;
+  std::optional<CivilDate> date;
   // Degrees, east positive: given, it stands in for the model.
   std::optional<double> magneticVariation;
   bool visibleOnly = false;
