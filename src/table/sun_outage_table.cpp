@@ -27,8 +27,7 @@ Cell givenCell(double value) {
 std::vector<std::string> headLines(const SunOutageTable& table) {
   const SunOutageRequest& r = table.request;
   return {
-      "SUN OUTAGES " + std::to_string(r.year) + " FOR " + siteDegreesText(table.site) +
-          " (DEGREES.MINUTES " + siteDegreesMinutesText(table.site) + ")",
+      "SUN OUTAGES " + std::to_string(r.year) + " FOR " + siteHeadText(table.site),
       "Dish " + givenCell(r.dishMetres).text + " m at " + givenCell(r.gigahertz).text +
           " GHz: 3 dB beamwidth " + decimalCell(table.beamwidth, 2).text +
           " degrees (70 lambda / D).",

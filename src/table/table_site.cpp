@@ -155,4 +155,8 @@ std::string siteDegreesMinutesText(const TableSite& site) {
          withLetter(-static_cast<double>(site.longitudeTyped), 2, kLongitude);
 }
 
+std::string siteHeadText(const TableSite& site) {
+  return siteDegreesText(site) + " (DEGREES.MINUTES " + siteDegreesMinutesText(site) + ")";
+}
+
 }  // namespace arcscope
