@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "table/sun_outage_options.h"
 
@@ -50,8 +51,7 @@ std::string nonEmpty(std::string_view text, std::string_view what) {
   return std::string(text);
 }
 
-}  // namespace
-
+// The rules of arcscope-table's options, writing into `options`.
 std::vector<OptionRule> tableOptionRules(TableOptions& options) {
   TableOptions* o = &options;
   return {
@@ -81,6 +81,8 @@ std::vector<OptionRule> tableOptionRules(TableOptions& options) {
       {"--version", "", false, [o](std::string_view) { o->version = true; }},
   };
 }
+
+}  // namespace
 
 TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   TableOptions options;
