@@ -37,7 +37,7 @@ VariationUsed variationFor(const TableOptions& options, const SiteDegrees& site)
   if (options.magneticVariation) {
     return {*options.magneticVariation, "given with --magnetic-variation"};
   }
-  const CalendarDate date = options.date.value_or(today());
+  const CivilDate date = options.date.value_or(today());
   const double year = decimalYear(date);
   if (year < kWmm2025ValidFrom || year > kWmm2025ValidUntil) {
     throw UsageError("--date: " + dateText(date) + (options.date ? "" : " (today)") +
@@ -48,28 +48,20 @@ VariationUsed variationFor(const TableOptions& options, const SiteDegrees& site)
           "World Magnetic Model 2025 on " + dateText(date) + ", at sea level"};
 }
 
-std::string formatted(const TableOptions& options, const InstallerTable& table) {
-  switch (options.format) {
+// The table in the format asked for: CSV and JSON from its cells, the text
+// table of its own.
+template <typename Table>
+std::string formatted(TableFormat format, const Table& table, TableCells (*cells)(const Table&),
+                      std::string (*text)(const Table&)) {
+  switch (format) {
     case TableFormat::Csv:
-      return csvText(installerCells(table));
+      return csvText(cells(table));
     case TableFormat::Json:
-      return jsonText(installerCells(table));
+      return jsonText(cells(table));
     case TableFormat::Text:
       break;
   }
-  return installerText(table);
-}
-
-std::string formatted(const TableOptions& options, const SunOutageTable& table) {
-  switch (options.format) {
-    case TableFormat::Csv:
-      return csvText(sunOutageCells(table));
-    case TableFormat::Json:
-      return jsonText(sunOutageCells(table));
-    case TableFormat::Text:
-      break;
-  }
-  return sunOutageText(table);
+  return text(table);
 }
 
 }  // namespace
@@ -110,11 +102,12 @@ int main(int argc, char** argv) {
     const SunOutageRequest request{*options.sunOutageYear,
                                    options.dishMetres.value_or(kDefaultDishMetres),
                                    options.gigahertz.value_or(kDefaultGigahertz)};
-    text = formatted(options, sunOutageTable(table.site, positions, request));
+    text = formatted(options.format, sunOutageTable(table.site, positions, request), sunOutageCells,
+                     sunOutageText);
   } else {
     table.mountAngles = tableMountAngles(table.site);
     table.rows = installerRows(table.site, positions, table.variation.degrees, options.visibleOnly);
-    text = formatted(options, table);
+    text = formatted(options.format, table, installerCells, installerText);
   }
   try {
     if (options.output.empty()) {

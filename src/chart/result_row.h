@@ -6,7 +6,7 @@ namespace arcscope {
 
 // One line of a results file: an arc position and where the dish points.
 struct ResultRow {
-  // Decimal degrees west of Greenwich, written as a positive number.
+  // Decimal degrees west of Greenwich positive, east of it negative.
   Single longitude;
   // Compass degrees, 180 due south.
   Single azimuth;

@@ -87,10 +87,16 @@ SkyChart layoutSkyChart(const ChartInput& input) {
 
   chart.positions = placeMarkers(input, chart.window, chart.range, across, up);
   placeLabels(chart.positions);
+  // The line runs across the window, not in the file's order: along the arc
+  // the azimuth only grows (or only falls) from the point opposite the site,
+  // where the window is cut, so a list that wraps from 180E round to 177W,
+  // as a site in the Pacific sees it, is not joined back across the sky.
   std::vector<ArcPoint> points;
   for (const PositionMark& position : chart.positions) {
     points.push_back({position.marker, position.row.elevation});
   }
+  std::stable_sort(points.begin(), points.end(),
+                   [](const ArcPoint& a, const ArcPoint& b) { return a.at.x < b.at.x; });
   chart.arc = arcRuns(points);
   chart.hiddenCount =
       static_cast<std::size_t>(std::count_if(chart.positions.begin(), chart.positions.end(),

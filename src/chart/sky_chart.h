@@ -56,9 +56,9 @@ struct SkyChart {
   std::size_t hiddenCount;
 };
 
-// What a chart is made from: the rows of a results file, and the catalogue
-// entries of those rows in the same order, or none when the rows are not
-// the catalogue's.
+// What a chart is made from: the rows of a results file, and the entries
+// that name those rows in the same order (the catalogue's, or a satellite
+// list's), or none when nothing names them.
 struct ChartInput {
   std::span<const ResultRow> rows;
   std::span<const SatelliteEntry> entries;

@@ -70,6 +70,21 @@ TEST(LayoutSkyChart, AnArcAcrossNorthStaysInOnePiece) {
   EXPECT_LT(chart.positions[2].marker.x, chart.positions[1].marker.x);
 }
 
+// Seen from Sydney a list's 177W (48.0) stands just east of its 180E
+// (44.6) though the list ends with it after 128E (322.4): the line goes
+// from 128E through the others to 177W, once across the window.
+TEST(LayoutSkyChart, TheArcFollowsTheSkyNotAListWrappedAt180) {
+  SkyChart chart = chartOf(
+      {{-180, 44.6f, 40.1f}, {-166, 25.3f, 47.6f}, {-128, 322.4f, 43.4f}, {177, 48.0f, 38.1f}});
+  ASSERT_EQ(chart.arc.size(), 1u);
+  const std::vector<ChartPoint>& line = chart.arc[0].points;
+  ASSERT_EQ(line.size(), 4u);
+  EXPECT_DOUBLE_EQ(line[0].x, chart.positions[2].marker.x);
+  EXPECT_DOUBLE_EQ(line[1].x, chart.positions[1].marker.x);
+  EXPECT_DOUBLE_EQ(line[2].x, chart.positions[0].marker.x);
+  EXPECT_DOUBLE_EQ(line[3].x, chart.positions[3].marker.x);
+}
+
 TEST(LayoutSkyChart, PositionsBelowTheHorizonAreHidden) {
   SkyChart chart = chartOf({{62, 200, 10}, {100, 230, -10}, {146, 260, -52.1f}});
   EXPECT_EQ(chart.range.lowest, -60);

@@ -65,7 +65,7 @@ void writeHeading(Svg& svg, const SkyChart& chart) {
   }
   svg.text(kHeadingLeft, 28.5,
            "Where to point the dish for each arc position, seen from the site: azimuth across, "
-           "elevation up. Longitudes are degrees west.",
+           "elevation up. Longitudes are east (E) or west (W) of Greenwich.",
            fontSize(2.8));
   svg.raw("</g>\n");
 }

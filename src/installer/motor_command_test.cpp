@@ -35,7 +35,10 @@ TEST(UsalsCommandTest, DirectionAndSixteenths) {
 // - the default site, 43.0333N 87.9167W, to 97W: L = 9.0833, H = 10.2035,
 //   163.26 sixteenths, west;
 // - Sydney, 33.87S 151.21E, to 156E: L = -4.79, H = -5.4754, 87.61
-//   sixteenths, east, which a motor facing north turns as D;
+//   sixteenths, east, which a motor facing north turns as D; to 146.42E,
+//   as far west, H = 5.4754, turned as E;
+// - 60N 179E to 178W, across the antimeridian: L = -3, H = -3.2448, 51.92
+//   sixteenths, east;
 // - the equator at 0E to 10W: L = 10, H = 11.7640, 188.22 sixteenths;
 //   on the meridian 0.
 TEST(UsalsCommandTest, SitesWorkedByHand) {
@@ -47,6 +50,8 @@ TEST(UsalsCommandTest, SitesWorkedByHand) {
   const Case cases[] = {
       {{43.0333341, -87.9166717}, -97.0, "E0 31 6E D0 A3"},
       {{-33.87, 151.21}, 156.0, "E0 31 6E D0 58"},
+      {{-33.87, 151.21}, 146.42, "E0 31 6E E0 58"},  // as far west: E there
+      {{60.0, 179.0}, -178.0, "E0 31 6E E0 34"},     // east across the antimeridian
       {{0.0, 0.0}, -10.0, "E0 31 6E D0 BC"},
       {{0.0, 0.0}, 0.0, "E0 31 6E D0 00"},
   };

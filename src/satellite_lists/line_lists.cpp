@@ -48,9 +48,6 @@ std::vector<ListedSatellite> readLines(std::string_view text, std::string_view f
   std::vector<ListedSatellite> satellites;
   ListLines lines(text);
   while (const auto line = lines.next()) {
-    if (characterCount(line->text, utf8) > kLongestLine) {
-      refuseList(file, line->number, "line longer than 1000 characters");
-    }
     auto satellite = satelliteOf(contentOf(line->text), rules, file, line->number, utf8);
     if (!satellite) continue;
     if (satellites.size() == kMostSatellites) {

@@ -1,5 +1,7 @@
 #include "satellite_lists/list_lines.h"
 
+#include "terminal/utf8_character.h"
+
 namespace arcscope {
 
 namespace {
@@ -18,7 +20,7 @@ std::optional<ListLine> ListLines::next() {
 std::size_t characterCount(std::string_view line, bool utf8) {
   if (!utf8) return line.size();
   std::size_t count = 0;
-  for (char c : line) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  for (char c : line) count += isUtf8Continuation(static_cast<unsigned char>(c)) ? 0 : 1;
   return count;
 }
 

@@ -44,8 +44,8 @@ std::string readListFile(const std::string& path) {
   return text;
 }
 
-void checkLineLengths(std::string_view text, std::string_view file) {
-  const bool utf8 = isUtf8(text);
+// Longer lines are refused in every format, before any is read in part.
+void checkLineLengths(std::string_view text, std::string_view file, bool utf8) {
   ListLines lines(text);
   while (const auto line = lines.next()) {
     if (characterCount(line->text, utf8) > kLongestLine) {
@@ -58,17 +58,18 @@ void checkLineLengths(std::string_view text, std::string_view file) {
 
 std::vector<ListedSatellite> parseSatelliteList(std::string_view text, std::string_view file) {
   text = withoutByteOrderMark(text);
+  const bool utf8 = isUtf8(text);
+  checkLineLengths(text, file, utf8);
   std::vector<ListedSatellite> satellites;
   switch (recogniseListFormat(text)) {
     case ListFormat::SatellitesXml:
-      checkLineLengths(text, file);
       satellites = readSatellitesXml(text, file);
       break;
     case ListFormat::SourcesConf:
-      satellites = readSourcesConf(text, file, isUtf8(text));
+      satellites = readSourcesConf(text, file, utf8);
       break;
     case ListFormat::PlainList:
-      satellites = readPlainList(text, file, isUtf8(text));
+      satellites = readPlainList(text, file, utf8);
       break;
   }
   if (satellites.empty()) refuseList(file, 0, "no satellite in the list");

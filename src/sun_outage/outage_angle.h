@@ -3,7 +3,8 @@
 namespace arcscope {
 
 // The Sun's apparent radius in degrees, as outage planning takes it (it is
-// 0.262 in January and 0.271 in July; the rounder figure is the custom).
+// 0.271 in January, near perihelion, and 0.262 in July; the rounder figure
+// is the custom).
 inline constexpr double kSunApparentRadius = 0.25;
 
 // The wavelength in metres of a carrier at gigahertz.

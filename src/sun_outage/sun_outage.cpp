@@ -1,9 +1,9 @@
 #include "sun_outage/sun_outage.h"
 
 #include <cmath>
-#include <numbers>
 #include <optional>
 
+#include "solar_ephemeris/angles.h"
 #include "solar_ephemeris/solar_position.h"
 #include "sun_outage/daily_pass.h"
 
@@ -11,7 +11,6 @@ namespace arcscope {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 // The Sun's declination moves at most 0.4 degrees a day; a day whose noon
 // declination is farther than this beyond the outage angle from the
 // satellite's cannot hold an outage (the angle between two directions is
@@ -30,7 +29,7 @@ std::optional<SeasonOutage> seasonOutage(OutageSeason season, SiteDegrees site,
       season == OutageSeason::spring ? CivilDate{year, 7, 1} : CivilDate{year + 1, 1, 1};
   const double startDay = julianDayOf(seasonStart);
   const double endDay = julianDayOf(seasonEnd);
-  const double satelliteDeclination = std::asin(satellite.z) * kDegreesPerRadian;
+  const double satelliteDeclination = degrees(std::asin(satellite.z));
 
   std::optional<double> first;
   double last = 0;

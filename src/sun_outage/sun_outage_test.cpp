@@ -54,6 +54,31 @@ TEST(SunOutageTest, EquatorialSiteUnderItsSatellite) {
   }
 }
 
+// Off the meridian the Sun stands behind the satellite when its hour angle
+// is the satellite's topocentric one, H = atan2(sin L, cos L - k) on the
+// equator: 23.444 degrees, 1 h 33.8 min of the Sun's turn, for a satellite
+// 20 degrees from the site's longitude. From 0N 0E, with the transits of
+// 12:07.4 on 20 March and 11:52.7 on 22 September 2025 (above), 20W peaks
+// at 13:41.2 and 13:26.5, 20E at 10:33.6 and 10:18.9; the Sun's declination
+// is within 0.13 degrees of the satellite's 0 then, so the peak days stay.
+TEST(SunOutageTest, PeakMovesWithTheSatellitesHourAngle) {
+  struct Case {
+    double satellite;
+    int springMinute;
+    int autumnMinute;
+  };
+  const Case cases[] = {{-20.0, 13 * 60 + 41, 13 * 60 + 26}, {20.0, 10 * 60 + 34, 10 * 60 + 19}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.satellite);
+    const auto outages = sunOutages({0.0, 0.0}, c.satellite, 2025, 1.0);
+    ASSERT_EQ(outages.size(), 2u);
+    EXPECT_EQ(outages[0].peakDay, (CivilDate{2025, 3, 20}));
+    EXPECT_NEAR(outages[0].peakMinute, c.springMinute, 1);
+    EXPECT_EQ(outages[1].peakDay, (CivilDate{2025, 9, 22}));
+    EXPECT_NEAR(outages[1].peakMinute, c.autumnMinute, 1);
+  }
+}
+
 // A satellite on the far side of the Earth has no outage; one just above
 // the horizon has, and a larger dish shortens it to a day or two of the same
 // season, while a dish so large that its angle is less than the Sun's

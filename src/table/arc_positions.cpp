@@ -1,11 +1,10 @@
 #include "table/arc_positions.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "catalogue/catalogue_lines.h"
+#include "catalogue/listed_position.h"
 #include "catalogue/satellite_catalogue.h"
-#include "items/number_item.h"
 
 namespace arcscope {
 
@@ -28,22 +27,17 @@ std::vector<ArcPosition> builtInPositions() {
 std::vector<ArcPosition> listedPositions(const std::vector<ListedSatellite>& satellites) {
   std::vector<ArcPosition> positions;
   for (const ListedSatellite& satellite : satellites) {
-    // The west longitude as the catalogue would write it, read by the same
-    // number reader, so that a listed 107.3W is the built-in row's Single.
-    const int tenthsWest = -satellite.tenthsEast;
-    const std::string written = std::string(tenthsWest < 0 ? "-" : "") +
-                                std::to_string(std::abs(tenthsWest) / 10) + "." +
-                                std::to_string(std::abs(tenthsWest) % 10);
-    positions.push_back(
-        {readNumberItem(written, 0).value, satellite.tenthsEast, satellite.name, satellite.band});
+    positions.push_back({listedLongitude(satellite.tenthsEast), satellite.tenthsEast,
+                         satellite.name, satellite.band});
   }
   return positions;
 }
 
 std::string positionText(int tenthsEast) {
-  const int tenths = std::abs(tenthsEast);
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
-         (tenthsEast < 0 ? "W" : "E");
+  // The report's six columns without the blanks that right-align them.
+  std::string text = hemisphereText(tenthsEast);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
 }
 
 }  // namespace arcscope

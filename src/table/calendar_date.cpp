@@ -9,13 +9,6 @@ namespace arcscope {
 
 namespace {
 
-bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
-}
-
 // The number of `count` digits at `at`, or -1.
 int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
   int value = 0;
@@ -28,36 +21,35 @@ int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
 
 }  // namespace
 
-CalendarDate parseCalendarDate(std::string_view text) {
-  const std::string quoted = "'" + std::string(text) + "'";
+CivilDate parseCalendarDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-    throw ValueError(quoted + " is not a date of the form YYYY-MM-DD");
+    throw ValueError(quoted(text) + " is not a date of the form YYYY-MM-DD");
   }
-  const CalendarDate date{digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2)};
+  const CivilDate date{digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2)};
   if (date.year < 0 || date.month < 0 || date.day < 0) {
-    throw ValueError(quoted + " is not a date of the form YYYY-MM-DD");
+    throw ValueError(quoted(text) + " is not a date of the form YYYY-MM-DD");
   }
   if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
       date.day > daysInMonth(date.year, date.month)) {
-    throw ValueError(quoted + " is not a day of the calendar");
+    throw ValueError(quoted(text) + " is not a day of the calendar");
   }
   return date;
 }
 
-CalendarDate today() {
+CivilDate today() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
   gmtime_r(&now, &parts);
   return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
 }
 
-double decimalYear(const CalendarDate& date) {
-  int daysBefore = date.day - 1;
-  for (int month = 1; month < date.month; ++month) daysBefore += daysInMonth(date.year, month);
-  return date.year + daysBefore / (leapYear(date.year) ? 366.0 : 365.0);
+double decimalYear(const CivilDate& date) {
+  const double newYear = julianDayOf({date.year, 1, 1});
+  const double nextNewYear = julianDayOf({date.year + 1, 1, 1});
+  return date.year + (julianDayOf(date) - newYear) / (nextNewYear - newYear);
 }
 
-std::string dateText(const CalendarDate& date) {
+std::string dateText(const CivilDate& date) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;

@@ -16,6 +16,8 @@ const OptionRule* ruleFor(std::string_view word, std::span<const OptionRule> rul
 
 }  // namespace
 
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
 void parseCommandLine(std::span<const std::string_view> arguments,
                       std::span<const OptionRule> rules) {
   std::vector<const OptionRule*> given;
@@ -33,7 +35,7 @@ void parseCommandLine(std::span<const std::string_view> arguments,
     }
     const OptionRule* rule = ruleFor(word, rules);
     if (rule == nullptr) {
-      throw UsageError("unknown argument '" + std::string(arguments[at]) + "'");
+      throw UsageError("unknown argument " + quoted(arguments[at]));
     }
     const std::string name(rule->name);
     if (std::find(given.begin(), given.end(), rule) != given.end()) {

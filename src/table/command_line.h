@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,9 @@ class ValueError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A value as the messages show it, in single quotes: "'97W'".
+std::string quoted(std::string_view text);
 
 // One option a tool takes. A tool's options are a table of these, so a
 // table of another kind grows by adding rows.

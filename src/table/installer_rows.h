@@ -24,8 +24,8 @@ struct InstallerRow {
 };
 
 // The mount angles B and A the program gives for the site's latitude. At
-// the equator, where its formulas divide by zero, they are both 0 (the
-// polar axis lies level and points at the arc).
+// the equator, where its formulas divide by zero, they are both 0: the
+// polar axis lies level, and a dish square to it sweeps the arc overhead.
 MountAngles tableMountAngles(const TableSite& site);
 
 // The row of `position` seen from `site` with the magnetic variation

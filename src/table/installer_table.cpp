@@ -18,8 +18,7 @@ std::string variationText(double degrees) {
 
 std::vector<std::string> headLines(const InstallerTable& table) {
   return {
-      "INSTALLER'S TABLE FOR " + siteDegreesText(table.site) + " (DEGREES.MINUTES " +
-          siteDegreesMinutesText(table.site) + ")",
+      "INSTALLER'S TABLE FOR " + siteHeadText(table.site),
       // B is the program's "declination angle"; the head keeps that word
       // away from the magnetic variation.
       "Polar mount angles: B = " + singleCell(table.mountAngles.b, 2).text +

@@ -12,8 +12,6 @@ namespace arcscope {
 
 namespace {
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 // A plain decimal number, more than 0 and at most `most`.
 double positiveNumber(std::string_view text, double most, std::string_view what) {
   double value = 0;

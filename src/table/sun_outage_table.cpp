@@ -3,18 +3,13 @@
 #include <cstdio>
 
 #include "sun_outage/outage_angle.h"
+#include "table/calendar_date.h"
 #include "table/text_table.h"
 #include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 
 namespace {
-
-std::string isoDate(CivilDate date) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
 
 std::string clockTime(int minuteOfDay) {
   char text[32];
@@ -32,8 +27,7 @@ Cell givenCell(double value) {
 std::vector<std::string> headLines(const SunOutageTable& table) {
   const SunOutageRequest& r = table.request;
   return {
-      "SUN OUTAGES " + std::to_string(r.year) + " FOR " + siteDegreesText(table.site) +
-          " (DEGREES.MINUTES " + siteDegreesMinutesText(table.site) + ")",
+      "SUN OUTAGES " + std::to_string(r.year) + " FOR " + siteHeadText(table.site),
       "Dish " + givenCell(r.dishMetres).text + " m at " + givenCell(r.gigahertz).text +
           " GHz: 3 dB beamwidth " + decimalCell(table.beamwidth, 2).text +
           " degrees (70 lambda / D).",
@@ -93,9 +87,9 @@ TableCells sunOutageCells(const SunOutageTable& table) {
         textCell(positionText(row.position.tenthsEast)),
         textCell(cp437TextUtf8(row.position.name)),
         textCell(std::string(seasonName(o.season))),
-        textCell(isoDate(o.firstDay)),
-        textCell(isoDate(o.lastDay)),
-        textCell(isoDate(o.peakDay)),
+        textCell(dateText(o.firstDay)),
+        textCell(dateText(o.lastDay)),
+        textCell(dateText(o.peakDay)),
         textCell(clockTime(o.peakMinute)),
         decimalCell(o.maxMinutes, 1),
     });
@@ -114,8 +108,8 @@ std::string sunOutageText(const SunOutageTable& table) {
     // Names are cut as the report holds them, one byte a character.
     rows.push_back(
         {positionText(row.position.tenthsEast), cp437TextUtf8(row.position.name.substr(0, 13)),
-         std::string(seasonName(o.season)), isoDate(o.firstDay), isoDate(o.lastDay),
-         isoDate(o.peakDay), clockTime(o.peakMinute), decimalCell(o.maxMinutes, 1).text});
+         std::string(seasonName(o.season)), dateText(o.firstDay), dateText(o.lastDay),
+         dateText(o.peakDay), clockTime(o.peakMinute), decimalCell(o.maxMinutes, 1).text});
   }
   return textTable(headLines(table), columns, rows);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "table/sun_outage_options.h"
 
@@ -12,7 +13,6 @@ namespace {
 // A magnetic variation: a signed number of degrees (east positive), or a
 // number with E or W after it, at most 180 either way.
 double parseVariation(std::string_view text) {
-  const std::string quoted = "'" + std::string(text) + "'";
   std::string_view number = text;
   double sign = 1.0;
   if (!number.empty() && (number.back() == 'E' || number.back() == 'e' || number.back() == 'W' ||
@@ -20,7 +20,7 @@ double parseVariation(std::string_view text) {
     sign = number.back() == 'W' || number.back() == 'w' ? -1.0 : 1.0;
     number.remove_suffix(1);
     if (number.starts_with('-') || number.starts_with('+')) {
-      throw ValueError(quoted + ": a sign or a letter, not both");
+      throw ValueError(quoted(text) + ": a sign or a letter, not both");
     }
   }
   if (number.starts_with('+')) number.remove_prefix(1);
@@ -28,9 +28,9 @@ double parseVariation(std::string_view text) {
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
                                             std::chars_format::fixed);
   if (number.empty() || error != std::errc{} || end != number.data() + number.size()) {
-    throw ValueError(quoted + " is not a number of degrees (east positive, or with E or W)");
+    throw ValueError(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
   }
-  if (std::fabs(value) > 180.0) throw ValueError(quoted + " is beyond 180 degrees");
+  if (std::fabs(value) > 180.0) throw ValueError(quoted(text) + " is beyond 180 degrees");
   return sign * value;
 }
 
@@ -38,7 +38,7 @@ TableFormat parseFormat(std::string_view text) {
   if (text == "text") return TableFormat::Text;
   if (text == "csv") return TableFormat::Csv;
   if (text == "json") return TableFormat::Json;
-  throw ValueError("'" + std::string(text) + "' is not one of text, csv, json");
+  throw ValueError(quoted(text) + " is not one of text, csv, json");
 }
 
 // --site and --site-dm are two ways of giving the one site.
@@ -51,8 +51,7 @@ std::string nonEmpty(std::string_view text, std::string_view what) {
   return std::string(text);
 }
 
-}  // namespace
-
+// The rules of arcscope-table's options, writing into `options`.
 std::vector<OptionRule> tableOptionRules(TableOptions& options) {
   TableOptions* o = &options;
   return {
@@ -82,6 +81,8 @@ std::vector<OptionRule> tableOptionRules(TableOptions& options) {
       {"--version", "", false, [o](std::string_view) { o->version = true; }},
   };
 }
+
+}  // namespace
 
 TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   TableOptions options;

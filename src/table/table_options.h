@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "table/calendar_date.h"
 #include "table/command_line.h"
@@ -23,7 +22,7 @@ struct TableOptions {
   std::optional<TableSite> site;
   // The satellite list to read; empty for the built-in rows.
   std::string satellites;
-  std::optional<CalendarDate> date;
+  std::optional<CivilDate> date;
   // Degrees, east positive: given, it stands in for the model.
   std::optional<double> magneticVariation;
   bool visibleOnly = false;
@@ -37,10 +36,6 @@ struct TableOptions {
   bool help = false;
   bool version = false;
 };
-
-// The rules of arcscope-table's options, writing into `options`. Another
-// table adds its own rows to these.
-std::vector<OptionRule> tableOptionRules(TableOptions& options);
 
 // Reads the arguments after the program's name. Raises UsageError naming
 // the argument: an unknown one, a bad value, --site and --site-dm both, no

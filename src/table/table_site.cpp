@@ -49,7 +49,6 @@ bool isPlainNumber(std::string_view text) {
 }
 
 SignedNumber readField(std::string_view text, const Field& field) {
-  const std::string quoted = "'" + std::string(text) + "'";
   const std::string name(field.name);
   const std::string letters = std::string(1, field.positive) + " or " + field.negative;
   if (text.empty()) throw ValueError(name + " is missing");
@@ -57,14 +56,14 @@ SignedNumber readField(std::string_view text, const Field& field) {
   const char letter = last >= 'a' && last <= 'z' ? static_cast<char>(last - 'a' + 'A') : last;
   const std::string_view digits = text.substr(0, text.size() - 1);
   if (isDigit(last) || last == '.') {
-    throw ValueError(name + " " + quoted + " has no hemisphere letter (" + letters + ")");
+    throw ValueError(name + " " + quoted(text) + " has no hemisphere letter (" + letters + ")");
   }
   if (letter != field.positive && letter != field.negative) {
-    throw ValueError(name + " " + quoted + ": the hemisphere letter is " + letters);
+    throw ValueError(name + " " + quoted(text) + ": the hemisphere letter is " + letters);
   }
   if (!isPlainNumber(digits)) {
-    throw ValueError(name + " " + quoted + " is not a number of degrees and a letter (" + letters +
-                     ")");
+    throw ValueError(name + " " + quoted(text) + " is not a number of degrees and a letter (" +
+                     letters + ")");
   }
   return {digits, letter == field.negative};
 }
@@ -73,14 +72,13 @@ SignedNumber readField(std::string_view text, const Field& field) {
 std::pair<std::string_view, std::string_view> splitSite(std::string_view text) {
   const std::size_t comma = text.find(',');
   if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
-    throw ValueError("'" + std::string(text) +
-                     "' is not a latitude and a longitude separated by a comma");
+    throw ValueError(quoted(text) + " is not a latitude and a longitude separated by a comma");
   }
   return {text.substr(0, comma), text.substr(comma + 1)};
 }
 
 [[noreturn]] void beyondLimit(const Field& field, std::string_view text) {
-  throw ValueError(std::string(field.name) + " '" + std::string(text) + "' is beyond " +
+  throw ValueError(std::string(field.name) + " " + quoted(text) + " is beyond " +
                    std::to_string(static_cast<int>(field.limit)) + " degrees");
 }
 
@@ -102,8 +100,8 @@ Single degreesMinutesOf(std::string_view text, const Field& field) {
   if (point != std::string_view::npos) {
     const std::string minutes = std::string(number.digits.substr(point + 1)) + "00";
     if (std::stoi(minutes.substr(0, 2)) >= 60) {
-      throw ValueError(std::string(field.name) + " '" + std::string(text) +
-                       "': the minutes after the point are beyond 59");
+      throw ValueError(std::string(field.name) + " " + quoted(text) +
+                       ": the minutes after the point are beyond 59");
     }
   }
   Single stored = 0;
@@ -153,6 +151,10 @@ std::string siteDegreesText(const TableSite& site) {
 std::string siteDegreesMinutesText(const TableSite& site) {
   return withLetter(site.latitudeTyped, 2, kLatitude) + " " +
          withLetter(-static_cast<double>(site.longitudeTyped), 2, kLongitude);
+}
+
+std::string siteHeadText(const TableSite& site) {
+  return siteDegreesText(site) + " (DEGREES.MINUTES " + siteDegreesMinutesText(site) + ")";
 }
 
 }  // namespace arcscope

@@ -35,5 +35,8 @@ SiteDegrees siteDegrees(const TableSite& site);
 // "43.0333N 87.9167W" and "43.02N 87.55W": the site for a table's head.
 std::string siteDegreesText(const TableSite& site);
 std::string siteDegreesMinutesText(const TableSite& site);
+// Both, as a table's first line names the site:
+// "43.0333N 87.9167W (DEGREES.MINUTES 43.02N 87.55W)".
+std::string siteHeadText(const TableSite& site);
 
 }  // namespace arcscope

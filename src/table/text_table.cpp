@@ -1,10 +1,12 @@
 #include "table/text_table.h"
 
+#include "terminal/utf8_character.h"
+
 namespace arcscope {
 
 namespace {
 
-bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+bool startsCharacter(char c) { return !isUtf8Continuation(static_cast<unsigned char>(c)); }
 
 std::size_t characterCount(const std::string& text) {
   std::size_t count = 0;
