@@ -111,6 +111,10 @@ TEST(TerminalGuard, EveryPushOfTheKeyboardFlagsIsPoppedOnce) {
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    // A group of its own, whose parent is in another group of the session:
+    // never orphaned, so the kernel does not discard the stop, whatever
+    // group the test runner gave the test.
+    ::setpgid(0, 0);
     ::dup2(pty.device(), STDIN_FILENO);
     {
       TerminalMode mode(STDIN_FILENO);
