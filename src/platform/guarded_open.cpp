@@ -1,7 +1,9 @@
 #include "platform/guarded_open.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,6 +52,10 @@ class Place {
 
   int directory() const { return directory_; }
   const char* name() const { return name_.c_str(); }
+  // The name is a link of the kernel's own in /proc that names no path (the
+  // pipe or socket behind /dev/stdout): it is opened through the link, since
+  // nobody can plant one there.
+  bool throughKernel() const { return throughKernel_; }
 
   // Moves to `path`, read from the current directory: 0, or the errno.
   // Links among its directories are the kernel's to follow.
@@ -89,7 +95,12 @@ class Place {
         repeated([&] { return calls_.readlinkat(directory_, name(), target, sizeof target); });
     if (length < 0) return failure();
     if (static_cast<std::size_t>(length) == sizeof target) return ENAMETOOLONG;
-    return enter(std::string(target, static_cast<std::size_t>(length)));
+    const std::string text(target, static_cast<std::size_t>(length));
+    if (!text.starts_with('/') && onProc()) {
+      throughKernel_ = true;
+      return 0;
+    }
+    return enter(text);
   }
 
   // 0 when the file `info` may be written where it stands, else EACCES
@@ -108,16 +119,23 @@ class Place {
     directory_ = AT_FDCWD;
   }
 
+  bool onProc() const {
+    struct statfs system {};
+    return directory_ >= 0 && ::fstatfs(directory_, &system) == 0 &&
+           system.f_type == PROC_SUPER_MAGIC;
+  }
+
   const SystemCalls& calls_;
   int directory_ = AT_FDCWD;
   std::string name_;
+  bool throughKernel_ = false;
 };
 
 // Opens the name itself, never through a link. -ELOOP when a link stands
 // there (it may have been put there since the look).
 int openHere(const Place& place, bool create, const SystemCalls& calls) {
-  const int flags =
-      O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | (create ? O_CREAT : 0);
+  const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK |
+                    (place.throughKernel() ? 0 : O_NOFOLLOW) | (create ? O_CREAT : 0);
   const int fd =
       repeated([&] { return calls.openat(place.directory(), place.name(), flags, 0666); });
   if (fd < 0) return -failure();
@@ -157,6 +175,13 @@ int settle(Place& place, struct stat& entry, bool& found, const SystemCalls& cal
       return place.ownership(entry);
     }
     if (const int error = place.follow(entry)) return error;
+    if (place.throughKernel()) {
+      if (repeated([&] { return calls.fstatat(place.directory(), place.name(), &entry, 0); }) !=
+          0) {
+        return failure();
+      }
+      return refusal(entry.st_mode);
+    }
   }
   return ELOOP;
 }

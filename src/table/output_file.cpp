@@ -1,7 +1,9 @@
 #include "table/output_file.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +42,14 @@ std::string directoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A link of the kernel's own in /proc that names no path (the pipe or socket
+// behind /dev/stdout): the kernel follows it, since nobody can plant one.
+bool kernelLink(const std::string& directory, const std::string& text) {
+  struct statfs system {};
+  return !text.starts_with('/') && ::statfs(directory.c_str(), &system) == 0 &&
+         system.f_type == PROC_SUPER_MAGIC;
+}
+
 // The path a chain of symbolic links at `path` leads to, each link followed
 // only where the protected-symlinks rule allows.
 std::string followLinks(std::string path) {
@@ -58,6 +68,7 @@ std::string followLinks(std::string path) {
     const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
     if (length < 0) refuse(path, errno);
     const std::string next(target.data(), static_cast<std::size_t>(length));
+    if (kernelLink(directory, next)) return path;
     path = next.starts_with('/') ? next : directory + "/" + next;
   }
 }

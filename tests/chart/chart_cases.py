@@ -188,6 +188,12 @@ def run_limited(args, cwd=None, stdin=b"", stdout=None, stderr=None, preexec=Non
 
 class HostileSurroundings(unittest.TestCase):
 
+    def test_standard_output_named_as_the_output(self):
+        # /dev/stdout into a pipe: the link in /proc names a pipe, not a path.
+        run = run_limited(["-o", "/dev/stdout", "-"], stdin=SMALL_FILE)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(run.stdout, run_limited(["-"], stdin=SMALL_FILE).stdout)
+
     def test_input_is_bounded(self):
         # /dev/zero never ends and has no line end; under a memory limit the
         # tool must still answer at once.

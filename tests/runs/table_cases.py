@@ -269,6 +269,10 @@ def test_output_file():
             stdout_full = table(*site, stdout=device)
         check("standard output full", stdout_full.returncode == 1
               and b"standard output: No space left" in stdout_full.stderr, stdout_full.stderr)
+        # /dev/stdout into a pipe: the link in /proc names a pipe, not a path.
+        piped = table(*site, "-o", "/dev/stdout")
+        check("-o /dev/stdout into a pipe", piped.returncode == 0
+              and piped.stdout == table(*site).stdout, piped.stderr)
 
 
 def test_readme_example_is_a_real_run():
