@@ -12,8 +12,7 @@ namespace arcscope {
 
 SatelliteCatalogue::SatelliteCatalogue() : SatelliteCatalogue(storedCatalogueLines()) {}
 
-SatelliteCatalogue::SatelliteCatalogue(std::span<const std::string_view> lines)
-    : lines_(lines.begin(), lines.end()) {}
+SatelliteCatalogue::SatelliteCatalogue(std::span<const std::string_view> lines) : lines_(lines) {}
 
 Single SatelliteCatalogue::readCatalogueNumber() {
   NumberItem item = readNumberItem(currentLine(), cursor_.position);

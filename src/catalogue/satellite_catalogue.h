@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "catalogue/catalogue_cursor.h"
 #include "catalogue/satellite_entry.h"
@@ -21,7 +20,8 @@ class SatelliteCatalogue {
  public:
   // The 32 built-in lines.
   SatelliteCatalogue();
-  // Any other lines, in order.
+  // Any other lines, in order; they are read where they stand, so they must
+  // outlive the catalogue.
   explicit SatelliteCatalogue(std::span<const std::string_view> lines);
 
   // The number item at the cursor. Raises "Out of DATA" at the catalogue end,
@@ -41,7 +41,9 @@ class SatelliteCatalogue {
   // Moves the cursor past an item whose read stopped as `stop` before `next`.
   void advance(ItemStop stop, std::size_t next);
 
-  std::vector<std::string> lines_;
+  // Views of lines that never change: copying them would cost an
+  // allocation each.
+  std::span<const std::string_view> lines_;
   CatalogueCursor cursor_;
 };
 

@@ -27,7 +27,7 @@ CheckKey checkKeyOf(const Key& key) {
 }  // namespace
 
 KeySupply::KeySupply(Keyboard& keyboard, InputEncoding encoding)
-    : keyboard_(keyboard), terminal_(encoding) {}
+    : keyboard_(keyboard), console_(keyboard.isConsole()), terminal_(encoding) {}
 
 NextKey KeySupply::next() {
   for (;;) {
@@ -51,7 +51,7 @@ std::optional<Key> KeySupply::waitingKey() {
 
 void KeySupply::readWaiting() {
   takeSignalledBreak();
-  if (!keyboard_.isConsole()) return;
+  if (!console_) return;
   while (end_ == InputEnd::None && keyboard_.byteWaiting()) readSome();
 }
 
@@ -81,7 +81,7 @@ void KeySupply::take(const InputByte& in) {
       waiting_.push_back(kResizedKey);
       return;
     case InputByte::Kind::Byte:
-      if (keyboard_.isConsole()) {
+      if (console_) {
         decodeTerminalBytes(in.value);
       } else {
         const Key key = bytes_.decode(in.value);

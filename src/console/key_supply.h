@@ -59,7 +59,7 @@ class KeySupply {
 
   // The capture every key read passes; none keeps every key.
   void captureWith(KeyCapture* capture) { capture_ = capture; }
-  bool isConsole() const { return keyboard_.isConsole(); }
+  bool isConsole() const { return console_; }
 
   // The next key for the reply editor, waiting for one while the capture
   // serves what it took; the end of the input once every key is handed out.
@@ -93,6 +93,9 @@ class KeySupply {
   void offer(const Key& key, CheckKey check);
 
   Keyboard& keyboard_;
+  // The keyboard's, decided once when the run starts; asked before every
+  // step, so kept here.
+  const bool console_;
   KeyCapture* capture_ = nullptr;
   ByteKeyDecoder bytes_;
   TerminalKeyDecoder terminal_;

@@ -79,6 +79,8 @@ void KeyboardCheck::takeEvent(Event event) {
 void KeyboardCheck::check() {
   if (keys_.hungUp()) raiseFault(fault::InputPastEndOfFile);
   keys_.readWaiting();
+  // Nothing taken and no pause, as between most steps: the step goes ahead.
+  if (events_.empty() && !paused_ && !break_) return;
   if (!serve()) return;
   break_ = false;
   raiseFault(fault::Break);

@@ -29,9 +29,11 @@ TangentPair tangentPairOf(Extended x) {
     raiseFault(fault::IllegalFunctionCall);
   }
   // fmod is exact; the quotient, below 2^32, is recovered exactly by
-  // rounding, since its relative error is near 2^-63.
+  // rounding, since its relative error is near 2^-63. (rint rounds as
+  // nearbyint does; it only may raise the inexact flag, which nothing reads,
+  // and so saves keeping the floating-point environment, slow on x87.)
   const Extended remainder = std::fmod(magnitude, kQuarterPi);
-  const Extended quotient = std::nearbyint((magnitude - remainder) / kQuarterPi);
+  const Extended quotient = std::rint((magnitude - remainder) / kQuarterPi);
   const auto octant = static_cast<std::uint64_t>(quotient) % 8;
 
   // In odd octants the angle is measured back from the next multiple of

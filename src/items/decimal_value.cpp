@@ -1,6 +1,8 @@
 #include "items/decimal_value.h"
 
+#include <array>
 #include <cfloat>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -19,15 +21,36 @@ constexpr std::int64_t kVanishingScale = -400;
 // rounds to an infinite Single (the tie goes to the even 2^128).
 constexpr double kSingleOverflow = 0x1.ffffffp127;
 
-// The nearest double to the digits as an integer times 10^exponent. The text
-// holds digits and an exponent only, no decimal point, so the locale cannot
-// change its reading; strtod rounds correctly to nearest.
+// Digits that always make an integer below 2^53, an exact double.
+constexpr std::size_t kExactDigits = 15;
+// 10^0 to 10^22, every power of ten that is an exact double.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
 double nearestDouble(const std::string& digits, std::int64_t exponent) {
+  const auto powers = static_cast<std::int64_t>(kExactPowersOfTen.size());
+  if (digits.size() <= kExactDigits && exponent > -powers && exponent < powers) {
+    // The integer and the power of ten are exact doubles, so the one
+    // multiplication or division, rounded to nearest, is the nearest double
+    // to the exact value: the catalogue's and most replies' numbers are read
+    // without the text strtod needs.
+    std::uint64_t integer = 0;
+    for (const char digit : digits) {
+      integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    const auto exact = static_cast<double>(integer);
+    const double power =
+        kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+    return exponent < 0 ? exact / power : exact * power;
+  }
+  // The text holds digits and an exponent only, no decimal point, so the
+  // locale cannot change its reading; strtod rounds correctly to nearest.
   std::string text = digits + "e" + std::to_string(exponent);
   return std::strtod(text.c_str(), nullptr);
 }
-
-}  // namespace
 
 Single decimalValue(const DecimalNumber& number) {
   if (number.digits.empty()) return 0.0f;

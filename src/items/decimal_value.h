@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "items/decimal_number.h"
 #include "numeric_model/numeric_types.h"
 
@@ -12,5 +15,9 @@ namespace arcscope {
 // Raises "Overflow" when the magnitude reaches the largest finite double or
 // would round beyond the largest finite Single.
 Single decimalValue(const DecimalNumber& number);
+
+// The nearest double to `digits` (decimal digits only) read as an integer
+// times 10^exponent, ties to even, as strtod gives it.
+double nearestDouble(const std::string& digits, std::int64_t exponent);
 
 }  // namespace arcscope

@@ -30,7 +30,7 @@ bool FieldTemplate::locateField(const std::function<void(std::string_view)>& wri
   const std::size_t literalsStart = position_;
   while (position_ < text_.size() && !startsField(position_)) ++position_;
   if (position_ > literalsStart) {
-    write(std::string_view(text_).substr(literalsStart, position_ - literalsStart));
+    write(text_.substr(literalsStart, position_ - literalsStart));
   }
   if (position_ == text_.size()) {
     position_ = 0;

@@ -2,11 +2,10 @@
 
 #include <cstddef>
 #include <functional>
-#include <string>
 #include <string_view>
 
-#include "numeric_model/numeric_types.h"
 #include "numbers/format_field.h"
+#include "numeric_model/numeric_types.h"
 
 namespace arcscope {
 
@@ -16,7 +15,8 @@ namespace arcscope {
 // other character is a literal, written unchanged as the scan passes it.
 class FieldTemplate {
  public:
-  // Copies the template; scanning starts at its first character with no
+  // Reads the template where it stands (an output request's own item), so
+  // the text must outlive it; scanning starts at its first character with no
   // field located. Writes nothing.
   explicit FieldTemplate(std::string_view text);
 
@@ -42,7 +42,7 @@ class FieldTemplate {
   NumberField readField();
   std::size_t countFieldDigits();
 
-  std::string text_;
+  std::string_view text_;
   std::size_t position_ = 0;
   NumberField field_{};
   bool located_ = false;

@@ -1,5 +1,8 @@
 #include "numbers/free_format.h"
 
+#include <algorithm>
+#include <array>
+
 #include "numbers/decimal_digits.h"
 #include "numbers/exponent_text.h"
 #include "numbers/round_digits.h"
@@ -17,21 +20,39 @@ std::string formatFree(Single value) {
   const int count = static_cast<int>(digits.size());
   const int integerDigits = count + number.exponent;
 
-  std::string text(1, number.sign);
   if (number.exponent < -kFreeDigits || integerDigits > kFreeDigits) {
+    std::string text(1, number.sign);
     text += digits[0];
     if (count > 1) text.append(".").append(digits.substr(1));
     // The exponent is the power of ten of the first digit.
     return text + exponentText(integerDigits - 1);
   }
+  // The plain forms, a sign and at most seven digits with seven zeros or a
+  // point, are laid out in place and made a string once.
+  std::array<char, 2 + 2 * kFreeDigits> text;
+  std::size_t size = 0;
+  const auto add = [&](std::string_view piece) {
+    size += piece.copy(text.data() + size, piece.size());
+  };
+  const auto addZeros = [&](int zeros) {
+    std::fill_n(text.data() + size, zeros, '0');
+    size += static_cast<std::size_t>(zeros);
+  };
+  text[size++] = number.sign;
   if (integerDigits >= count) {
-    return text.append(digits).append(static_cast<std::size_t>(integerDigits - count), '0');
-  }
-  if (integerDigits > 0) {
+    add(digits);
+    addZeros(integerDigits - count);
+  } else if (integerDigits > 0) {
     const auto split = static_cast<std::size_t>(integerDigits);
-    return text.append(digits.substr(0, split)).append(".").append(digits.substr(split));
+    add(digits.substr(0, split));
+    add(".");
+    add(digits.substr(split));
+  } else {
+    add(".");
+    addZeros(-integerDigits);
+    add(digits);
   }
-  return text.append(".").append(static_cast<std::size_t>(-integerDigits), '0').append(digits);
+  return std::string(text.data(), size);
 }
 
 }  // namespace arcscope

@@ -1,9 +1,13 @@
 #include "output/line_rules.h"
 
+#include <string_view>
+
 namespace arcscope {
 
 namespace {
 constexpr int kZoneWidth = 14;
+constexpr std::string_view kZoneOfBlanks = "              ";
+static_assert(kZoneOfBlanks.size() == kZoneWidth);
 }  // namespace
 
 void fitItem(LineChannel& channel, std::size_t length) {
@@ -24,7 +28,9 @@ void zoneAdvance(LineChannel& channel) {
     if (column != 0) channel.lineEnd();
     return;
   }
-  for (int i = 0; i < blanks; ++i) channel.put(' ');
+  // The blanks go to the channel as one piece: the same bytes as one at a
+  // time, for a fraction of the calls.
+  channel.put(kZoneOfBlanks.substr(0, static_cast<std::size_t>(blanks)));
 }
 
 }  // namespace arcscope

@@ -47,7 +47,8 @@ void Output::writeItem(LineChannel& line, const OutputItem& item,
         // wrap.
         fieldTemplate->writeNumber(item.value, [&line](std::string_view text) { line.put(text); });
       } else {
-        const std::string text = formatFree(item.value) + ' ';
+        std::string text = formatFree(item.value);
+        text += ' ';
         fitItem(line, text.size());
         line.put(text);
       }

@@ -70,7 +70,11 @@ GlyphEncoding LinuxDisplay::encodingFor(int fd) {
 LinuxDisplay::LinuxDisplay() : LinuxDisplay(STDOUT_FILENO, encodingFor(STDOUT_FILENO)) {}
 
 LinuxDisplay::LinuxDisplay(int fd, GlyphEncoding encoding)
-    : fd_(fd), console_(::isatty(fd) != 0), encoding_(encoding) {}
+    : fd_(fd), console_(::isatty(fd) != 0), encoding_(encoding) {
+  // Room for everything held before it is sent, so that the buffer never
+  // grows by steps (and copies) on the way.
+  buffer_.reserve(kSendAbove + kSendAbove / 2);
+}
 
 LinuxDisplay::~LinuxDisplay() { flush(); }
 

@@ -28,7 +28,8 @@ class LinuxKeyboard : public Keyboard {
   LinuxKeyboard(int fd, TerminalMode& mode);
 
   bool isConsole() const override { return console_; }
-  // From the user's locale, decided when the keyboard is made.
+  // At a terminal from the user's locale, decided when the keyboard is made;
+  // false for a file or pipe, whose bytes are not decoded.
   bool typesUtf8() const override { return utf8_; }
   InputByte read() override;
   bool byteWaiting() override;

@@ -32,7 +32,9 @@ class TerminalGuard {
  private:
   void take(int signal, void (*handler)(int));
 
-  struct sigaction previous_[NSIG] = {};
+  // Only the entries of the signals taken are ever read, so the table is
+  // left as it comes (a piped run takes four of its 64 entries).
+  struct sigaction previous_[NSIG];
   bool taken_[NSIG] = {};
 };
 
