@@ -89,8 +89,14 @@ int main(int argc, char** argv) {
 
   std::vector<ArcPosition> positions;
   try {
-    positions = options.satellites.empty() ? builtInPositions()
-                                           : listedPositions(readSatelliteList(options.satellites));
+    if (options.satellites.empty()) {
+      positions = builtInPositions();
+    } else {
+      // The order along the arc as the site sees it, as the report gives it.
+      std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
+      orderFromSite(satellites, siteDegrees(table.site).eastLongitude);
+      positions = listedPositions(satellites);
+    }
   } catch (const SatelliteListError& error) {
     complain(error.what());
     return kBadInput;

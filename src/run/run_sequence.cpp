@@ -140,7 +140,10 @@ class Run {
   // The positions of the satellite list, each as a catalogue row is.
   void listedRows(const HardcopyAnswer& hardcopy, Single phi, Single pi) {
     step(990);
-    for (const ListedSatellite& satellite : *choices_.satellites) {
+    // The order along the arc as the site sees it, now that the site is known.
+    std::vector<ListedSatellite> satellites = *choices_.satellites;
+    orderFromSite(satellites, -static_cast<double>(decimalDegrees(site_.longitude)));
+    for (const ListedSatellite& satellite : satellites) {
       step(1000);
       const SatelliteEntry entry{listedLongitude(satellite.tenthsEast), satellite.name,
                                  satellite.band};

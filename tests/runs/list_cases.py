@@ -216,6 +216,21 @@ def test_visible_with_either_catalogue():
         run.close()
 
 
+def test_order_along_the_arc_as_a_pacific_site_sees_it():
+    # From Sydney 177W stands east of the meridian, 180E next, 128E to the west.
+    replies = [b"Y", b"SYDNEY", b"-33.52", b"-151.13"]
+    run = list_run("pacific.txt", b"128E JCSAT\n180E INTELSAT 18\n177W NSS 9\n", replies)
+    try:
+        _, _, _, rows, prows = split_report(run, replies)
+        check("pacific screen order", [r[:9] for r in rows] ==
+              [b"   177.0W", b"   180.0E", b"   128.0E"], rows)
+        check("pacific printer order", [r[:9] for r in prows] == [r[:9] for r in rows], prows)
+        check("pacific SAT.DAT order", [v[0] for v in satdat(run)] == [177, -180, -128],
+              run.results)
+    finally:
+        run.close()
+
+
 def test_bad_lists_are_refused_before_the_first_question():
     old = b"an earlier run\r\n"
     cases = [
