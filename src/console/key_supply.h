@@ -79,6 +79,9 @@ class KeySupply {
   InputEnd end() const { return end_; }
   // Whether the terminal hung up: its input has ended.
   bool hungUp() { return keyboard_.hungUp(); }
+  // Whether a look between steps can find nothing: redirected input (whose
+  // bytes are not read there) with no break or hang-up recorded.
+  bool nothingToTake() { return !console_ && keyboard_.nothingRecorded(); }
 
   // Drops every key typed ahead and not yet read.
   void discardWaiting();

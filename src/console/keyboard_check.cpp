@@ -76,7 +76,7 @@ void KeyboardCheck::takeEvent(Event event) {
   }
 }
 
-void KeyboardCheck::check() {
+void KeyboardCheck::checkKeys() {
   if (keys_.hungUp()) raiseFault(fault::InputPastEndOfFile);
   keys_.readWaiting();
   // Nothing taken and no pause, as between most steps: the step goes ahead.

@@ -35,7 +35,10 @@ class KeyboardCheck : public KeyCapture, public BreakWatch {
   // when a break is recorded. A terminal that hung up ends the run as the
   // end of its input does. Redirected input costs nothing but a look at the
   // break record: its bytes are not read here.
-  void check();
+  void check() {
+    if (events_.empty() && !paused_ && !break_ && keys_.nothingToTake()) return;
+    checkKeys();
+  }
 
   bool paused() const { return paused_; }
 
@@ -47,6 +50,7 @@ class KeyboardCheck : public KeyCapture, public BreakWatch {
  private:
   enum class Event { Break, PrinterEcho };
 
+  void checkKeys();
   bool captureDuringPause(CheckKey check);
   void takeEvent(Event event);
 

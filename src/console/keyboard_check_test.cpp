@@ -169,9 +169,13 @@ TEST(KeyboardCheck, ABreakThatCutsAKeySequenceIsNotLost) {
 }
 
 TEST(KeyboardCheck, AHangUpSeenByTheCheckEndsTheInput) {
-  Keys keys("A");
-  keys.keyboard.hangUp = true;
-  EXPECT_EQ(keys.checked(), fault::InputPastEndOfFile);
+  for (const bool console : {true, false}) {
+    SCOPED_TRACE(console);
+    Keys keys("A", console);
+    EXPECT_EQ(keys.checked(), fault::None);
+    keys.keyboard.hangUp = true;  // SIGHUP between two steps
+    EXPECT_EQ(keys.checked(), fault::InputPastEndOfFile);
+  }
 }
 
 TEST(KeyboardCheck, RedirectedInputOffersOnlyTheBreakAndIsNotRead) {

@@ -42,6 +42,9 @@ class Keyboard {
   // Whether the terminal hung up (SIGHUP, or a read that found its end or an
   // I/O error): the input has ended.
   virtual bool hungUp() = 0;
+  // Whether a check between steps would find nothing to take here: no break
+  // recorded and no hang-up. Asked before every step, so cheap.
+  virtual bool nothingRecorded() = 0;
 
   // The key prompt's wait: one key press, not echoed (terminal only).
   virtual void waitForKey() = 0;

@@ -148,6 +148,8 @@ bool LinuxKeyboard::takeBreak() { return takeRecordedBreak(); }
 
 bool LinuxKeyboard::hungUp() { return ended_ || hangUpRecorded(); }
 
+bool LinuxKeyboard::nothingRecorded() { return !ended_ && !breakOrHangUpRecorded(); }
+
 void LinuxKeyboard::waitForKey() {
   if (!console_) return;
   const TerminalSetting before = mode_.current();

@@ -39,6 +39,7 @@ class LinuxKeyboard : public Keyboard {
   void discardWaiting() override;
   bool takeBreak() override;
   bool hungUp() override;
+  bool nothingRecorded() override;
   // On a terminal waits for one key, not echoed and without Enter, and then
   // drops the rest of that key's bytes; the setting it found comes back
   // afterwards. Redirected, returns at once.

@@ -134,9 +134,11 @@ TEST_F(LinuxKeyboardTerminal, ATerminalThatGoesAwayHasHungUp) {
   mode.enter(TerminalSetting::Raw);
   LinuxKeyboard keyboard(pty.device(), mode);
   EXPECT_FALSE(keyboard.hungUp());
+  EXPECT_TRUE(keyboard.nothingRecorded());
   pty.hangUp();
   EXPECT_EQ(keyboard.read().kind, InputByte::Kind::End);
   EXPECT_TRUE(keyboard.hungUp());
+  EXPECT_FALSE(keyboard.nothingRecorded());
   EXPECT_EQ(keyboard.read().kind, InputByte::Kind::End);
 }
 
@@ -188,7 +190,9 @@ TEST_F(LinuxKeyboardTerminal, BreakBetweenReadsIsTakenOnce) {
   LinuxKeyboard keyboard(pty.device(), mode);
   EXPECT_FALSE(keyboard.takeBreak());
   ::raise(SIGINT);
+  EXPECT_FALSE(keyboard.nothingRecorded());
   EXPECT_TRUE(keyboard.takeBreak());
+  EXPECT_TRUE(keyboard.nothingRecorded());
   EXPECT_FALSE(keyboard.takeBreak());
 }
 

@@ -35,4 +35,6 @@ bool takeRecordedResize() { return take(gResize); }
 void recordHangUp() { gHangUp = 1; }
 bool hangUpRecorded() { return gHangUp != 0; }
 
+bool breakOrHangUpRecorded() { return (gBreak | gHangUp) != 0; }
+
 }  // namespace arcscope

@@ -28,4 +28,7 @@ bool takeRecordedResize();
 void recordHangUp();
 bool hangUpRecorded();
 
+// Whether a break or a hang-up is recorded, in one look.
+bool breakOrHangUpRecorded();
+
 }  // namespace arcscope

@@ -55,6 +55,7 @@ class BurstKeyboard : public Keyboard {
   void discardWaiting() override {}
   bool takeBreak() override { return false; }
   bool hungUp() override { return false; }
+  bool nothingRecorded() override { return true; }
   void waitForKey() override {}
 
   // The next burst is typed now.

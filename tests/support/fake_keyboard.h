@@ -57,6 +57,7 @@ class FakeKeyboard : public Keyboard {
     return pending;
   }
   bool hungUp() override { return hangUp; }
+  bool nothingRecorded() override { return !breakPending && !hangUp; }
   void waitForKey() override { ++keyWaits; }
 
   std::size_t breakAfter = std::string::npos;
