@@ -15,14 +15,14 @@ int positionsOf(const NumberField& field) {
 
 FieldTemplate::FieldTemplate(std::string_view text) : text_(text) {}
 
-void FieldTemplate::writeNumber(Single value, const std::function<void(std::string_view)>& write) {
-  if (!located_ && !locateField(write)) raiseFault(fault::IllegalFunctionCall);
-  write(formatField(value, field_));
+void FieldTemplate::writeNumber(Single value, TextSink& sink) {
+  if (!located_ && !locateField(sink)) raiseFault(fault::IllegalFunctionCall);
+  sink.put(formatField(value, field_));
   located_ = false;
-  locateField(write);
+  locateField(sink);
 }
 
-bool FieldTemplate::locateField(const std::function<void(std::string_view)>& write) {
+bool FieldTemplate::locateField(TextSink& sink) {
   // The characters "+", "-", "*", "$", ",", "^", "!", "&", "\" and "_", which
   // could mean signs, fills, currency, separators, exponent or text fields,
   // are written as literals like any other: no template of this system
@@ -30,7 +30,7 @@ bool FieldTemplate::locateField(const std::function<void(std::string_view)>& wri
   const std::size_t literalsStart = position_;
   while (position_ < text_.size() && !startsField(position_)) ++position_;
   if (position_ > literalsStart) {
-    write(text_.substr(literalsStart, position_ - literalsStart));
+    sink.put(text_.substr(literalsStart, position_ - literalsStart));
   }
   if (position_ == text_.size()) {
     position_ = 0;

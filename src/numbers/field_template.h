@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string_view>
 
 #include "numbers/format_field.h"
+#include "numbers/text_sink.h"
 #include "numeric_model/numeric_types.h"
 
 namespace arcscope {
@@ -20,14 +20,14 @@ class FieldTemplate {
   // field located. Writes nothing.
   explicit FieldTemplate(std::string_view text);
 
-  // Writes one number item through `write`: the literals up to the next
+  // Writes one number item into `sink`: the literals up to the next
   // field (at the template start, its leading literals), the number in that
   // field, and at once the literals after it up to the following field,
   // which is then located, or to the template end, after which the next item
   // starts again at the beginning. Raises fault::IllegalFunctionCall for an
   // empty template or one without a field (after writing its literals), and
   // for a field of 25 or more positions as soon as it is located.
-  void writeNumber(Single value, const std::function<void(std::string_view)>& write);
+  void writeNumber(Single value, TextSink& sink);
 
   // Whether a field has been located for the next number item; a text item
   // is then a type mismatch.
@@ -36,7 +36,7 @@ class FieldTemplate {
  private:
   // Scans from the scan position, writing literals, to the next field or the
   // template end. Returns whether a field was located.
-  bool locateField(const std::function<void(std::string_view)>& write);
+  bool locateField(TextSink& sink);
   bool startsField(std::size_t at) const;
   // Reads the field starting at the scan position and moves past it.
   NumberField readField();

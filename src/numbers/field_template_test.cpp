@@ -12,11 +12,10 @@ namespace arcscope {
 namespace {
 
 // Records every piece the engine writes.
-struct Written {
+struct Written : TextSink {
   std::vector<std::string> pieces;
-  std::function<void(std::string_view)> sink() {
-    return [this](std::string_view piece) { pieces.emplace_back(piece); };
-  }
+  void put(std::string_view piece) override { pieces.emplace_back(piece); }
+  TextSink& sink() { return *this; }
   std::string text() const {
     std::string all;
     for (const auto& piece : pieces) all += piece;

@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "numbers/text_sink.h"
+
 namespace arcscope {
 
 // A channel as the line rules see it: a width, a column counter that outlives
 // output requests, characters and line ends.
-class LineChannel {
+class LineChannel : public TextSink {
  public:
   virtual ~LineChannel() = default;
   // 80 for the screen and the printer; 255 means no width at all.
@@ -15,7 +17,7 @@ class LineChannel {
   virtual void put(unsigned char code) = 0;
   virtual void lineEnd() = 0;
 
-  virtual void put(std::string_view text) {
+  void put(std::string_view text) override {
     for (char c : text) put(static_cast<unsigned char>(c));
   }
 };

@@ -45,7 +45,7 @@ void Output::writeItem(LineChannel& line, const OutputItem& item,
       if (fieldTemplate) {
         // A field is written as it stands: no fit rule, only the channel's
         // wrap.
-        fieldTemplate->writeNumber(item.value, [&line](std::string_view text) { line.put(text); });
+        fieldTemplate->writeNumber(item.value, line);
       } else {
         std::string text = formatFree(item.value);
         text += ' ';
