@@ -32,8 +32,10 @@ TangentPair tangentPairOf(Extended x) {
   // rounding, since its relative error is near 2^-63. (rint rounds as
   // nearbyint does; it only may raise the inexact flag, which nothing reads,
   // and so saves keeping the floating-point environment, slow on x87.)
-  const Extended remainder = std::fmod(magnitude, kQuarterPi);
-  const Extended quotient = std::rint((magnitude - remainder) / kQuarterPi);
+  // Below pi/4 the remainder is the magnitude itself, as fmod gives it.
+  const bool reduced = magnitude >= kQuarterPi;
+  const Extended remainder = reduced ? std::fmod(magnitude, kQuarterPi) : magnitude;
+  const Extended quotient = reduced ? std::rint((magnitude - remainder) / kQuarterPi) : 0;
   const auto octant = static_cast<std::uint64_t>(quotient) % 8;
 
   // In odd octants the angle is measured back from the next multiple of
