@@ -42,11 +42,6 @@ bool FieldTemplate::locateField(TextSink& sink) {
   return true;
 }
 
-bool FieldTemplate::startsField(std::size_t at) const {
-  if (text_[at] == '#') return true;
-  return text_[at] == '.' && at + 1 < text_.size() && text_[at + 1] == '#';
-}
-
 NumberField FieldTemplate::readField() {
   NumberField field{};
   field.before = static_cast<int>(countFieldDigits());

@@ -37,7 +37,11 @@ class FieldTemplate {
   // Scans from the scan position, writing literals, to the next field or the
   // template end. Returns whether a field was located.
   bool locateField(TextSink& sink);
-  bool startsField(std::size_t at) const;
+  // Asked of every character the scan passes, so written here to be inlined.
+  bool startsField(std::size_t at) const {
+    if (text_[at] == '#') return true;
+    return text_[at] == '.' && at + 1 < text_.size() && text_[at + 1] == '#';
+  }
   // Reads the field starting at the scan position and moves past it.
   NumberField readField();
   std::size_t countFieldDigits();
