@@ -80,7 +80,9 @@ def fault_line(message, line):
 
 
 class Run:
-    def __init__(self, answers, printer=True, setup=None, env=None, preexec=None, args=()):
+    # `program`, when given, is a copy that `setup` put in the run's directory.
+    def __init__(self, answers, printer=True, setup=None, env=None, preexec=None, args=(),
+                 program=None):
         self.dir = tempfile.mkdtemp(prefix="arcscope-run-")
         self.printer_path = os.path.join(self.dir, "printer.out")
         environment = dict(os.environ)
@@ -91,7 +93,8 @@ class Run:
         environment.update(env or {})
         if setup:
             setup(self.dir)
-        done = subprocess.run([os.path.abspath(PROGRAM), *args], input=answers, cwd=self.dir,
+        path = os.path.join(self.dir, program) if program else os.path.abspath(PROGRAM)
+        done = subprocess.run([path, *args], input=answers, cwd=self.dir,
                               env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               timeout=60, preexec_fn=preexec)
         self.screen, self.errors, self.status = done.stdout, done.stderr, done.returncode
@@ -332,10 +335,19 @@ def test_results_file_faults():
 
     preexec = None
     if os.geteuid() == 0:
+        # Root may write anything: the run is made as nobody, from a copy of
+        # the program in the run's own directory, since nobody may not reach
+        # the build directory (a clone in /root, say).
+        def read_only_as_nobody(d):
+            read_only(d)
+            shutil.copy(PROGRAM, os.path.join(d, "arcscope"))
+
         def preexec():
             os.setgid(65534)
             os.setuid(65534)
-    run = Run(answers(b"N", b"X", b"0", b"0"), printer=None, setup=read_only, preexec=preexec)
+    run = Run(answers(b"N", b"X", b"0", b"0"), printer=None,
+              setup=read_only_as_nobody if preexec else read_only, preexec=preexec,
+              program="arcscope" if preexec else None)
     try:
         check("read-only results file", run.screen.startswith(b"\r\nPath/File access error in line "
                                                                b"375 "), run.screen[:200])
