@@ -326,28 +326,24 @@ def test_results_file_faults():
         held[0].close()
         run.close()
 
+    # The run uses a copy of the program in its own directory: run as nobody
+    # (root may write anything), it may not reach the build directory (a
+    # clone in /root, say).
     def read_only(d):
         path = os.path.join(d, "SAT.DAT")
         with open(path, "wb") as f:
             f.write(b"keep\r\n")
         os.chmod(path, 0o444)
         os.chmod(d, 0o777)
+        shutil.copy(PROGRAM, os.path.join(d, "arcscope"))
 
     preexec = None
     if os.geteuid() == 0:
-        # Root may write anything: the run is made as nobody, from a copy of
-        # the program in the run's own directory, since nobody may not reach
-        # the build directory (a clone in /root, say).
-        def read_only_as_nobody(d):
-            read_only(d)
-            shutil.copy(PROGRAM, os.path.join(d, "arcscope"))
-
         def preexec():
             os.setgid(65534)
             os.setuid(65534)
-    run = Run(answers(b"N", b"X", b"0", b"0"), printer=None,
-              setup=read_only_as_nobody if preexec else read_only, preexec=preexec,
-              program="arcscope" if preexec else None)
+    run = Run(answers(b"N", b"X", b"0", b"0"), printer=None, setup=read_only, preexec=preexec,
+              program="arcscope")
     try:
         check("read-only results file", run.screen.startswith(b"\r\nPath/File access error in line "
                                                                b"375 "), run.screen[:200])
