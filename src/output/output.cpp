@@ -77,11 +77,14 @@ void Output::closeAllFiles() {
 }
 
 LineChannel& Output::channel(OutputChannel channel) {
+  // A printer can keep us waiting: what the screen has so far is shown first.
+  if (channel == OutputChannel::Printer) screen_.flush();
+  return lineChannel(channel);
+}
+
+LineChannel& Output::lineChannel(OutputChannel channel) {
   switch (channel) {
     case OutputChannel::Printer:
-      // A printer can keep us waiting: what the screen has so far is shown
-      // first.
-      screen_.flush();
       return printer_;
     case OutputChannel::File:
       if (!file_) raiseFault(fault::BadFileNameOrNumber);

@@ -42,11 +42,16 @@ class Output {
   // Switches the echo of the screen to the printer.
   void setPrinterEcho(bool on) { screen_.setEcho(on ? &printer_ : nullptr); }
 
+  // The column the channel stands at, as the next item will find it.
+  int column(OutputChannel channel) { return lineChannel(channel).column(); }
+
   ScreenChannel& screen() { return screen_; }
   TypingSurface& typing() { return typing_; }
 
  private:
+  // The channel a request writes to, the screen shown first before the printer.
   LineChannel& channel(OutputChannel channel);
+  LineChannel& lineChannel(OutputChannel channel);
   void writeItem(LineChannel& channel, const OutputItem& item,
                  std::optional<FieldTemplate>& fieldTemplate);
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "numbers/format_field.h"
-
 namespace arcscope {
 
 namespace {
@@ -16,6 +14,9 @@ constexpr std::string_view kLongitudeLabel = "AND STATION LONGITUDE = ";
 constexpr std::string_view kDegrees = " DEGREES";
 constexpr std::string_view kAllAngles = "ALL ANGLES ARE IN DECIMAL DEGREES";
 constexpr std::string_view kPublisher = "***** KESTREL DATAWORKS *****";
+// What stands before a row's name, and after it up to the zone advance.
+constexpr std::string_view kBeforeName = "       ";
+constexpr std::string_view kAfterName = "     ";
 
 std::string telephoneLine(int leadingSpaces) {
   return std::string(static_cast<std::size_t>(leadingSpaces), ' ') + "*****  " +
@@ -81,64 +82,68 @@ void ReportLayouts::printerHead(const SiteLocation& site, const MountAngles& ang
   request(kPrinter, 950, {lineItem(std::string(65, '-'))});
 }
 
+const ReportLayouts::RowStyle ReportLayouts::kScreenRow{
+    kScreen, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "};
+const ReportLayouts::RowStyle ReportLayouts::kPrinterRow{
+    kPrinter, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "};
+
 void ReportLayouts::screenRow(const SatelliteEntry& entry, const PointingResult& result) {
-  row({kScreen, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "}, entry, result);
+  row(kScreenRow, entry, result);
 }
 
 void ReportLayouts::printerRow(const SatelliteEntry& entry, const PointingResult& result) {
-  row({kPrinter, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "}, entry, result);
+  row(kPrinterRow, entry, result);
 }
 
 void ReportLayouts::row(const RowStyle& style, const SatelliteEntry& entry,
                         const PointingResult& result) {
-  const OutputChannel channel = style.channel;
-  request(channel, style.lines[0], {textItem("    ")});
-  request(channel, style.lines[1], {templateItem("###.#"), numberItem(entry.longitude)});
-  request(channel, style.lines[2], {templateItem("       ###.#"), numberItem(result.azimuth)});
-  request(channel, style.lines[3],
-          {templateItem(style.elevationTemplate), numberItem(result.elevation)});
-  request(channel, style.lines[4],
-          {textItem("       "), textItem(entry.name), textItem("     ", ItemEnd::ZoneAdvance),
-           textItem(entry.band), textItem(style.afterBand, kLineEnd)});
+  request(style.channel, style.lines[0], {textItem("    ")});
+  request(style.channel, style.lines[1], {templateItem("###.#"), numberItem(entry.longitude)});
+  pointingFields(style, result);
+  nameAndBand(style, entry.name, entry.band);
 }
 
 void ReportLayouts::listedScreenRow(const SatelliteEntry& entry, std::string_view longitude,
                                     const PointingResult& result) {
-  listedRow({kScreen, {1180, 1190, 1200, 1210, 1220}, "      ##.#", "   "}, entry, longitude,
-            result);
+  listedRow(kScreenRow, entry, longitude, result);
 }
 
 void ReportLayouts::listedPrinterRow(const SatelliteEntry& entry, std::string_view longitude,
                                      const PointingResult& result) {
-  listedRow({kPrinter, {1235, 1240, 1250, 1260, 1270}, "       ##.#", "  "}, entry, longitude,
-            result);
+  listedRow(kPrinterRow, entry, longitude, result);
 }
 
 void ReportLayouts::listedRow(const RowStyle& style, const SatelliteEntry& entry,
                               std::string_view longitude, const PointingResult& result) {
   // The longitude takes one column more than "###.#" and one space less
   // before it. The zone advance reaches column 57 from a text of at most 55
-  // columns (from 56 it gives a line end); what the fields take (an
+  // columns (from 56 it gives a line end); what the fields took (an
   // elevation of -10 or below takes two more) is taken from the name, and a
   // cut name loses the blanks it then ends with.
-  constexpr std::string_view kLead = "   ";
   constexpr std::size_t kBeforeBand = 55;
-  const std::size_t fields =
-      kLead.size() + longitude.size() + 7 + formatField(result.azimuth, {3, true, 1}).size() +
-      (style.elevationTemplate.size() - 4) + formatField(result.elevation, {2, true, 1}).size();
-  const std::size_t fixed = fields + 7 + 5;
+  request(style.channel, style.lines[0], {textItem("   ")});
+  request(style.channel, style.lines[1], {textItem(longitude)});
+  pointingFields(style, result);
+  const auto fixed =
+      static_cast<std::size_t>(out_.column(style.channel)) + kBeforeName.size() + kAfterName.size();
   const std::size_t room = fixed < kBeforeBand ? kBeforeBand - fixed : 0;
   std::string_view name = std::string_view(entry.name).substr(0, room);
   while (name.size() < entry.name.size() && name.ends_with(' ')) name.remove_suffix(1);
-  const OutputChannel channel = style.channel;
-  request(channel, style.lines[0], {textItem(kLead)});
-  request(channel, style.lines[1], {textItem(longitude)});
-  request(channel, style.lines[2], {templateItem("       ###.#"), numberItem(result.azimuth)});
-  request(channel, style.lines[3],
+  nameAndBand(style, name, entry.band);
+}
+
+void ReportLayouts::pointingFields(const RowStyle& style, const PointingResult& result) {
+  request(style.channel, style.lines[2],
+          {templateItem("       ###.#"), numberItem(result.azimuth)});
+  request(style.channel, style.lines[3],
           {templateItem(style.elevationTemplate), numberItem(result.elevation)});
-  request(channel, style.lines[4],
-          {textItem("       "), textItem(name), textItem("     ", ItemEnd::ZoneAdvance),
-           textItem(entry.band), textItem(style.afterBand, kLineEnd)});
+}
+
+void ReportLayouts::nameAndBand(const RowStyle& style, std::string_view name,
+                                std::string_view band) {
+  request(style.channel, style.lines[4],
+          {textItem(kBeforeName), textItem(name), textItem(kAfterName, ItemEnd::ZoneAdvance),
+           textItem(band), textItem(style.afterBand, kLineEnd)});
 }
 
 void ReportLayouts::resultsLine(const SatelliteEntry& entry, const PointingResult& result) {

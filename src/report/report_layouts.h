@@ -52,9 +52,16 @@ class ReportLayouts {
   // "FOR STATION LATITUDE = " and the longitude line: a label, a number in
   // free format and "DEGREES & MINUTES".
   void coordinateLine(OutputChannel channel, StepLine line, std::string_view label, Single value);
+  static const RowStyle kScreenRow;
+  static const RowStyle kPrinterRow;
+
   void row(const RowStyle& style, const SatelliteEntry& entry, const PointingResult& result);
   void listedRow(const RowStyle& style, const SatelliteEntry& entry, std::string_view longitude,
                  const PointingResult& result);
+  // A row's azimuth and elevation fields, after its longitude.
+  void pointingFields(const RowStyle& style, const PointingResult& result);
+  // A row's name, band and line end, after its fields.
+  void nameAndBand(const RowStyle& style, std::string_view name, std::string_view band);
 
   Output& out_;
   Steps& steps_;
