@@ -6,7 +6,6 @@
 #include "console/byte_keys.h"
 #include "console/pc_key.h"
 #include "console/terminal_sequences.h"
-#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 namespace {
@@ -54,11 +53,6 @@ struct Held {
 
 void push(std::vector<DecodedKey>& out, Key key, CheckKey check = CheckKey::Ordinary) {
   out.push_back({key, false, check});
-}
-
-Key characterKey(char32_t point) {
-  const std::optional<unsigned char> code = cp437CodeFor(point);
-  return code ? Key{KeyName::Character, *code} : editKey(KeyName::Bell);
 }
 
 void placeText(const std::u32string& text, std::vector<DecodedKey>& out) {

@@ -1,6 +1,9 @@
 #include "console/pc_key.h"
 
 #include <array>
+#include <optional>
+
+#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 namespace {
@@ -67,6 +70,11 @@ Key pcKeyMeaning(PcKeyPress press) {
 
 CheckKey pcKeyCheck(PcKeyPress press) {
   return press.key == PcKey::Insert ? CheckKey::PauseExempt : CheckKey::Ordinary;
+}
+
+Key characterKey(char32_t point) {
+  const std::optional<unsigned char> code = cp437CodeFor(point);
+  return code ? Key{KeyName::Character, *code} : kBell;
 }
 
 Key altMeaning(char32_t character) {

@@ -75,4 +75,8 @@ CheckKey pcKeyCheck(PcKeyPress press);
 // letter, a digit, '-' or '=', nothing for any other character.
 Key altMeaning(char32_t character);
 
+// What a typed character means: its code in code page 437, or the bell for
+// a character the code page lacks.
+Key characterKey(char32_t point);
+
 }  // namespace arcscope

@@ -8,7 +8,6 @@
 #include "console/kitty_key_meaning.h"
 #include "console/pc_key.h"
 #include "console/terminal_sequences.h"
-#include "terminal/cp437_glyphs.h"
 #include "terminal/utf8_character.h"
 
 namespace arcscope {
@@ -49,11 +48,6 @@ CheckKey altByteCheck(unsigned char byte) {
   if (byte == kCtrlS) return CheckKey::Pause;
   if (byte == kCtrlP) return CheckKey::PrinterEcho;
   return CheckKey::Ordinary;
-}
-
-Key characterKey(char32_t point) {
-  const std::optional<unsigned char> code = cp437CodeFor(point);
-  return code ? Key{KeyName::Character, *code} : editKey(KeyName::Bell);
 }
 
 constexpr bool isControl(unsigned char byte) { return byte < 0x20 || byte == kDel; }
