@@ -83,8 +83,6 @@ Arguments parseArguments(int argc, const char* const* argv) {
   return arguments;
 }
 
-Request requestOf(int argc, const char* const* argv) { return parseArguments(argc, argv).request; }
-
 int answerRequest(const Arguments& arguments) {
   switch (arguments.request) {
     case Request::Run:

@@ -24,9 +24,6 @@ struct Arguments {
 
 Arguments parseArguments(int argc, const char* const* argv);
 
-// The request alone.
-Request requestOf(int argc, const char* const* argv);
-
 // Answers a request other than a run, without touching SAT.DAT or the
 // printer: the usage or the version on standard output, or for a misuse
 // the usage and the argument to blame on standard error. Gives the exit

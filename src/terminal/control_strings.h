@@ -33,8 +33,6 @@ inline constexpr std::string_view kPasteOff = "\x1b[?2004l";
 // pushed on, and popped off again.
 inline constexpr std::string_view kEveryKeyOn = "\x1b[>25u";
 inline constexpr std::string_view kEveryKeyOff = "\x1b[<u";
-// Both off at once, as an ending writes them.
-inline constexpr std::string_view kRawOff = "\x1b[<u\x1b[?2004l";
 
 // The keyboard query: the kitty protocol's flags (CSI ? u), then the
 // primary device attributes (CSI c), which every terminal answers.

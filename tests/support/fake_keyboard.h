@@ -26,8 +26,6 @@ class FakeKeyboard : public Keyboard {
   void typeAt(int time, const std::string& bytes) {
     for (const char byte : bytes) bytes_.push_back({std::max(time, lastArrival()), byte});
   }
-  // The time passes with no read, as while a step runs.
-  void pass(int milliseconds) { now += milliseconds; }
 
   bool isConsole() const override { return console_; }
   bool typesUtf8() const override { return true; }
