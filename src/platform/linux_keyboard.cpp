@@ -26,10 +26,11 @@ bool somethingRecorded() {
   return breakRecorded() || resumeRecorded() || resizeRecorded() || hangUpRecorded();
 }
 
-// Waits until fd can be read, a break or a resume is recorded, or the time
-// (-1: none) is up. SIGINT and SIGCONT are held back from the test of the
-// records until ppoll waits, so one that comes in between still ends the
-// wait instead of being noticed only at the next key.
+// Waits until fd can be read, a break, resume, resize or hang-up is
+// recorded, or the time (-1: none) is up. SIGINT, SIGCONT and SIGWINCH are
+// held back from the test of the records until ppoll waits, so one that
+// comes in between still ends the wait instead of being noticed only at the
+// next key.
 Wait waitReadable(int fd, int milliseconds) {
   sigset_t held;
   sigset_t previous;
@@ -157,7 +158,7 @@ void LinuxKeyboard::waitForKey() {
   // Stopped and continued, the wait goes on: the setting is back already.
   char key = 0;
   // A hang-up ends it too: nobody is left to press the key.
-  while (::read(fd_, &key, 1) < 0 && errno == EINTR && !breakRecorded() && !hangUpRecorded()) {
+  while (::read(fd_, &key, 1) < 0 && errno == EINTR && !breakOrHangUpRecorded()) {
   }
   // A function key sends several bytes; none may reach the shell afterwards.
   ::tcflush(fd_, TCIFLUSH);

@@ -33,7 +33,7 @@ class TerminalGuard {
   void take(int signal, void (*handler)(int));
 
   // Only the entries of the signals taken are ever read, so the table is
-  // left as it comes (a piped run takes four of its 64 entries).
+  // left as it comes (a piped run takes four of its NSIG entries).
   struct sigaction previous_[NSIG];
   bool taken_[NSIG] = {};
 };
