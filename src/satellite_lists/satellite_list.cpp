@@ -63,7 +63,7 @@ std::vector<ListedSatellite> parseSatelliteList(std::string_view text, std::stri
   std::vector<ListedSatellite> satellites;
   switch (recogniseListFormat(text)) {
     case ListFormat::SatellitesXml:
-      satellites = readSatellitesXml(text, file);
+      satellites = readSatellitesXml(text, file, utf8);
       break;
     case ListFormat::SourcesConf:
       satellites = readSourcesConf(text, file, utf8);

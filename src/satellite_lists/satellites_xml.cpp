@@ -120,8 +120,9 @@ bool declaresOtherEncoding(std::string_view text) {
 
 }  // namespace
 
-std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::string_view file) {
-  const bool latin1 = !isUtf8(text) && !declaresOtherEncoding(text);
+std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::string_view file,
+                                               bool utf8) {
+  const bool latin1 = !utf8 && !declaresOtherEncoding(text);
   Parser parser(XML_ParserCreate(latin1 ? "ISO-8859-1" : nullptr));
   if (!parser) refuseList(file, 0, "out of memory");
   Reading reading(parser.get(), file);

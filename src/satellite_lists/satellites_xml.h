@@ -15,6 +15,8 @@ namespace arcscope {
 // at its end) one tenth away from the position attribute is placed at the
 // name's position: such lists shift a second entry of one slot by a tenth
 // to keep their keys apart.
-std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::string_view file);
+// `utf8` is whether the whole text is UTF-8.
+std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::string_view file,
+                                               bool utf8);
 
 }  // namespace arcscope
