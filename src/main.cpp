@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   // as it is: a piped run installs only the few handlers it needs.
   TerminalGuard guard(terminal.isTerminal() || ::isatty(STDOUT_FILENO) != 0);
   LinuxDisplay display;
-  TypingTerminal typing(STDIN_FILENO, display.isConsole());
+  TypingTerminal typing(STDIN_FILENO, terminal.isTerminal(), display.isConsole());
   if (display.isConsole()) registerEndingBytes(EndingSlot::Screen, STDOUT_FILENO, kCursorBack);
   if (typing.display() != nullptr) {
     registerEndingBytes(EndingSlot::Screen, typing.fd(), kCursorBack);

@@ -61,7 +61,7 @@ Wait waitReadable(int fd, int milliseconds) {
 // Only a terminal's bytes are decoded by the locale: a file or pipe hands
 // its bytes over unchanged, so a piped run need not read the locale's files.
 LinuxKeyboard::LinuxKeyboard(int fd, TerminalMode& mode)
-    : fd_(fd), mode_(mode), console_(::isatty(fd) != 0), utf8_(console_ && userLocaleIsUtf8()) {}
+    : fd_(fd), mode_(mode), console_(mode.isTerminal()), utf8_(console_ && userLocaleIsUtf8()) {}
 
 LinuxKeyboard::Fill LinuxKeyboard::fill() {
   if (ended_) return Fill::End;

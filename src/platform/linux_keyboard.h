@@ -22,9 +22,9 @@ namespace arcscope {
 // read is no break, and the read goes on.
 class LinuxKeyboard : public Keyboard {
  public:
-  // Any descriptor (standard input for the run); whether it is a terminal is
-  // decided now. The terminal's settings are changed only through `mode`,
-  // the owner of the descriptor's settings.
+  // Any descriptor (standard input for the run); it is a terminal when
+  // `mode`, the owner of the descriptor's settings, found one. The
+  // terminal's settings are changed only through `mode`.
   LinuxKeyboard(int fd, TerminalMode& mode);
 
   bool isConsole() const override { return console_; }

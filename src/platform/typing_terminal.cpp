@@ -5,8 +5,8 @@
 
 namespace arcscope {
 
-TypingTerminal::TypingTerminal(int keyboardFd, bool screenIsTerminal) {
-  if (screenIsTerminal || ::isatty(keyboardFd) == 0) return;
+TypingTerminal::TypingTerminal(int keyboardFd, bool keyboardIsTerminal, bool screenIsTerminal) {
+  if (screenIsTerminal || !keyboardIsTerminal) return;
   const char* name = ::ttyname(keyboardFd);
   if (name == nullptr) return;
   fd_ = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);

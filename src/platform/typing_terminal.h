@@ -12,8 +12,9 @@ namespace arcscope {
 // they are typed. Opened for writing on its own descriptor.
 class TypingTerminal {
  public:
-  // Holds a display only when `keyboardFd` is a terminal and `screenIsTerminal` is false.
-  TypingTerminal(int keyboardFd, bool screenIsTerminal);
+  // Holds a display only when the keyboard is a terminal and the screen is
+  // not.
+  TypingTerminal(int keyboardFd, bool keyboardIsTerminal, bool screenIsTerminal);
   ~TypingTerminal();
   TypingTerminal(const TypingTerminal&) = delete;
   TypingTerminal& operator=(const TypingTerminal&) = delete;
