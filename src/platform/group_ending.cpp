@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "platform/ending_signals.h"
+#include "platform/interrupted.h"
 #include "platform/ordinary_action.h"
 
 namespace arcscope {
@@ -62,9 +63,7 @@ void childrenPath(char (&path)[64]) {
 bool signalChildren(int signal) {
   char path[64];
   childrenPath(path);
-  int fd;
-  while ((fd = ::open(path, O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
-  }
+  const int fd = againWhileInterrupted([&] { return ::open(path, O_RDONLY | O_CLOEXEC); });
   if (fd < 0) return false;
   bool any = false;
   pid_t pid = 0;
@@ -107,8 +106,7 @@ bool childrenLeft() {
 
 void sleepMilliseconds(long milliseconds) {
   timespec pause{0, milliseconds * 1000000L};
-  while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-  }
+  againWhileInterrupted([&] { return ::nanosleep(&pause, &pause); });
 }
 
 }  // namespace

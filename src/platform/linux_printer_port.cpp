@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/interrupted.h"
+
 namespace arcscope {
 namespace {
 
@@ -30,8 +32,7 @@ void waitWritable(int fd, Clock::duration left) {
 }
 
 void setTerminal(int fd, const termios& setting) {
-  while (::tcsetattr(fd, TCSANOW, &setting) != 0 && errno == EINTR) {
-  }
+  againWhileInterrupted([&] { return ::tcsetattr(fd, TCSANOW, &setting); });
 }
 
 }  // namespace
@@ -48,18 +49,15 @@ PrinterReport LinuxPrinterPort::open() {
 }
 
 PrinterReport LinuxPrinterPort::openDevice(const char* path) {
-  int fd;
   // Opened without waiting, so an interruption is only a signal's: again.
-  while ((fd = ::open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) < 0 && errno == EINTR) {
-  }
+  const int fd = againWhileInterrupted(
+      [&] { return ::open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });
   if (fd < 0) {
     return errno == ENXIO || errno == ENODEV ? PrinterReport::UnitUnknown
                                              : PrinterReport::Unavailable;
   }
   struct stat info {};
-  int looked;
-  while ((looked = ::fstat(fd, &info)) != 0 && errno == EINTR) {
-  }
+  const int looked = againWhileInterrupted([&] { return ::fstat(fd, &info); });
   if (looked != 0 || !S_ISCHR(info.st_mode)) {
     ::close(fd);
     return PrinterReport::Unavailable;

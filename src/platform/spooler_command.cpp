@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "platform/group_ending.h"
+#include "platform/interrupted.h"
 
 extern char** environ;
 
@@ -106,9 +107,8 @@ bool SpoolerCommand::start(const std::string& command) {
   const int openMax = static_cast<int>(::sysconf(_SC_OPEN_MAX));
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-  int nowhere;
-  while ((nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
-  }
+  const int nowhere =
+      againWhileInterrupted([] { return ::open("/dev/null", O_WRONLY | O_CLOEXEC); });
   // No handler of the program may run in the child before exec.
   sigset_t all;
   sigset_t previous;

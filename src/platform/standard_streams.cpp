@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/interrupted.h"
+
 namespace arcscope {
 
 bool openMissingStandardStreams() {
@@ -12,9 +14,7 @@ bool openMissingStandardStreams() {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     // open() gives the lowest free descriptor, which is this one: every
     // lower one is open by now.
-    int opened;
-    while ((opened = ::open("/dev/null", O_RDWR | O_NOCTTY)) < 0 && errno == EINTR) {
-    }
+    const int opened = againWhileInterrupted([] { return ::open("/dev/null", O_RDWR | O_NOCTTY); });
     if (opened != fd) {
       if (opened >= 0) ::close(opened);
       return false;

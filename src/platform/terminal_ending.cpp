@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstddef>
 
+#include "platform/interrupted.h"
+
 namespace arcscope {
 namespace {
 
@@ -34,9 +36,8 @@ void writeEndingBytes() {
   for (const Ending& ending : gEndings) {
     if (ending.size == 0) continue;
     // A terminal that is gone takes nothing: there is nothing to give back.
-    while (::write(ending.fd, ending.bytes, static_cast<std::size_t>(ending.size)) < 0 &&
-           errno == EINTR) {
-    }
+    againWhileInterrupted(
+        [&] { return ::write(ending.fd, ending.bytes, static_cast<std::size_t>(ending.size)); });
   }
 }
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string_view>
 
+#include "platform/interrupted.h"
 #include "terminal/control_strings.h"
 
 namespace arcscope {
@@ -58,14 +59,12 @@ termios settingFrom(const termios& saved, TerminalSetting setting) {
 // An interrupted call is repeated: a signal must not leave the terminal
 // half set. Async-signal-safe.
 void setTerminal(int fd, const termios& setting) {
-  while (::tcsetattr(fd, TCSANOW, &setting) != 0 && errno == EINTR) {
-  }
+  againWhileInterrupted([&] { return ::tcsetattr(fd, TCSANOW, &setting); });
 }
 
 void send(std::string_view bytes) {
   // A terminal gone takes nothing; an interrupted write is made again.
-  while (::write(gFd, bytes.data(), bytes.size()) < 0 && errno == EINTR) {
-  }
+  againWhileInterrupted([&] { return ::write(gFd, bytes.data(), bytes.size()); });
 }
 
 // The raw setting's modes on, each once.
