@@ -59,13 +59,17 @@ void childrenPath(char (&path)[64]) {
   for (const char c : kTail) path[at++] = c;  // with its terminating zero
 }
 
-// Sends `signal` to every child the program has now; whether it has one.
-bool signalChildren(int signal) {
+// Sends `signal` to every child the program has now, and SIGCONT after it
+// unless it is SIGKILL, so that a stopped child takes it at once.
+void signalChildren(int signal) {
   char path[64];
   childrenPath(path);
   const int fd = againWhileInterrupted([&] { return ::open(path, O_RDONLY | O_CLOEXEC); });
-  if (fd < 0) return false;
-  bool any = false;
+  if (fd < 0) return;
+  const auto hit = [signal](pid_t pid) {
+    ::kill(pid, signal);
+    if (signal != SIGKILL) ::kill(pid, SIGCONT);
+  };
   pid_t pid = 0;
   char chunk[512];
   for (;;) {
@@ -77,20 +81,12 @@ bool signalChildren(int signal) {
         pid = pid * 10 + (chunk[i] - '0');
         continue;
       }
-      if (pid > 0) {
-        ::kill(pid, signal);
-        if (signal != SIGKILL) ::kill(pid, SIGCONT);
-        any = true;
-      }
+      if (pid > 0) hit(pid);
       pid = 0;
     }
   }
-  if (pid > 0) {
-    ::kill(pid, signal);
-    any = true;
-  }
+  if (pid > 0) hit(pid);
   ::close(fd);
-  return any;
 }
 
 // Reaps every child that has ended; whether one is still running.
