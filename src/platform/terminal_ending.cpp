@@ -19,12 +19,12 @@ struct Ending {
 };
 
 // Static storage only: the signal handlers read it.
-Ending gEndings[1];
+Ending gEnding;
 
 }  // namespace
 
-void registerEndingBytes(EndingSlot slot, int fd, std::string_view bytes) {
-  Ending& ending = gEndings[static_cast<int>(slot)];
+void registerEndingBytes(int fd, std::string_view bytes) {
+  Ending& ending = gEnding;
   ending.size = 0;  // not to be written while it changes
   const std::size_t size = std::min(bytes.size(), sizeof ending.bytes);
   std::copy_n(bytes.data(), size, ending.bytes);
@@ -33,12 +33,11 @@ void registerEndingBytes(EndingSlot slot, int fd, std::string_view bytes) {
 }
 
 void writeEndingBytes() {
-  for (const Ending& ending : gEndings) {
-    if (ending.size == 0) continue;
-    // A terminal that is gone takes nothing: there is nothing to give back.
-    againWhileInterrupted(
-        [&] { return ::write(ending.fd, ending.bytes, static_cast<std::size_t>(ending.size)); });
-  }
+  const Ending& ending = gEnding;
+  if (ending.size == 0) return;
+  // A terminal that is gone takes nothing: there is nothing to give back.
+  againWhileInterrupted(
+      [&] { return ::write(ending.fd, ending.bytes, static_cast<std::size_t>(ending.size)); });
 }
 
 }  // namespace arcscope
