@@ -191,18 +191,6 @@ int settle(Place& place, struct stat& entry, bool& found, const SystemCalls& cal
   return ELOOP;
 }
 
-// Writes all of `bytes` to `fd`: 0, or the errno (EIO for a write that
-// takes nothing).
-int writeAll(int fd, std::string_view bytes, const SystemCalls& calls) {
-  while (!bytes.empty()) {
-    const ssize_t put = repeated([&] { return calls.write(fd, bytes.data(), bytes.size()); });
-    if (put < 0) return failure();
-    if (put == 0) return EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return 0;
-}
-
 // A new file beside `name` in `directory`, for the content that is to take
 // its place: its descriptor and name, or -errno.
 int temporaryBeside(int directory, const std::string& name, std::string& temporary,
@@ -222,7 +210,7 @@ int temporaryBeside(int directory, const std::string& name, std::string& tempora
 
 // Writes all of `bytes` to `fd` and closes it: 0, or the errno.
 int writeAndClose(int fd, std::string_view bytes, const SystemCalls& calls) {
-  const int error = writeAll(fd, bytes, calls);
+  const int error = guardedWrite(fd, bytes, calls);
   const int closed = calls.close(fd) != 0 && errno != EINTR ? errno : 0;
   return error != 0 ? error : closed;
 }
@@ -235,7 +223,7 @@ int replaceWhole(const Place& place, const struct stat* old, std::string_view by
   std::string temporary;
   const int fd = temporaryBeside(place.directory(), place.name(), temporary, calls);
   if (fd < 0) return -fd;
-  int error = writeAll(fd, bytes, calls);
+  int error = guardedWrite(fd, bytes, calls);
   if (error == 0 && old != nullptr && ::fchmod(fd, old->st_mode & 07777) != 0) error = errno;
   // The data is on the disk before the name is moved to it, so a crash
   // leaves the old file or the new one, never an empty one.
@@ -270,6 +258,16 @@ int replaceAt(Place& place, const std::string& path, std::string_view bytes,
 }
 
 }  // namespace
+
+int guardedWrite(int fd, std::string_view bytes, const SystemCalls& calls) {
+  while (!bytes.empty()) {
+    const ssize_t put = repeated([&] { return calls.write(fd, bytes.data(), bytes.size()); });
+    if (put < 0) return failure();
+    if (put == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return 0;
+}
 
 int guardedOpen(const std::string& path, bool create, const SystemCalls& calls) {
   Place place(calls);

@@ -30,6 +30,11 @@ namespace arcscope {
 int guardedOpen(const std::string& path, bool create,
                 const SystemCalls& calls = SystemCalls::real());
 
+// Writes all of `bytes` to `fd`: 0, or the errno (EIO for a write that
+// takes nothing). Only a recorded break interrupts (EINTR); any other
+// interruption of a write is repeated.
+int guardedWrite(int fd, std::string_view bytes, const SystemCalls& calls = SystemCalls::real());
+
 // What guardedReplace refused, where the errno alone does not tell it:
 // `link` for a symbolic link the protected-symlinks rule does not let it
 // follow (the errno is then EACCES, as for a refused file).
