@@ -56,6 +56,9 @@ class Place {
   // pipe or socket behind /dev/stdout): it is opened through the link, since
   // nobody can plant one there.
   bool throughKernel() const { return throughKernel_; }
+  // A link was met that the protected-symlinks rule does not let be
+  // followed.
+  bool linkRefused() const { return linkRefused_; }
 
   // Moves to `path`, read from the current directory: 0, or the errno.
   // Links among its directories are the kernel's to follow.
@@ -88,6 +91,7 @@ class Place {
     struct stat folderInfo {};
     if (const int error = folder(folderInfo)) return error;
     if (!mayFollowLink({link.st_uid, folderInfo.st_mode, folderInfo.st_uid}, ::geteuid())) {
+      linkRefused_ = true;
       return EACCES;
     }
     char target[PATH_MAX];
@@ -129,6 +133,7 @@ class Place {
   int directory_ = AT_FDCWD;
   std::string name_;
   bool throughKernel_ = false;
+  bool linkRefused_ = false;
 };
 
 // Opens the name itself, never through a link. -ELOOP when a link stands
@@ -186,18 +191,6 @@ int settle(Place& place, struct stat& entry, bool& found, const SystemCalls& cal
   return ELOOP;
 }
 
-// Writes all of `bytes` to `fd`: 0, or the errno (EIO for a write that
-// takes nothing).
-int writeAll(int fd, std::string_view bytes, const SystemCalls& calls) {
-  while (!bytes.empty()) {
-    const ssize_t put = repeated([&] { return calls.write(fd, bytes.data(), bytes.size()); });
-    if (put < 0) return failure();
-    if (put == 0) return EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return 0;
-}
-
 // A new file beside `name` in `directory`, for the content that is to take
 // its place: its descriptor and name, or -errno.
 int temporaryBeside(int directory, const std::string& name, std::string& temporary,
@@ -215,7 +208,66 @@ int temporaryBeside(int directory, const std::string& name, std::string& tempora
   return -EEXIST;
 }
 
+// Writes all of `bytes` to `fd` and closes it: 0, or the errno.
+int writeAndClose(int fd, std::string_view bytes, const SystemCalls& calls) {
+  const int error = guardedWrite(fd, bytes, calls);
+  const int closed = calls.close(fd) != 0 && errno != EINTR ? errno : 0;
+  return error != 0 ? error : closed;
+}
+
+// Puts `bytes` in place of the regular file `old` (nullptr when there is
+// none) at the name of `place`, through a temporary file beside it: 0, or
+// the errno.
+int replaceWhole(const Place& place, const struct stat* old, std::string_view bytes,
+                 const SystemCalls& calls) {
+  std::string temporary;
+  const int fd = temporaryBeside(place.directory(), place.name(), temporary, calls);
+  if (fd < 0) return -fd;
+  int error = guardedWrite(fd, bytes, calls);
+  if (error == 0 && old != nullptr && ::fchmod(fd, old->st_mode & 07777) != 0) error = errno;
+  // The data is on the disk before the name is moved to it, so a crash
+  // leaves the old file or the new one, never an empty one.
+  if (error == 0 && repeated([&] { return ::fsync(fd); }) != 0) error = failure();
+  if (calls.close(fd) != 0 && errno != EINTR && error == 0) error = errno;
+  if (error == 0 &&
+      ::renameat(place.directory(), temporary.c_str(), place.directory(), place.name()) != 0) {
+    error = errno;
+  }
+  if (error != 0) ::unlinkat(place.directory(), temporary.c_str(), 0);
+  return error;
+}
+
+// guardedReplace at `place`: the FIFO or device found there is opened where
+// it stands, without walking the path again.
+int replaceAt(Place& place, const std::string& path, std::string_view bytes,
+              const SystemCalls& calls) {
+  if (const int error = place.enter(path)) return error;
+  for (int tries = 0; tries <= kMostLinks; ++tries) {
+    struct stat entry {};
+    bool found = false;
+    if (const int error = settle(place, entry, found, calls)) return error;
+    if (!found || S_ISREG(entry.st_mode))
+      return replaceWhole(place, found ? &entry : nullptr, bytes, calls);
+    const int fd = openHere(place, false, calls);
+    // A link put at the name since the look is looked at again.
+    if (fd == -ELOOP) continue;
+    if (fd < 0) return -fd;
+    return writeAndClose(fd, bytes, calls);
+  }
+  return ELOOP;
+}
+
 }  // namespace
+
+int guardedWrite(int fd, std::string_view bytes, const SystemCalls& calls) {
+  while (!bytes.empty()) {
+    const ssize_t put = repeated([&] { return calls.write(fd, bytes.data(), bytes.size()); });
+    if (put < 0) return failure();
+    if (put == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return 0;
+}
 
 int guardedOpen(const std::string& path, bool create, const SystemCalls& calls) {
   Place place(calls);
@@ -232,30 +284,11 @@ int guardedOpen(const std::string& path, bool create, const SystemCalls& calls) 
   return -ELOOP;
 }
 
-int guardedReplace(const std::string& path, std::string_view bytes, const SystemCalls& calls) {
+int guardedReplace(const std::string& path, std::string_view bytes, const SystemCalls& calls,
+                   Refused* refused) {
   Place place(calls);
-  if (const int error = place.enter(path)) return error;
-  struct stat entry {};
-  bool found = false;
-  if (const int error = settle(place, entry, found, calls)) return error;
-  if (found && !S_ISREG(entry.st_mode)) {
-    const int fd = guardedOpen(path, false, calls);
-    if (fd < 0) return -fd;
-    const int error = writeAll(fd, bytes, calls);
-    const int closed = calls.close(fd) != 0 && errno != EINTR ? errno : 0;
-    return error != 0 ? error : closed;
-  }
-  std::string temporary;
-  const int fd = temporaryBeside(place.directory(), place.name(), temporary, calls);
-  if (fd < 0) return -fd;
-  int error = writeAll(fd, bytes, calls);
-  if (error == 0 && found && ::fchmod(fd, entry.st_mode & 07777) != 0) error = errno;
-  if (calls.close(fd) != 0 && errno != EINTR && error == 0) error = errno;
-  if (error == 0 &&
-      ::renameat(place.directory(), temporary.c_str(), place.directory(), place.name()) != 0) {
-    error = errno;
-  }
-  if (error != 0) ::unlinkat(place.directory(), temporary.c_str(), 0);
+  const int error = replaceAt(place, path, bytes, calls);
+  if (refused != nullptr) *refused = place.linkRefused() ? Refused::link : Refused::nothing;
   return error;
 }
 

@@ -30,15 +30,26 @@ namespace arcscope {
 int guardedOpen(const std::string& path, bool create,
                 const SystemCalls& calls = SystemCalls::real());
 
+// Writes all of `bytes` to `fd`: 0, or the errno (EIO for a write that
+// takes nothing). Only a recorded break interrupts (EINTR); any other
+// interruption of a write is repeated.
+int guardedWrite(int fd, std::string_view bytes, const SystemCalls& calls = SystemCalls::real());
+
+// What guardedReplace refused, where the errno alone does not tell it:
+// `link` for a symbolic link the protected-symlinks rule does not let it
+// follow (the errno is then EACCES, as for a refused file).
+enum class Refused { nothing, link };
+
 // Makes `bytes` the whole content of `path`, reached by the same rules as
 // guardedOpen (links, other users' files in shared directories, kinds of
 // file): 0, or the errno. A regular file, or a missing one, is replaced
-// whole: the bytes go to a new temporary file in the same directory, which
-// then takes the name by rename(2), so that a failure leaves the old file
-// as it was and a reader never sees half of one; an old file's permission
-// bits are kept. A FIFO or a character device is written directly. Only a
-// recorded break interrupts (EINTR).
+// whole: the bytes go to a new temporary file in the same directory, are
+// flushed to the disk, and the file then takes the name by rename(2), so
+// that a failure or a crash leaves the old file as it was and a reader
+// never sees half of one; an old file's permission bits are kept. A FIFO
+// or a character device is written directly. Only a recorded break
+// interrupts (EINTR). `refused`, where given, is set to what was refused.
 int guardedReplace(const std::string& path, std::string_view bytes,
-                   const SystemCalls& calls = SystemCalls::real());
+                   const SystemCalls& calls = SystemCalls::real(), Refused* refused = nullptr);
 
 }  // namespace arcscope

@@ -62,5 +62,25 @@ TEST(GuardedReplace, MissingFileIsMadeAndADirectoryRefused) {
   EXPECT_EQ(guardedReplace(dir.file("missing/new.svg"), "chart"), ENOENT);
 }
 
+// In a sticky, world-writable directory another user's link and another
+// user's file are both refused with EACCES; only the link is told apart.
+TEST(GuardedReplace, TellsARefusedLinkFromARefusedFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "planting another user's files needs root";
+  ScratchDirectory dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
+  dir.write("victim", "theirs");
+  ASSERT_EQ(::symlink(dir.file("victim").c_str(), dir.file("link").c_str()), 0);
+  ASSERT_EQ(::lchown(dir.file("link").c_str(), 4242, 4242), 0);
+  ASSERT_EQ(::chown(dir.file("victim").c_str(), 4242, 4242), 0);
+  Refused refused = Refused::nothing;
+  EXPECT_EQ(guardedReplace(dir.file("link"), "mine", SystemCalls::real(), &refused), EACCES);
+  EXPECT_EQ(refused, Refused::link);
+  refused = Refused::link;
+  EXPECT_EQ(guardedReplace(dir.file("victim"), "mine", SystemCalls::real(), &refused), EACCES);
+  EXPECT_EQ(refused, Refused::nothing);
+  EXPECT_EQ(dir.read("victim"), "theirs");
+  EXPECT_EQ(entriesIn(dir.path()), 2u);
+}
+
 }  // namespace
 }  // namespace arcscope

@@ -21,6 +21,7 @@ ARCSCOPE = os.path.abspath(PROGRAM)
 COLUMNS = ["position", "name", "band", "azimuth", "elevation", "compass_azimuth",
            "skew", "motor_angle", "usals_command", "visible"]
 DATE = ["--date", "2027-03-01"]
+NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 
 
 def table(*arguments, **options):
@@ -322,6 +323,35 @@ def test_planted_link_in_a_sticky_directory():
         with open(victim) as target:
             check("own link followed", run.returncode == 0 and target.read().startswith(
                 "INSTALLER'S TABLE"), run.stderr)
+
+
+def test_planted_file_in_a_sticky_directory():
+    """A file that another user left in a sticky, world-writable directory
+    is refused, not replaced, and nothing is left beside it; one's own file
+    there is replaced."""
+    if os.geteuid() != 0:
+        print("skipped: planting another user's file needs root")
+        return
+    with tempfile.TemporaryDirectory() as shared:
+        os.chmod(shared, 0o1777)
+        subprocess.run(NOBODY + ["sh", "-c", "printf theirs > table.txt"], cwd=shared,
+                       check=True)
+        planted = os.path.join(shared, "table.txt")
+        run = table("--site-dm", "43.02N,87.55W", *DATE, "-o", planted)
+        check("planted file refused", run.returncode == 1 and run.stderr ==
+              b"arcscope-table: " + planted.encode() + b": Permission denied\n", run.stderr)
+        with open(planted) as target:
+            check("planted file kept", target.read() == "theirs")
+        check("planted file still theirs", os.stat(planted).st_uid == 65534)
+        check("nothing left beside the planted file", os.listdir(shared) == ["table.txt"],
+              os.listdir(shared))
+        own = os.path.join(shared, "own.txt")
+        with open(own, "w") as target:
+            target.write("old")
+        run = table("--site-dm", "43.02N,87.55W", *DATE, "-o", own)
+        with open(own) as target:
+            check("own file in the shared directory replaced", run.returncode == 0 and
+                  target.read().startswith("INSTALLER'S TABLE"), run.stderr)
 
 
 def test_help_and_version():
