@@ -27,21 +27,10 @@ constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 constexpr int kBadInput = 2;
 
-// Writes all of `text` to `fd`: whether every byte went.
-bool writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t put = ::write(fd, text.data(), text.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put == 0) errno = EIO;
-    if (put <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
 // A message on standard error: whether it was written.
 bool complain(std::string_view message) {
-  return writeAll(STDERR_FILENO, "arcscope-chart: " + std::string(message) + "\n");
+  return arcscope::guardedWrite(STDERR_FILENO, "arcscope-chart: " + std::string(message) + "\n") ==
+         0;
 }
 
 // The input: its text, at most one byte more than the largest results file
@@ -107,8 +96,9 @@ int main(int argc, char** argv) {
   if (options.help || options.version) {
     const std::string_view text =
         options.help ? chartUsage() : std::string_view("arcscope-chart " ARCSCOPE_VERSION "\n");
-    if (writeAll(STDOUT_FILENO, text)) return kWritten;
-    complain(std::string("standard output: ") + std::strerror(errno == 0 ? EIO : errno));
+    const int error = guardedWrite(STDOUT_FILENO, text);
+    if (error == 0) return kWritten;
+    complain(std::string("standard output: ") + std::strerror(error));
     return kNotWritten;
   }
 
@@ -145,8 +135,9 @@ int main(int argc, char** argv) {
   }
   const std::string svg = writeSvg(layoutSkyChart({reading.rows, entries, options.title, source}));
   if (options.output.empty()) {
-    if (writeAll(STDOUT_FILENO, svg)) return kWritten;
-    complain(std::string("standard output: ") + std::strerror(errno == 0 ? EIO : errno));
+    const int error = guardedWrite(STDOUT_FILENO, svg);
+    if (error == 0) return kWritten;
+    complain(std::string("standard output: ") + std::strerror(error));
     return kNotWritten;
   }
   if (const int error = guardedReplace(options.output, svg)) {
