@@ -26,7 +26,8 @@ namespace arcscope {
 // With `create`, a missing file is created (mode 0666 less the umask);
 // without it, a missing file gives -ENOENT. An existing file is never cut.
 // The descriptor is blocking, close-on-exec and never a controlling
-// terminal. Every call goes through `calls`.
+// terminal. The opens, stats, link reads, flag changes, writes and closes
+// go through `calls`, where a test makes one fail.
 int guardedOpen(const std::string& path, bool create,
                 const SystemCalls& calls = SystemCalls::real());
 
