@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <string_view>
 
@@ -132,10 +131,9 @@ void TerminalMode::reportEveryKey() {
 
 void TerminalMode::restoreSaved() {
   if (gOwned == 0) return;
+  // The handlers that return (stop, continue) keep errno themselves.
   sendModesOff();
-  const int saved = errno;
   setTerminal(gFd, gSaved);
-  errno = saved;
 }
 
 void TerminalMode::reenterCurrent() {
