@@ -43,26 +43,22 @@ fi
 {
   cmake --build "$build" --target "$target" "$@" 2>"$log"
   echo $? >"$log.status"
-} | while IFS= read -r line; do
-  case $line in
-    # Under make the lines may come coloured: the percent is what stands
-    # between "[" and "%]".
-    *"["*"%] "*Building" "* | *"["*"%] "*Linking" "*)
-      percent=${line%%"%]"*}
-      percent=${percent##*"["}
-      progress "${percent##* }%"
-      ;;
-  esac
-  # The subshell's state does not outlive the pipe: a mark tells that a
-  # line was shown.
-  [ "$show" = yes ] && [ "$shown" = yes ] && : >"$log.shown"
-done
+} | {
+  while IFS= read -r line; do
+    case $line in
+      # Under make the lines may come coloured: the percent is what stands
+      # between "[" and "%]".
+      *"["*"%] "*Building" "* | *"["*"%] "*Linking" "*)
+        percent=${line%%"%]"*}
+        percent=${percent##*"["}
+        progress "${percent##* }%"
+        ;;
+    esac
+  done
+  # Here, in the pipe's own shell, which knows whether a line was shown.
+  finish
+}
 status=$(cat "$log.status")
-if [ -f "$log.shown" ]; then
-  rm -f "$log.shown"
-  shown=yes
-fi
-finish
 if [ "$status" -ne 0 ]; then
   cat "$log" >&2
   exit "$status"
