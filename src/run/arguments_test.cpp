@@ -25,7 +25,7 @@ TEST(Arguments, OnlyTheKnownOptionsAloneAreAccepted) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.argv.size() > 1 ? c.argv[1] : "(none)");
-    EXPECT_EQ(requestOf(static_cast<int>(c.argv.size()), c.argv.data()), c.request);
+    EXPECT_EQ(parseArguments(static_cast<int>(c.argv.size()), c.argv.data()).request, c.request);
   }
 }
 
