@@ -1,22 +1,19 @@
 #include "geometry/arc_view.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "geometry/angle_units.h"
 
 namespace arcscope {
 
-namespace {
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-}  // namespace
-
 EarthVector sitePoint(SiteDegrees site) {
-  const double phi = site.latitude * kRadiansPerDegree;
-  const double lambda = site.eastLongitude * kRadiansPerDegree;
+  const double phi = radiansOf(site.latitude);
+  const double lambda = radiansOf(site.eastLongitude);
   return {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
 }
 
 EarthVector arcPoint(double eastLongitude) {
-  const double lambda = eastLongitude * kRadiansPerDegree;
+  const double lambda = radiansOf(eastLongitude);
   const double radius = 1.0 / kEarthOverArcRadius;
   return {radius * std::cos(lambda), radius * std::sin(lambda), 0.0};
 }

@@ -1,6 +1,6 @@
 #include "installer/compass_azimuth.h"
 
-#include "installer/angle_units.h"
+#include "geometry/angle_units.h"
 
 namespace arcscope {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "installer/angle_units.h"
+#include "geometry/angle_units.h"
 
 namespace arcscope {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "installer/angle_units.h"
+#include "geometry/angle_units.h"
 #include "installer/sight_angles.h"
 
 namespace arcscope {

@@ -4,11 +4,12 @@
 #include <numbers>
 #include <vector>
 
+#include "geometry/angle_units.h"
+
 namespace arcscope {
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 // WGS 84.
 constexpr double kSemiMajorKm = 6378.137;
 constexpr double kFlattening = 1.0 / 298.257223563;
@@ -73,8 +74,8 @@ Legendre legendreOf(int maxDegree, double colatitude) {
 
 MagneticField magneticField(const MagneticCoefficients& model, double latitude, double longitude,
                             double height, double decimalYear) {
-  const double phi = latitude * kRadiansPerDegree;
-  const double lambda = longitude * kRadiansPerDegree;
+  const double phi = radiansOf(latitude);
+  const double lambda = radiansOf(longitude);
   const Geocentric place = geocentricOf(phi, height);
   const Legendre l = legendreOf(model.maxDegree, std::numbers::pi / 2.0 - place.latitude);
   const double years = decimalYear - model.epoch;
@@ -107,7 +108,7 @@ MagneticField magneticField(const MagneticCoefficients& model, double latitude, 
 double magneticVariation(const MagneticCoefficients& model, double latitude, double longitude,
                          double decimalYear) {
   const MagneticField field = magneticField(model, latitude, longitude, 0.0, decimalYear);
-  return std::atan2(field.east, field.north) / kRadiansPerDegree;
+  return degreesOf(std::atan2(field.east, field.north));
 }
 
 }  // namespace arcscope

@@ -18,10 +18,7 @@ std::optional<ListLine> ListLines::next() {
 }
 
 std::size_t characterCount(std::string_view line, bool utf8) {
-  if (!utf8) return line.size();
-  std::size_t count = 0;
-  for (char c : line) count += isUtf8Continuation(static_cast<unsigned char>(c)) ? 0 : 1;
-  return count;
+  return utf8 ? utf8CharacterCount(line) : line.size();
 }
 
 std::string_view trimBlanks(std::string_view text) {

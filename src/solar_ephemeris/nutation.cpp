@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "solar_ephemeris/angles.h"
+#include "geometry/angle_units.h"
 
 namespace arcscope {
 
 Nutation nutationAt(double t) {
   // The Moon's ascending node, the Sun's and the Moon's mean longitudes.
-  const double node = radians(125.04452 - 1934.136261 * t);
-  const double sun = radians(280.4665 + 36000.7698 * t);
-  const double moon = radians(218.3165 + 481267.8813 * t);
+  const double node = radiansOf(125.04452 - 1934.136261 * t);
+  const double sun = radiansOf(280.4665 + 36000.7698 * t);
+  const double moon = radiansOf(218.3165 + 481267.8813 * t);
   constexpr double kArcsecond = 1.0 / 3600.0;
   Nutation n;
   n.longitude = (-17.20 * std::sin(node) - 1.32 * std::sin(2 * sun) - 0.23 * std::sin(2 * moon) +

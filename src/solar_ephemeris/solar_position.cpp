@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "solar_ephemeris/angles.h"
+#include "geometry/angle_units.h"
 #include "solar_ephemeris/delta_t.h"
 #include "solar_ephemeris/julian_day.h"
 #include "solar_ephemeris/nutation.h"
@@ -21,11 +21,11 @@ constexpr double kJ1900 = 2415020.0;
 // (Newcomb's terms), in degrees.
 double perturbationInLongitude(double julianDayTT) {
   const double t = (julianDayTT - kJ1900) / 36525.0;
-  const double a = radians(153.23 + 22518.7541 * t);
-  const double b = radians(216.57 + 45037.5082 * t);
-  const double c = radians(312.69 + 32964.3577 * t);
-  const double d = radians(350.74 + 445267.1142 * t - 0.00144 * t * t);
-  const double e = radians(231.19 + 20.20 * t);
+  const double a = radiansOf(153.23 + 22518.7541 * t);
+  const double b = radiansOf(216.57 + 45037.5082 * t);
+  const double c = radiansOf(312.69 + 32964.3577 * t);
+  const double d = radiansOf(350.74 + 445267.1142 * t - 0.00144 * t * t);
+  const double e = radiansOf(231.19 + 20.20 * t);
   return 0.00134 * std::cos(a) + 0.00154 * std::cos(b) + 0.00200 * std::cos(c) +
          0.00179 * std::sin(d) + 0.00178 * std::sin(e);
 }
@@ -39,27 +39,27 @@ SolarPosition solarPosition(double julianDayUtc) {
   const double t0 = (julianDayTT - kJ1900) / 36525.0;
   const double meanLongitude = 279.69668 + 36000.76892 * t0 + 0.0003025 * t0 * t0;
   const double meanAnomaly =
-      radians(358.47583 + 35999.04975 * t0 - 0.000150 * t0 * t0 - 0.0000033 * t0 * t0 * t0);
+      radiansOf(358.47583 + 35999.04975 * t0 - 0.000150 * t0 * t0 - 0.0000033 * t0 * t0 * t0);
   const double eccentricity = 0.01675104 - 0.0000418 * t0 - 0.000000126 * t0 * t0;
   const double centre = (1.919460 - 0.004789 * t0 - 0.000014 * t0 * t0) * std::sin(meanAnomaly) +
                         (0.020094 - 0.000100 * t0) * std::sin(2 * meanAnomaly) +
                         0.000293 * std::sin(3 * meanAnomaly);
   const double trueLongitude = meanLongitude + centre + perturbationInLongitude(julianDayTT);
-  const double trueAnomaly = meanAnomaly + radians(centre);
+  const double trueAnomaly = meanAnomaly + radiansOf(centre);
   const double distance =
       1.0000002 * (1 - eccentricity * eccentricity) / (1 + eccentricity * std::cos(trueAnomaly));
 
   const Nutation nutation = nutationAt(t);
   const double longitude =
-      normalizedDegrees(trueLongitude + nutation.longitude - kAberrationAtOneAu / distance);
-  const double epsilon = radians(nutation.trueObliquity());
-  const double lambda = radians(longitude);
+      fullTurnRange(trueLongitude + nutation.longitude - kAberrationAtOneAu / distance);
+  const double epsilon = radiansOf(nutation.trueObliquity());
+  const double lambda = radiansOf(longitude);
 
   SolarPosition p;
   p.eclipticLongitude = longitude;
-  p.rightAscension = normalizedDegrees(
-      degrees(std::atan2(std::cos(epsilon) * std::sin(lambda), std::cos(lambda))));
-  p.declination = degrees(std::asin(std::sin(epsilon) * std::sin(lambda)));
+  p.rightAscension =
+      fullTurnRange(degreesOf(std::atan2(std::cos(epsilon) * std::sin(lambda), std::cos(lambda))));
+  p.declination = degreesOf(std::asin(std::sin(epsilon) * std::sin(lambda)));
   p.distance = distance;
   p.obliquity = nutation.trueObliquity();
   p.nutationInLongitude = nutation.longitude;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "solar_ephemeris/angles.h"
+#include "geometry/angle_units.h"
 #include "solar_ephemeris/sidereal_time.h"
 #include "solar_ephemeris/solar_position.h"
 
@@ -13,8 +13,8 @@ EarthVector sunPosition(double julianDayUtc) {
   // The Sun's east longitude over the Earth: its right ascension less the
   // sidereal time of Greenwich.
   const double longitude =
-      radians(sun.rightAscension - greenwichApparentSiderealTime(julianDayUtc, sun));
-  const double declination = radians(sun.declination);
+      radiansOf(sun.rightAscension - greenwichApparentSiderealTime(julianDayUtc, sun));
+  const double declination = radiansOf(sun.declination);
   const double r = sun.distance * kAstronomicalUnitInEarthRadii;
   return {r * std::cos(declination) * std::cos(longitude),
           r * std::cos(declination) * std::sin(longitude), r * std::sin(declination)};

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "solar_ephemeris/angles.h"
+#include "geometry/angle_units.h"
 #include "solar_ephemeris/sun_vector.h"
 
 namespace arcscope {
@@ -72,7 +72,7 @@ double sunAngle(SiteDegrees site, const EarthVector& satellite, double julianDay
   const double cy = satellite.z * sun.x - satellite.x * sun.z;
   const double cz = satellite.x * sun.y - satellite.y * sun.x;
   const double dot = satellite.x * sun.x + satellite.y * sun.y + satellite.z * sun.z;
-  return degrees(std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), dot));
+  return degreesOf(std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), dot));
 }
 
 std::vector<DailyPass> findPasses(SiteDegrees site, const EarthVector& satellite, double from,

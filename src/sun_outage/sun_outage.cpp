@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "solar_ephemeris/angles.h"
+#include "geometry/angle_units.h"
 #include "solar_ephemeris/solar_position.h"
 #include "sun_outage/daily_pass.h"
 
@@ -29,7 +29,7 @@ std::optional<SeasonOutage> seasonOutage(OutageSeason season, SiteDegrees site,
       season == OutageSeason::spring ? CivilDate{year, 7, 1} : CivilDate{year + 1, 1, 1};
   const double startDay = julianDayOf(seasonStart);
   const double endDay = julianDayOf(seasonEnd);
-  const double satelliteDeclination = degrees(std::asin(satellite.z));
+  const double satelliteDeclination = degreesOf(std::asin(satellite.z));
 
   std::optional<double> first;
   double last = 0;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/angle_units.h"
 #include "geometry/site_coordinates.h"
-#include "installer/angle_units.h"
 #include "installer/compass_azimuth.h"
 #include "installer/lnb_skew.h"
 #include "installer/motor_angle.h"

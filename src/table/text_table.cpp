@@ -8,12 +8,6 @@ namespace {
 
 bool startsCharacter(char c) { return !isUtf8Continuation(static_cast<unsigned char>(c)); }
 
-std::size_t characterCount(const std::string& text) {
-  std::size_t count = 0;
-  for (const char c : text) count += startsCharacter(c) ? 1 : 0;
-  return count;
-}
-
 // The first `count` characters of `text`.
 std::string firstCharacters(const std::string& text, std::size_t count) {
   std::size_t seen = 0;
@@ -28,7 +22,7 @@ std::string line(const std::vector<TextColumn>& columns, const std::vector<std::
   for (std::size_t column = 0; column < columns.size(); ++column) {
     const TextColumn& c = columns[column];
     const std::string cell = firstCharacters(column < cells.size() ? cells[column] : "", c.width);
-    const std::string padding(c.width - characterCount(cell), ' ');
+    const std::string padding(c.width - utf8CharacterCount(cell), ' ');
     if (column > 0) out.push_back(' ');
     out += c.alignRight ? padding + cell : cell + padding;
   }

@@ -13,6 +13,12 @@ std::size_t utf8Length(unsigned char lead) {
   return 0;
 }
 
+std::size_t utf8CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += isUtf8Continuation(static_cast<unsigned char>(c)) ? 0 : 1;
+  return count;
+}
+
 std::optional<char32_t> decodeUtf8(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
   const auto lead = static_cast<unsigned char>(bytes[0]);

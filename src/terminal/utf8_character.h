@@ -15,6 +15,11 @@ std::size_t utf8Length(unsigned char lead);
 // Whether `byte` continues a UTF-8 character (0x80 to 0xBF).
 constexpr bool isUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// How many characters `text` holds as UTF-8: its bytes that are not
+// continuation bytes. A lead byte counts once whether or not the character
+// it starts is whole and well formed; a stray continuation byte counts none.
+std::size_t utf8CharacterCount(std::string_view text);
+
 // The code point of one whole UTF-8 character: a lead byte and exactly the
 // continuation bytes it announces. An overlong form, a surrogate (U+D800 to
 // U+DFFF) or a point beyond U+10FFFF gives no point.

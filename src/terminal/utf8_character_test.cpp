@@ -42,5 +42,28 @@ TEST(Utf8Character, DecodesEachLengthAndRefusesSecondSpellings) {
   }
 }
 
+TEST(Utf8Character, CountsEachLeadByteOnce) {
+  struct CountCase {
+    int line;
+    std::string text;
+    std::size_t count;
+  };
+  const CountCase cases[] = {
+      {__LINE__, "", 0},
+      {__LINE__, "ASTRA 1L", 8},
+      {__LINE__, "T\xC3\xBCrksat \xC2\xB7 Ku", 12},
+      {__LINE__, "\xE4\xB8\xAD\xF0\x9F\x98\x80", 2},
+      // A character cut short still counts; stray continuation bytes do not.
+      {__LINE__, "A\xC3", 2},
+      {__LINE__, "\x9C\x9Cz", 1},
+      // A lead byte that starts no character counts as one.
+      {__LINE__, "\xFF\xC0\xAF", 2},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(utf8CharacterCount(c.text), c.count);
+  }
+}
+
 }  // namespace
 }  // namespace arcscope

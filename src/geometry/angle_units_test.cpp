@@ -1,11 +1,16 @@
-#include "installer/angle_units.h"
+#include "geometry/angle_units.h"
 
 #include <gtest/gtest.h>
 
-#include "installer/compass_azimuth.h"
+#include <numbers>
 
 namespace arcscope {
 namespace {
+
+TEST(AngleUnitsTest, Units) {
+  EXPECT_DOUBLE_EQ(radiansOf(180.0), std::numbers::pi);
+  EXPECT_DOUBLE_EQ(degreesOf(std::numbers::pi / 2.0), 90.0);
+}
 
 TEST(AngleUnitsTest, Ranges) {
   EXPECT_EQ(lineRange(90.0), 90.0);
@@ -16,15 +21,6 @@ TEST(AngleUnitsTest, Ranges) {
   EXPECT_EQ(halfTurnRange(357.0), -3.0);
   EXPECT_EQ(fullTurnRange(-1e-17), 0.0);
   EXPECT_EQ(fullTurnRange(360.0), 0.0);
-}
-
-// The compass shows the azimuth less the variation (east positive), kept
-// within the compass card.
-TEST(AngleUnitsTest, CompassAzimuth) {
-  EXPECT_DOUBLE_EQ(compassAzimuth(193.2, -4.0), 197.2);
-  EXPECT_DOUBLE_EQ(compassAzimuth(10.0, 15.0), 355.0);
-  EXPECT_DOUBLE_EQ(compassAzimuth(350.0, -15.0), 5.0);
-  EXPECT_EQ(compassAzimuth(180.0, 0.0), 180.0);
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
-#include "installer/angle_units.h"
+#include "geometry/angle_units.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace arcscope {
-
-double radiansOf(double degrees) { return degrees * (std::numbers::pi / 180.0); }
-double degreesOf(double radians) { return radians * (180.0 / std::numbers::pi); }
 
 double halfTurnRange(double degrees) {
   double reduced = std::fmod(degrees, 360.0);
