@@ -3,6 +3,7 @@
 # make           builds what the build directory is configured for
 # make install   installs the programs and their manual pages (PREFIX, DESTDIR)
 # make package   builds a Debian package in $(BUILD)-package
+# make web       builds the page, $(BUILD)/web/arcscope.html (Debian's emscripten)
 # The source tree: `make -f path/to/Makefile run` starts the program in the
 # current directory.
 SOURCE := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
@@ -13,7 +14,9 @@ JOBS ?= $(shell nproc)
 # Under `make -j` the build shares make's job slots instead of its own -j.
 PARALLEL = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j $(JOBS))
 
-.PHONY: all run test program programs install package clean
+WEB_BUILD = $(BUILD)/web
+
+.PHONY: all run test program programs install package clean web
 
 all:
 	@test -f $(BUILD)/Makefile || cmake -S . -B $(BUILD)
@@ -43,7 +46,19 @@ test:
 	@grep -qs '^ARCSCOPE_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && test -f $(BUILD)/Makefile \
 	  || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=ON
 	+cmake --build $(BUILD) $(PARALLEL)
+	+@$(MAKE) --no-print-directory web >/dev/null
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The page: one self-contained HTML file, built with Debian's emscripten
+# from the same rooms as the companion tools, in a build directory of its
+# own (configured with emcmake), with libexpat built for WebAssembly from
+# Debian's source package beside it.
+web:
+	@sh $(SOURCE)/scripts/web_expat.sh $(abspath $(WEB_BUILD))-expat
+	@test -f $(WEB_BUILD)/Makefile || NODE_PATH=/usr/share/nodejs emcmake cmake -S $(SOURCE) \
+	  -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel -DARCSCOPE_TESTS=OFF \
+	  -DARCSCOPE_EXPAT=$(abspath $(WEB_BUILD))-expat/prefix/lib/libexpat.a >/dev/null
+	+NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target arcscope-page $(PARALLEL)
 
 # Everything that is installed: the program and its companion tools.
 programs:

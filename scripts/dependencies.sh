@@ -11,10 +11,22 @@ set -eu
 # (losetup) serve the whole runs against hostile files; groff-base and man-db
 # the manual page checks; cups and cups-client the spooler runs; lintian the
 # package check; valgrind and strace the start-up benchmark; tmux the runs
-# at a real terminal.
+# at a real terminal; emscripten, dpkg-dev (apt-get source), chromium,
+# chromium-driver and python3-selenium the page and its runs in a browser.
 packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
 libexpat1-dev python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
-groff-base man-db cups cups-client lintian tmux"
+groff-base man-db cups cups-client lintian tmux emscripten dpkg-dev chromium chromium-driver
+python3-selenium"
+
+# The page's libexpat is built from Debian's source package (apt-get source),
+# which needs deb-src lines beside the deb ones: added once, for Debian's own
+# archive as the machine's sources name it.
+apt_sources=/etc/apt
+source_lines=$apt_sources/sources.list.d/arcscope-deb-src
+has_deb_src() {
+  grep -qs -e '^Types:.*deb-src' -e '^deb-src ' "$apt_sources/sources.list" \
+    "$apt_sources"/sources.list.d/*.sources "$apt_sources"/sources.list.d/*.list
+}
 
 missing=""
 installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages 2>/dev/null || true)
@@ -22,7 +34,9 @@ for package in $packages; do
   # dpkg-query names an architecture-qualified package without its suffix.
   printf '%s\n' "$installed" | grep -q "^ii  *$package\$" || missing="$missing $package"
 done
-[ -z "$missing" ] && exit 0
+add_deb_src=""
+has_deb_src || add_deb_src=yes
+[ -z "$missing" ] && [ -z "$add_deb_src" ] && exit 0
 missing=${missing# }
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -30,9 +44,27 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   run_as_root="sudo -n"
 else
-  echo "arcscope needs Debian packages that are not installed; run:" >&2
-  echo "  sudo apt-get install -y $missing" >&2
+  if [ -n "$missing" ]; then
+    echo "arcscope needs Debian packages that are not installed; run:" >&2
+    echo "  sudo apt-get install -y $missing" >&2
+  fi
+  if [ -n "$add_deb_src" ]; then
+    echo "arcscope needs deb-src lines in $apt_sources (for apt-get source expat)" >&2
+  fi
   exit 2
+fi
+
+if [ -n "$add_deb_src" ]; then
+  echo "adding deb-src lines for Debian's source packages: $source_lines.*"
+  if [ -f "$apt_sources/sources.list.d/debian.sources" ]; then
+    sed 's/^Types: deb$/Types: deb-src/' "$apt_sources/sources.list.d/debian.sources" |
+      $run_as_root tee "$source_lines.sources" >/dev/null
+  fi
+  if [ -f "$apt_sources/sources.list" ]; then
+    sed -n 's/^deb /deb-src /p' "$apt_sources/sources.list" | $run_as_root tee "$source_lines.list" >/dev/null
+  fi
+  $run_as_root apt-get update -q >/dev/null
+  [ -z "$missing" ] && exit 0
 fi
 
 echo "installing Debian packages for the build and the tests: $missing"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "faults/raise_fault.h"
+#include "numeric_model/binary_logarithm.h"
 
 namespace arcscope {
 
@@ -12,7 +13,7 @@ constexpr Extended kOverflowExponent = 32767.5L;
 constexpr Extended kWholeExponentLimit = 0x1p+64L;
 
 Extended powerOfPositive(Extended x, Extended y) {
-  const Extended exponent = y * std::log2(x);
+  const Extended exponent = y * binaryLogarithm(x);
   if (exponent >= kOverflowExponent) {
     raiseFault(fault::Overflow);
   }

@@ -1,0 +1,30 @@
+# The page: arcscope in the browser, one self-contained HTML file built with
+# Debian's emscripten from the same rooms as arcscope-table and
+# arcscope-chart. Included by the top CMakeLists.txt when the build is
+# configured with emcmake (see `make web`); the native build never sees it.
+
+# The page's module: the glue room and what it links, with C++ exceptions
+# (the readers and the table's options throw). The WebAssembly is folded
+# into the script (SINGLE_FILE), so that the page needs no other file.
+add_executable(arcscope-page-module src/page_main.cpp)
+target_link_libraries(arcscope-page-module PRIVATE arcscope_page)
+# emcc's link runs node scripts that need Debian's acorn, which Debian's
+# node does not look for in /usr/share/nodejs by itself.
+set_target_properties(arcscope-page-module PROPERTIES OUTPUT_NAME arcscope-page SUFFIX .js
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+target_link_options(arcscope-page-module PRIVATE
+  --bind -fexceptions -Os -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=arcscopeModule
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,node -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0)
+
+# The page itself: our HTML, its stylesheet and its script, with the module's
+# script folded in.
+set(ARCSCOPE_PAGE_PARTS ${CMAKE_SOURCE_DIR}/src/page/page.html ${CMAKE_SOURCE_DIR}/src/page/page.css
+    ${CMAKE_SOURCE_DIR}/src/page/page.js)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/arcscope.html
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/src/page
+          -DMODULE=$<TARGET_FILE:arcscope-page-module> -DOUTPUT=${CMAKE_BINARY_DIR}/arcscope.html
+          -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/fold_page.cmake
+  DEPENDS arcscope-page-module ${ARCSCOPE_PAGE_PARTS} ${CMAKE_SOURCE_DIR}/cmake/fold_page.cmake
+  COMMENT "Folding the page's script and module into arcscope.html")
+add_custom_target(arcscope-page ALL DEPENDS ${CMAKE_BINARY_DIR}/arcscope.html)
