@@ -1,0 +1,399 @@
+// The page's glue: reads the form and the address, asks the module (the
+// same C++ as arcscope-table and arcscope-chart) for the sheet, and shows
+// its CSV as tables and its SVG inline. Plain script, no framework, no
+// request of any kind.
+'use strict';
+(function () {
+  const $ = (id) => document.getElementById(id);
+  // The most of a picked file that is read: one byte more than the readers
+  // take, so that they refuse a larger file with their own message.
+  const kMostListBytes = 16 * 1024 * 1024 + 1;
+  // The columns a phone leaves to the card, and those that hold text.
+  const kPhoneHidden = {
+    'installer-table': new Set(['band', 'skew', 'motor_angle', 'usals_command', 'visible']),
+    'sun-outages': new Set(['name', 'peak_day']),
+  };
+  const kTextColumns = new Set(['position', 'name', 'band', 'usals_command', 'visible', 'season',
+                                'first_day', 'last_day', 'peak_day', 'peak_utc']);
+  const kCompassPoints = ['N', 'NNE', 'NE', 'ENE', 'E', 'ESE', 'SE', 'SSE',
+                          'S', 'SSW', 'SW', 'WSW', 'W', 'WNW', 'NW', 'NNW'];
+
+  const state = {
+    module: null,
+    list: null,        // {name, bytes} of the picked file; null: the built-in rows
+    sheet: null,       // the installer's sheet shown
+    outages: null,     // the sun outage sheet shown, or null
+    rows: [],          // the installer's rows, each an object by column name
+    dateGiven: false,  // whether the date came from the user rather than today
+    count: 0,
+  };
+
+  // RFC 4180: records end with CR LF, a quoted field doubles its quotes.
+  function parseCsv(text) {
+    const records = [];
+    let record = [];
+    let field = '';
+    let quoted = false;
+    for (let i = 0; i < text.length; ++i) {
+      const c = text[i];
+      if (quoted) {
+        if (c !== '"') field += c;
+        else if (text[i + 1] === '"') { field += '"'; ++i; }
+        else quoted = false;
+      } else if (c === '"') {
+        quoted = true;
+      } else if (c === ',') {
+        record.push(field);
+        field = '';
+      } else if (c === '\n' || (c === '\r' && text[i + 1] === '\n')) {
+        if (c === '\r') ++i;
+        record.push(field);
+        records.push(record);
+        record = [];
+        field = '';
+      } else {
+        field += c;
+      }
+    }
+    if (field !== '' || record.length > 0) {
+      record.push(field);
+      records.push(record);
+    }
+    return records;
+  }
+
+  // The table of `id` from CSV records: the header cells the column names,
+  // the body cells the fields, as they are.
+  function fillTable(id, records) {
+    const table = $(id);
+    table.replaceChildren();
+    const columns = records[0] || [];
+    const hidden = kPhoneHidden[id];
+    const classOf = (column) => [kTextColumns.has(column) ? 'text' : 'number',
+      hidden.has(column) ? 'wide-only' : '', column === 'name' ? 'name' : ''].join(' ').trim();
+    const head = table.createTHead().insertRow();
+    for (const column of columns) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = column;
+      th.className = classOf(column);
+      head.appendChild(th);
+    }
+    const body = table.createTBody();
+    const rows = [];
+    records.slice(1).forEach((fields, index) => {
+      const tr = body.insertRow();
+      const row = {};
+      fields.forEach((field, at) => {
+        const td = tr.insertCell();
+        td.textContent = field;
+        td.className = classOf(columns[at]);
+        row[columns[at]] = field;
+      });
+      tr.dataset.index = String(index);
+      rows.push(row);
+    });
+    return rows;
+  }
+
+  function compassPoint(degrees) {
+    return kCompassPoints[Math.round(Number(degrees) / 22.5) % 16];
+  }
+
+  function showCard(index) {
+    const row = state.rows[index];
+    if (!row) return;
+    for (const tr of $('installer-table').tBodies[0].rows) {
+      tr.classList.toggle('picked', tr.dataset.index === String(index));
+    }
+    $('card-name').textContent = `${row.position} ${row.name} ${row.band}`.trim();
+    $('card-azimuth').textContent = `${row.azimuth}°`;
+    $('card-compass').textContent = `${row.compass_azimuth}° ${compassPoint(row.compass_azimuth)}`;
+    $('card-elevation').textContent =
+      row.visible === 'yes' ? `${row.elevation}°` : `${row.elevation}° (below the horizon)`;
+    $('card-skew').textContent = `${row.skew}°`;
+    $('card-motor').textContent = row.motor_angle === '' ? '–' : `${row.motor_angle}°`;
+    $('card-usals').textContent = row.usals_command === '' ? '–' : row.usals_command;
+    $('card').hidden = false;
+  }
+
+  function showChart(svgText) {
+    const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml');
+    const svg = document.importNode(parsed.documentElement, true);
+    svg.id = 'sky-chart';
+    svg.removeAttribute('width');
+    svg.removeAttribute('height');
+    svg.setAttribute('role', 'img');
+    const title = svg.querySelector('title');
+    if (title) svg.setAttribute('aria-label', title.textContent);
+    $('chart').replaceChildren(svg);
+  }
+
+  function showError(message) {
+    $('error').textContent = message;
+    $('error').hidden = false;
+    $('sheet').hidden = true;
+    finish('refused');
+  }
+
+  function finish(how) {
+    state.count += 1;
+    document.body.dataset.sheets = String(state.count);
+    document.body.dataset.state = how;
+  }
+
+  function browserZone() {
+    return Intl.DateTimeFormat().resolvedOptions().timeZone || 'UTC';
+  }
+
+  // The zone typed, checked; or null after showing why not.
+  function chosenZone() {
+    const zone = $('timezone').value.trim() || browserZone();
+    try {
+      new Intl.DateTimeFormat('en', { timeZone: zone });
+      return zone;
+    } catch (error) {
+      showError(`time zone: '${zone}' is not a time zone the browser knows`);
+      return null;
+    }
+  }
+
+  function todayIn(zone) {
+    const parts = new Intl.DateTimeFormat('en-CA', {
+      timeZone: zone, year: 'numeric', month: '2-digit', day: '2-digit',
+    }).formatToParts(new Date());
+    const part = (type) => parts.find((p) => p.type === type).value;
+    return `${part('year')}-${part('month')}-${part('day')}`;
+  }
+
+  // A UTC day and time of the outages, as the clock in `zone` shows it.
+  function localTime(day, time, zone) {
+    const at = new Date(`${day}T${time}:00Z`);
+    return new Intl.DateTimeFormat('en-CA', {
+      timeZone: zone, month: '2-digit', day: '2-digit', hour: '2-digit', minute: '2-digit',
+      hourCycle: 'h23', timeZoneName: 'short',
+    }).format(at);
+  }
+
+  function oneLine(text) {
+    return text.replace(/[\r\n]+/g, ' ').trim();
+  }
+
+  function compute() {
+    $('error').hidden = true;
+    const zone = chosenZone();
+    if (!zone) return;
+    const typed = oneLine($('site').value);
+    if (typed === '') {
+      showError('site: type the latitude and longitude, or press Use my location');
+      return;
+    }
+    const module = state.module;
+    const site = module.siteArgument(typed, $('site-form').value === 'dm');
+    if (site.option === '') {
+      showError(site.value);
+      return;
+    }
+    const date = $('date').value || todayIn(zone);
+    const list = state.list || { name: '', bytes: new Uint8Array(0) };
+    const args = [site.option, site.value, '--date', date];
+    if ($('visible').checked) args.push('--visible');
+    const sheet = module.installerSheet(args.join('\n'), list.name, list.bytes);
+    if (sheet.error !== '') {
+      showError(sheet.error);
+      return;
+    }
+    let outages = null;
+    const year = oneLine($('sun').value);
+    if (year !== '') {
+      const outageArgs = [site.option, site.value, '--sun-outage', year,
+                          '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value)];
+      if ($('visible').checked) outageArgs.push('--visible');
+      outages = module.sunOutageSheet(outageArgs.join('\n'), list.name, list.bytes);
+      if (outages.error !== '') {
+        showError(outages.error);
+        return;
+      }
+    }
+    state.sheet = sheet;
+    state.outages = outages;
+    show(sheet, outages, site, date, zone, list.name);
+    rememberInAddress();
+    finish('shown');
+  }
+
+  function show(sheet, outages, site, date, zone, listName) {
+    const head = JSON.parse(sheet.json);
+    const lat = Number(head.latitude);
+    const lon = Number(head.longitude);
+    const hemi = (value, plus, minus) => `${Math.abs(value).toFixed(4)}${value < 0 ? minus : plus}`;
+    $('site-line').textContent = `Site ${hemi(lat, 'N', 'S')} ${hemi(lon, 'E', 'W')}`;
+    const variation = head.magnetic_variation !== undefined ? ` Magnetic variation ${head.magnetic_variation}°.` : '';
+    $('sheet-note').textContent =
+      `${listName ? `Satellites from ${listName}` : 'The built-in rows'}; date ${date}.${variation}`;
+    state.rows = fillTable('installer-table', parseCsv(sheet.csv));
+    state.rows.forEach((row, index) => {
+      const tr = $('installer-table').tBodies[0].rows[index];
+      tr.tabIndex = 0;
+      if (row.visible !== 'yes') tr.classList.add('below');
+    });
+    $('card').hidden = true;
+    showChart(sheet.svg);
+    $('outages-part').hidden = outages === null;
+    if (outages !== null) {
+      const outageHead = JSON.parse(outages.json);
+      $('outages-title').textContent = `Sun outages ${outageHead.year}`;
+      $('outages-note').textContent =
+        `Dish ${outageHead.dish_metres} m at ${outageHead.gigahertz} GHz, outage angle ` +
+        `${outageHead.outage_angle}°. Dates and times UTC (touch or hover a time for ${zone}).`;
+      const outageRows = fillTable('sun-outages', parseCsv(outages.csv));
+      outageRows.forEach((row, index) => {
+        const cell = $('sun-outages').tBodies[0].rows[index].cells;
+        const peak = [...$('sun-outages').tHead.rows[0].cells].findIndex((th) => th.textContent === 'peak_utc');
+        if (peak >= 0 && row.peak_day) cell[peak].title = localTime(row.peak_day, row.peak_utc, zone);
+      });
+    }
+    $('sheet').hidden = false;
+  }
+
+  // The inputs in the page's address, so that a link or a bookmark opens
+  // the same sheet; a date left to today is left out.
+  function rememberInAddress() {
+    const params = new URLSearchParams();
+    params.set('site', oneLine($('site').value));
+    if ($('site-form').value === 'dm') params.set('form', 'dm');
+    if (state.dateGiven && $('date').value) params.set('date', $('date').value);
+    if ($('visible').checked) params.set('visible', '1');
+    const year = oneLine($('sun').value);
+    if (year) {
+      params.set('sun', year);
+      params.set('dish', oneLine($('dish').value));
+      params.set('ghz', oneLine($('ghz').value));
+    }
+    const zone = $('timezone').value.trim();
+    if (zone && zone !== browserZone()) params.set('tz', zone);
+    try {
+      history.replaceState(null, '', `?${params.toString()}`);
+    } catch (error) {
+      // An address that cannot change (some file:// viewers) only loses the bookmark.
+    }
+  }
+
+  function readAddress() {
+    const params = new URLSearchParams(location.search);
+    const take = (name, id) => { if (params.has(name)) $(id).value = params.get(name); };
+    take('site', 'site');
+    take('date', 'date');
+    take('dish', 'dish');
+    take('ghz', 'ghz');
+    take('sun', 'sun');
+    take('tz', 'timezone');
+    if (params.get('form') === 'dm') $('site-form').value = 'dm';
+    if (params.get('visible') === '1') $('visible').checked = true;
+    state.dateGiven = params.has('date');
+    return params.has('site');
+  }
+
+  function download(name, type, text) {
+    const url = URL.createObjectURL(new Blob([text], { type }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  }
+
+  function fileStem() {
+    return `arcscope-${oneLine($('site').value).replace(/[^0-9A-Za-z.]+/g, '_')}`;
+  }
+
+  async function pickList() {
+    const file = $('satellites').files[0];
+    if (!file) return;
+    const bytes = new Uint8Array(await file.slice(0, kMostListBytes).arrayBuffer());
+    state.list = { name: file.name, bytes };
+    $('satellites-now').textContent = `From ${file.name}.`;
+    if (oneLine($('site').value) !== '') compute();
+  }
+
+  function useBuiltIn() {
+    state.list = null;
+    $('satellites').value = '';
+    $('satellites-now').textContent = 'The built-in rows.';
+    if (oneLine($('site').value) !== '') compute();
+  }
+
+  function locate() {
+    if (!navigator.geolocation) {
+      showError('Use my location: this browser gives no location');
+      return;
+    }
+    navigator.geolocation.getCurrentPosition((position) => {
+      $('site').value = `${position.coords.latitude.toFixed(5)}, ${position.coords.longitude.toFixed(5)}`;
+      $('site-form').value = 'degrees';
+      compute();
+    }, (error) => showError(`Use my location: ${error.message}`),
+    { enableHighAccuracy: true, timeout: 30000, maximumAge: 60000 });
+  }
+
+  function pickFromTable(event) {
+    const tr = event.target.closest('tr[data-index]');
+    if (tr) showCard(Number(tr.dataset.index));
+  }
+
+  function wire() {
+    $('inputs').addEventListener('submit', (event) => {
+      event.preventDefault();
+      compute();
+    });
+    $('date').addEventListener('change', () => { state.dateGiven = $('date').value !== ''; });
+    $('locate').addEventListener('click', locate);
+    $('satellites').addEventListener('change', () => { pickList(); });
+    $('built-in').addEventListener('click', useBuiltIn);
+    $('installer-table').addEventListener('click', pickFromTable);
+    $('installer-table').addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ') {
+        event.preventDefault();
+        pickFromTable(event);
+      }
+    });
+    $('chart').addEventListener('click', (event) => {
+      const mark = event.target.closest('.position');
+      if (mark) showCard(Number(mark.dataset.row) - 1);
+    });
+    $('download-csv').addEventListener('click', () =>
+      download(`${fileStem()}.csv`, 'text/csv', state.sheet.csv));
+    $('download-json').addEventListener('click', () =>
+      download(`${fileStem()}.json`, 'application/json', state.sheet.json));
+    $('download-svg').addEventListener('click', () =>
+      download(`${fileStem()}-chart.svg`, 'image/svg+xml', state.sheet.svg));
+    $('download-outages-csv').addEventListener('click', () =>
+      download(`${fileStem()}-sun-outages.csv`, 'text/csv', state.outages.csv));
+    $('download-outages-json').addEventListener('click', () =>
+      download(`${fileStem()}-sun-outages.json`, 'application/json', state.outages.json));
+    const zones = typeof Intl.supportedValuesOf === 'function' ? Intl.supportedValuesOf('timeZone') : [];
+    $('timezones').replaceChildren(...zones.map((zone) => {
+      const option = document.createElement('option');
+      option.value = zone;
+      return option;
+    }));
+    if ($('timezone').value === '') $('timezone').value = browserZone();
+  }
+
+  arcscopeModule().then((module) => {
+    state.module = module;
+    // For scripts and tests: the module's own calls, as the page makes them.
+    window.arcscopePage = {
+      installerSheet: (args, name, bytes) => module.installerSheet(args.join('\n'), name || '',
+        bytes || new Uint8Array(0)),
+      sunOutageSheet: (args, name, bytes) => module.sunOutageSheet(args.join('\n'), name || '',
+        bytes || new Uint8Array(0)),
+    };
+    const asked = readAddress();
+    wire();
+    document.body.dataset.state = 'ready';
+    if (asked) compute();
+  });
+})();

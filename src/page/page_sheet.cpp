@@ -1,0 +1,119 @@
+#include "page/page_sheet.h"
+
+#include <exception>
+#include <vector>
+
+#include "chart/catalogue_match.h"
+#include "chart/sky_chart.h"
+#include "chart/svg_writer.h"
+#include "magnetic/magnetic_variation.h"
+#include "magnetic/wmm2025.h"
+#include "satellite_lists/satellite_list.h"
+#include "table/arc_positions.h"
+#include "table/csv_text.h"
+#include "table/installer_table.h"
+#include "table/json_text.h"
+#include "table/sun_outage_table.h"
+#include "table/table_options.h"
+
+namespace arcscope {
+
+namespace {
+
+// The positions of the built-in rows, or of the list in the order along
+// the arc as the site sees it; the list's satellites in that order too.
+struct SheetPositions {
+  std::vector<ListedSatellite> satellites;
+  std::vector<ArcPosition> positions;
+};
+
+SheetPositions sheetPositions(const PickedList& list, const TableSite& site) {
+  if (list.name.empty()) return {{}, builtInPositions()};
+  SheetPositions sheet;
+  sheet.satellites = parseSatelliteList(list.text, list.name);
+  orderFromSite(sheet.satellites, siteDegrees(site).eastLongitude);
+  sheet.positions = listedPositions(sheet.satellites);
+  return sheet;
+}
+
+// The variation given, or the model's on the date (today, in UTC, when
+// none is given), refused outside the model's years as the table refuses it.
+VariationUsed sheetVariation(const TableOptions& options, const SiteDegrees& site) {
+  if (options.magneticVariation) {
+    return {*options.magneticVariation, "given with --magnetic-variation"};
+  }
+  const CivilDate date = options.date.value_or(today());
+  const double year = decimalYear(date);
+  if (year < kWmm2025ValidFrom || year > kWmm2025ValidUntil) {
+    throw UsageError("--date: " + dateText(date) +
+                     " is outside the World Magnetic Model 2025 (2025-01-01 to 2030-01-01)");
+  }
+  return {magneticVariation(wmm2025(), site.latitude, site.eastLongitude, year),
+          "World Magnetic Model 2025 on " + dateText(date) + ", at sea level"};
+}
+
+// The chart arcscope-chart draws of the table's rows, named by the
+// catalogue or by the list.
+std::string chartOf(const InstallerTable& table, const SheetPositions& sheet,
+                    const std::string& source) {
+  std::vector<ResultRow> rows;
+  rows.reserve(table.rows.size());
+  for (const InstallerRow& row : table.rows) {
+    rows.push_back({row.position.westLongitude, row.pointing.azimuth, row.pointing.elevation});
+  }
+  const std::vector<SatelliteEntry> entries =
+      sheet.satellites.empty() ? catalogueRowsFor(rows) : listedRowsFor(rows, sheet.satellites);
+  return writeSvg(layoutSkyChart({rows, entries, siteHeadText(table.site), source}));
+}
+
+// Runs `make`, turning any refusal into the sheet's message.
+template <typename Make>
+PageSheet refusedOr(Make make) {
+  try {
+    return make();
+  } catch (const std::exception& error) {
+    PageSheet refused;
+    refused.error = error.what();
+    return refused;
+  }
+}
+
+}  // namespace
+
+PageSheet installerSheet(std::span<const std::string_view> arguments, const PickedList& list) {
+  return refusedOr([&] {
+    const TableOptions options = parseTableOptions(arguments);
+    InstallerTable table;
+    table.site = options.site.value_or(TableSite{});
+    table.variation = sheetVariation(options, siteDegrees(table.site));
+    const SheetPositions sheet = sheetPositions(list, table.site);
+    table.mountAngles = tableMountAngles(table.site);
+    table.rows =
+        installerRows(table.site, sheet.positions, table.variation.degrees, options.visibleOnly);
+    const TableCells cells = installerCells(table);
+    PageSheet made;
+    made.csv = csvText(cells);
+    made.json = jsonText(cells);
+    made.svg = chartOf(table, sheet, list.name.empty() ? "built-in rows" : list.name);
+    return made;
+  });
+}
+
+PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const PickedList& list) {
+  return refusedOr([&] {
+    const TableOptions options = parseTableOptions(arguments);
+    if (!options.sunOutageYear) throw UsageError("--sun-outage: the year is needed");
+    const TableSite site = options.site.value_or(TableSite{});
+    const SunOutageRequest request{*options.sunOutageYear,
+                                   options.dishMetres.value_or(kDefaultDishMetres),
+                                   options.gigahertz.value_or(kDefaultGigahertz)};
+    const TableCells cells =
+        sunOutageCells(sunOutageTable(site, sheetPositions(list, site).positions, request));
+    PageSheet made;
+    made.csv = csvText(cells);
+    made.json = jsonText(cells);
+    return made;
+  });
+}
+
+}  // namespace arcscope

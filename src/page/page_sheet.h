@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace arcscope {
+
+// The satellite list the user picked in the page: the name the messages
+// give it and its whole content. No name: the built-in rows.
+struct PickedList {
+  std::string name;
+  std::string text;
+};
+
+// What the page shows for one request: each output as arcscope-table and
+// arcscope-chart write it, or the one message of a refusal.
+struct PageSheet {
+  // "--site: ...", "FILE:LINE: reason"; empty when the sheet was made.
+  std::string error;
+  std::string csv;
+  std::string json;
+  // The sky chart of the installer's table; empty for the sun outages.
+  std::string svg;
+};
+
+// The installer's table and its sky chart for `arguments`, those of
+// arcscope-table without --satellites, --format and -o (the list comes
+// picked, both formats are made): the same options, the same refusals.
+PageSheet installerSheet(std::span<const std::string_view> arguments, const PickedList& list);
+
+// The sun outages for `arguments`, which hold --sun-outage YEAR.
+PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const PickedList& list);
+
+}  // namespace arcscope

@@ -1,0 +1,68 @@
+#include "page/page_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace arcscope {
+namespace {
+
+PageSheet installerFor(std::vector<std::string_view> arguments, PickedList list = {}) {
+  return installerSheet(arguments, list);
+}
+
+// The sheet is what the table writes: a CSV whose header names the
+// columns, JSON with the head, and the chart naming the built-in rows.
+TEST(PageSheet, MakesTheTableAndTheChart) {
+  const PageSheet sheet = installerFor({"--site", "43.0333N,87.9167W", "--date", "2027-03-01"});
+  ASSERT_EQ(sheet.error, "");
+  EXPECT_EQ(sheet.csv.rfind("position,name,band,azimuth,elevation,", 0), 0u);
+  EXPECT_NE(sheet.csv.find("\r\n97.0W,SBS 2,KU,193.19,39.51,"), std::string::npos) << sheet.csv;
+  EXPECT_NE(sheet.json.find("\"magnetic_variation\""), std::string::npos);
+  EXPECT_NE(sheet.svg.find("<svg"), std::string::npos);
+  EXPECT_NE(sheet.svg.find("SBS 2"), std::string::npos);
+}
+
+// A picked list is read from its bytes, in the order along the arc as the
+// site sees it, and its refusal is the reader's own message.
+TEST(PageSheet, ReadsThePickedList) {
+  const PageSheet sheet =
+      installerFor({"--site", "33.87S,151.21E", "--date", "2027-03-01"},
+                   {"mine.txt", "128E Far west\n180E Date line\n177W Past it\n"});
+  ASSERT_EQ(sheet.error, "");
+  EXPECT_LT(sheet.csv.find("177.0W"), sheet.csv.find("180.0E"));
+  EXPECT_LT(sheet.csv.find("180.0E"), sheet.csv.find("128.0E"));
+  EXPECT_NE(sheet.svg.find("Past it"), std::string::npos);
+
+  EXPECT_EQ(
+      installerFor({"--site", "43N,87W"}, {"today.txt", "97W Galaxy 19\n# two\n97 Galaxy\n"}).error,
+      "today.txt:3: position 97 needs its hemisphere letter: 97.0W, 19.2E");
+}
+
+// Refusals carry the table's own message, and nothing else is made.
+TEST(PageSheet, RefusesAsTheTableDoes) {
+  const PageSheet refused = installerFor({"--site", "43.0333X,87.9167W"});
+  EXPECT_EQ(refused.error.rfind("--site: ", 0), 0u) << refused.error;
+  EXPECT_EQ(refused.csv + refused.json + refused.svg, "");
+  EXPECT_EQ(installerFor({"--site", "43N,87W", "--date", "2031-01-01"}).error.rfind("--date: ", 0),
+            0u);
+  EXPECT_NE(
+      sunOutageSheet(std::vector<std::string_view>{"--site", "43N,87W", "--sun-outage", "1900"}, {})
+          .error.find("--sun-outage"),
+      std::string::npos);
+}
+
+TEST(PageSheet, MakesTheSunOutages) {
+  const PageSheet sheet = sunOutageSheet(
+      std::vector<std::string_view>{"--site-dm", "43.02N,87.55W", "--sun-outage", "2027"}, {});
+  ASSERT_EQ(sheet.error, "");
+  EXPECT_NE(
+      sheet.csv.find("\r\n62.0W,EAST LIMIT,spring,2027-03-01,2027-03-06,2027-03-04,16:07,9.7"),
+      std::string::npos)
+      << sheet.csv;
+  EXPECT_EQ(sheet.svg, "");
+}
+
+}  // namespace
+}  // namespace arcscope

@@ -1,0 +1,66 @@
+// The page's WebAssembly module: the table, the sun outages, the sky chart
+// and the site field, for the page's script.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page/page_sheet.h"
+#include "page/site_entry.h"
+
+namespace {
+
+using namespace arcscope;
+
+// The script hands the arguments over as one text, one argument a line.
+std::vector<std::string> argumentLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+template <PageSheet (*Sheet)(std::span<const std::string_view>, const PickedList&)>
+PageSheet sheetFor(const std::string& arguments, const std::string& listName,
+                   const emscripten::val& listBytes) {
+  const std::vector<std::string> lines = argumentLines(arguments);
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  // The list's bytes as the file holds them (a Uint8Array), not as text:
+  // the readers tell UTF-8 from Latin-1 themselves.
+  const auto bytes = emscripten::convertJSArrayToNumberVector<unsigned char>(listBytes);
+  return Sheet(views, {listName, std::string(bytes.begin(), bytes.end())});
+}
+
+// The site option and value, one a line; or an empty option and the
+// message.
+SiteArgument siteFor(const std::string& typed, bool degreesMinutes) {
+  try {
+    return siteArgument(typed, degreesMinutes ? SiteNumbers::DegreesMinutes : SiteNumbers::Degrees);
+  } catch (const std::exception& error) {
+    return {"", error.what()};
+  }
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(arcscope_page) {
+  emscripten::value_object<PageSheet>("PageSheet")
+      .field("error", &PageSheet::error)
+      .field("csv", &PageSheet::csv)
+      .field("json", &PageSheet::json)
+      .field("svg", &PageSheet::svg);
+  emscripten::value_object<SiteArgument>("SiteArgument")
+      .field("option", &SiteArgument::option)
+      .field("value", &SiteArgument::value);
+  emscripten::function("installerSheet", &sheetFor<installerSheet>);
+  emscripten::function("sunOutageSheet", &sheetFor<sunOutageSheet>);
+  emscripten::function("siteArgument", &siteFor);
+}
