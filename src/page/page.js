@@ -132,6 +132,7 @@
   function showError(message) {
     $('error').textContent = message;
     $('error').hidden = false;
+    $('inputs-box').open = true;
     $('sheet').hidden = true;
     finish('refused');
   }
@@ -197,6 +198,8 @@
     const date = $('date').value || todayIn(zone);
     const list = state.list || { name: '', bytes: new Uint8Array(0) };
     const args = [site.option, site.value, '--date', date];
+    const variation = oneLine($('variation').value);
+    if (variation !== '') args.push('--magnetic-variation', variation);
     if ($('visible').checked) args.push('--visible');
     const sheet = module.installerSheet(args.join('\n'), list.name, list.bytes);
     if (sheet.error !== '') {
@@ -219,6 +222,8 @@
     state.outages = outages;
     show(sheet, outages, site, date, zone, list.name);
     rememberInAddress();
+    $('inputs-summary').textContent = `${typed} · ${date}${year ? ` · sun ${year}` : ''} · change`;
+    $('inputs-box').open = false;
     finish('shown');
   }
 
@@ -264,6 +269,7 @@
     if ($('site-form').value === 'dm') params.set('form', 'dm');
     if (state.dateGiven && $('date').value) params.set('date', $('date').value);
     if ($('visible').checked) params.set('visible', '1');
+    if (oneLine($('variation').value)) params.set('variation', oneLine($('variation').value));
     const year = oneLine($('sun').value);
     if (year) {
       params.set('sun', year);
@@ -288,6 +294,7 @@
     take('ghz', 'ghz');
     take('sun', 'sun');
     take('tz', 'timezone');
+    take('variation', 'variation');
     if (params.get('form') === 'dm') $('site-form').value = 'dm';
     if (params.get('visible') === '1') $('visible').checked = true;
     state.dateGiven = params.has('date');

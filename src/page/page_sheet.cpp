@@ -46,7 +46,8 @@ VariationUsed sheetVariation(const TableOptions& options, const SiteDegrees& sit
   const double year = decimalYear(date);
   if (year < kWmm2025ValidFrom || year > kWmm2025ValidUntil) {
     throw UsageError("--date: " + dateText(date) +
-                     " is outside the World Magnetic Model 2025 (2025-01-01 to 2030-01-01)");
+                     " is outside the World Magnetic Model 2025 (2025-01-01 to 2030-01-01); "
+                     "give --magnetic-variation DEG");
   }
   return {magneticVariation(wmm2025(), site.latitude, site.eastLongitude, year),
           "World Magnetic Model 2025 on " + dateText(date) + ", at sea level"};

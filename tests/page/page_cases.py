@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+"""The page in a real browser: Debian's chromium, headless, driven through
+chromium-driver, with the network shut. The page is opened from file:// with
+query parameters, and what it shows is compared with arcscope-table's CSV
+field for field: sites north, south, on the equator and on both sides of
+180 degrees, a satellites.xml picked through the file input, the sun
+outages, a grid of sites through the page's own calls, the refusals, and
+the phone width. No request leaves the page and the console stays clean
+at every load."""
+
+import csv
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import urllib.parse
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "runs"))
+from harness import check, run_tests  # noqa: E402
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+
+TABLE = os.environ.get("ARCSCOPE_TABLE", "build/arcscope-table")
+PAGE = os.path.abspath(os.environ.get("ARCSCOPE_PAGE", "build/web/arcscope.html"))
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SATELLITES_XML = os.path.join(SOURCE, "docs", "satellites.xml")
+DATE = "2027-03-01"
+
+# (the site as the address gives it, the numbers' form, the table's option)
+SITES = [
+    ("43.0333N,87.9167W", "degrees", ["--site", "43.0333N,87.9167W"]),
+    ("43.02N,87.55W", "dm", ["--site-dm", "43.02N,87.55W"]),
+    ("-33.8688, 151.2093", "degrees", ["--site", "33.8688S,151.2093E"]),
+    ("33.8688S 151.2093E", "degrees", ["--site", "33.8688S,151.2093E"]),
+    ("0, 0", "degrees", ["--site", "0N,0E"]),
+    ("0N,97W", "degrees", ["--site", "0N,97W"]),
+    ("0.0001S,97.0001W", "degrees", ["--site", "0.0001S,97.0001W"]),
+    ("-0.2201, -78.5123", "degrees", ["--site", "0.2201S,78.5123W"]),
+    ("1.2921N,36.8219E", "degrees", ["--site", "1.2921N,36.8219E"]),
+    ("64.1466N,21.9426W", "degrees", ["--site", "64.1466N,21.9426W"]),
+    ("78.2232N,15.6267E", "degrees", ["--site", "78.2232N,15.6267E"]),
+    ("81.5N,62.3W", "degrees", ["--site", "81.5N,62.3W"]),
+    ("89.9N,0E", "degrees", ["--site", "89.9N,0E"]),
+    ("-77.8419, 166.6863", "degrees", ["--site", "77.8419S,166.6863E"]),
+    ("-54.8019, -68.3030", "degrees", ["--site", "54.8019S,68.3030W"]),
+    ("-36.8485, 174.7633", "degrees", ["--site", "36.8485S,174.7633E"]),
+    ("-18.1416, 178.4419", "degrees", ["--site", "18.1416S,178.4419E"]),
+    ("-17.7134, -179.9999", "degrees", ["--site", "17.7134S,179.9999W"]),
+    ("-16.5, 179.9999", "degrees", ["--site", "16.5S,179.9999E"]),
+    ("51.8800N,176.6581W", "degrees", ["--site", "51.8800N,176.6581W"]),
+    ("52.9N,173.2E", "degrees", ["--site", "52.9N,173.2E"]),
+    ("0N,180E", "degrees", ["--site", "0N,180E"]),
+    ("21.3069N,157.8583W", "degrees", ["--site", "21.3069N,157.8583W"]),
+    ("-13.8333, -171.75", "degrees", ["--site", "13.8333S,171.75W"]),
+    ("35.6762N,139.6503E", "degrees", ["--site", "35.6762N,139.6503E"]),
+    ("19.4326N,99.1332W", "degrees", ["--site", "19.4326N,99.1332W"]),
+    ("-23.5505, -46.6333", "degrees", ["--site", "23.5505S,46.6333W"]),
+    ("-33.5520, 18.2540", "dm", ["--site-dm", "33.552S,18.254E"]),
+    ("51.30N,0.07W", "dm", ["--site-dm", "51.30N,0.07W"]),
+    ("28.6139N,77.2090E", "degrees", ["--site", "28.6139N,77.2090E"]),
+    ("61.2181N,149.9003W", "degrees", ["--site", "61.2181N,149.9003W"]),
+    ("-45.0312, 168.6626", "degrees", ["--site", "45.0312S,168.6626E"]),
+]
+
+driver = None
+requests_seen = []
+
+
+def start_browser():
+    """Headless chromium with a profile of its own and the network shut: a
+    proxy nobody listens on and no name resolves."""
+    profile = tempfile.mkdtemp(prefix="arcscope-page-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--user-data-dir=" + profile, "--window-size=1280,900", "--hide-scrollbars",
+                 "--proxy-server=http://127.0.0.1:9", "--host-resolver-rules=MAP * ~NOTFOUND"):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    service = Service(executable_path="/usr/bin/chromedriver")
+    return webdriver.Chrome(service=service, options=options), profile
+
+
+def page_url(**params):
+    return "file://" + urllib.parse.quote(PAGE) + "?" + urllib.parse.urlencode(params)
+
+
+def wait_for_sheet(before):
+    """Waits until the page has answered once more than `before` times."""
+    WebDriverWait(driver, 60).until(
+        lambda d: int(d.execute_script("return document.body.dataset.sheets || '0'")) > before)
+    return driver.execute_script("return document.body.dataset.state")
+
+
+def sheets_so_far():
+    return int(driver.execute_script("return document.body.dataset.sheets || '0'"))
+
+
+def open_page(**params):
+    """Loads the page with `params` and waits for its answer; no request
+    may leave it and nothing may reach the console meanwhile."""
+    url = page_url(**params)
+    driver.get(url)
+    state = wait_for_sheet(0)
+    check_logs(url)
+    return state
+
+
+def check_logs(url):
+    urls = [json.loads(entry["message"])["message"].get("params", {}).get("request", {}).get("url", "")
+            for entry in driver.get_log("performance")]
+    # chrome: is the browser's own blank page before the first load.
+    outside = [u for u in urls if u and not u.startswith(("file:", "data:", "blob:", "chrome:"))]
+    check("%s: no request but the page's own file" % url, outside == [], outside[:5])
+    errors = [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
+    check("%s: nothing in the console" % url, errors == [], errors[:5])
+
+
+def table_cells(table_id):
+    return driver.execute_script(
+        "const t = document.getElementById(arguments[0]);"
+        "return [...t.rows].map(r => [...r.cells].map(c => c.textContent));", table_id)
+
+
+def table_csv(args, cwd=None):
+    done = subprocess.run([os.path.abspath(TABLE)] + args + ["--format", "csv"],
+                          capture_output=True, cwd=cwd)
+    return done
+
+
+def records(csv_bytes):
+    return list(csv.reader(io.StringIO(csv_bytes.decode("utf-8"), newline="")))
+
+
+def test_installer_table_is_the_csv_for_every_site():
+    for typed, form, option in SITES:
+        params = {"site": typed, "date": DATE}
+        if form == "dm":
+            params["form"] = "dm"
+        state = open_page(**params)
+        native = table_csv(option + ["--date", DATE])
+        check("%s: shown" % typed, state == "shown",
+              driver.find_element(By.ID, "error").text)
+        shown = table_cells("installer-table")
+        check("%s: the CSV field for field" % typed, shown == records(native.stdout),
+              (shown[:3], native.stdout[:300]))
+        marks = driver.execute_script(
+            "return document.querySelectorAll('#sky-chart g.position').length")
+        check("%s: a mark on the chart for every row" % typed, marks == len(shown) - 1, marks)
+
+
+def test_the_address_asks_and_the_form_keeps_it():
+    open_page(site="43.0333N,87.9167W", date=DATE, dish="1.2", ghz="11.7", sun="2030")
+    values = driver.execute_script(
+        "return ['site','date','dish','ghz','sun'].map(id => document.getElementById(id).value)")
+    check("the inputs from the address", values == ["43.0333N,87.9167W", DATE, "1.2", "11.7", "2030"],
+          values)
+    # The form's next sheet is written back into the address for a bookmark.
+    before = sheets_so_far()
+    check("the inputs fold away under the sheet",
+          driver.execute_script("return document.getElementById('inputs-box').open") is False)
+    driver.find_element(By.CSS_SELECTOR, "#inputs-box > summary").click()
+    field = driver.find_element(By.ID, "site")
+    field.clear()
+    field.send_keys("-33.8688, 151.2093")
+    driver.find_element(By.ID, "compute").click()
+    wait_for_sheet(before)
+    query = urllib.parse.parse_qs(urllib.parse.urlparse(driver.current_url).query)
+    check("the address carries the sheet", query.get("site") == ["-33.8688, 151.2093"] and
+          query.get("date") == [DATE] and query.get("sun") == ["2030"], driver.current_url)
+
+
+def pick_file(path):
+    before = sheets_so_far()
+    driver.find_element(By.ID, "satellites").send_keys(path)
+    return wait_for_sheet(before)
+
+
+def test_a_picked_satellites_xml_gives_the_tables_rows():
+    for site, option in (("43.0333N,87.9167W", ["--site", "43.0333N,87.9167W"]),
+                         ("-33.8688, 151.2093", ["--site", "33.8688S,151.2093E"]),
+                         ("21.3069N,157.8583W", ["--site", "21.3069N,157.8583W"])):
+        open_page(site=site, date=DATE)
+        state = pick_file(SATELLITES_XML)
+        native = table_csv(option + ["--date", DATE, "--satellites", SATELLITES_XML])
+        check("%s: shown" % site, state == "shown", driver.find_element(By.ID, "error").text)
+        check("%s: the list's rows" % site, table_cells("installer-table") == records(native.stdout),
+              native.stdout[:200])
+        names = driver.execute_script(
+            "return [...document.querySelectorAll('#sky-chart g.position text')]"
+            ".map(t => t.textContent).join('|')")
+        check("%s: the chart labelled from the list" % site, "Astra" in names, names[:200])
+
+
+def test_sun_outages_are_the_csv():
+    for params, option in (
+            ({"site": "43.02N,87.55W", "form": "dm", "sun": "2027"},
+             ["--site-dm", "43.02N,87.55W", "--sun-outage", "2027"]),
+            ({"site": "-33.87, 151.21", "sun": "2030", "dish": "1.2", "ghz": "11.7"},
+             ["--site", "33.87S,151.21E", "--sun-outage", "2030", "--dish", "1.2", "--ghz", "11.7"]),
+            ({"site": "0N,97W", "sun": "2026", "dish": "0.6"},
+             ["--site", "0N,97W", "--sun-outage", "2026", "--dish", "0.6"])):
+        state = open_page(**params)
+        native = table_csv(option)
+        check("%s: shown" % params["site"], state == "shown",
+              driver.find_element(By.ID, "error").text)
+        check("%s: the outages field for field" % params["site"],
+              table_cells("sun-outages") == records(native.stdout), native.stdout[:200])
+
+
+def refusal_of(args, cwd=None):
+    """arcscope-table's message: its first line, without the program's name."""
+    done = table_csv(args, cwd)
+    first = done.stderr.decode().splitlines()[0]
+    return done.returncode, first.split(": ", 1)[1]
+
+
+def test_refusals_show_the_tools_message():
+    cases = (
+        ({"site": "43.0333N,187.9W", "date": DATE}, ["--site", "43.0333N,187.9W", "--date", DATE]),
+        ({"site": "43N,87W", "date": "2031-06-01"}, ["--site", "43N,87W", "--date", "2031-06-01"]),
+        ({"site": "43N,87W", "sun": "1900"}, ["--site", "43N,87W", "--sun-outage", "1900"]),
+        ({"site": "43N,87W", "sun": "2027", "dish": "0.1", "ghz": "1"},
+         ["--site", "43N,87W", "--sun-outage", "2027", "--dish", "0.1", "--ghz", "1"]),
+    )
+    for params, args in cases:
+        state = open_page(**params)
+        status, message = refusal_of(args)
+        shown = driver.find_element(By.ID, "error").text
+        check("%s: refused" % params, state == "refused" and status == 2, state)
+        check("%s: the table's message" % params, shown == message, (shown, message))
+        check("%s: no sheet left" % params, not driver.find_element(By.ID, "sheet").is_displayed())
+    open_page(site="43.0333 87.9167 1")
+    check("a site that is not two numbers says so", driver.find_element(By.ID, "error").text
+          .startswith("site: '43.0333 87.9167 1'"), driver.find_element(By.ID, "error").text)
+    # A list the reader refuses: its own FILE:LINE: reason.
+    scratch = tempfile.mkdtemp(prefix="arcscope-page-list-")
+    try:
+        path = os.path.join(scratch, "today.txt")
+        with open(path, "w") as f:
+            f.write("97W Galaxy 19\n# a comment\n97 Galaxy 16\n")
+        open_page(site="43.0333N,87.9167W", date=DATE)
+        state = pick_file(path)
+        status, message = refusal_of(["--site", "43N,87W", "--satellites", "today.txt"], scratch)
+        check("the list refused", state == "refused", state)
+        check("the reader's message", driver.find_element(By.ID, "error").text == message and
+              message.startswith("today.txt:3: "), (driver.find_element(By.ID, "error").text, message))
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def test_a_grid_of_sites_agrees_with_the_native_table():
+    """The page's own calls over a grid of the globe: the numeric model in
+    WebAssembly against the native x87 one, row for row."""
+    open_page(site="0,0", date=DATE)
+    sites = ["%d.%02d%s,%d.%02d%s" % (abs(lat), (lat * 7) % 60, "N" if lat >= 0 else "S",
+                                      abs(lon), (lon * 13) % 60, "E" if lon >= 0 else "W")
+             for lat in range(-85, 90, 7) for lon in range(-179, 180, 11)]
+    shown = driver.execute_script(
+        "return arguments[0].map(site => window.arcscopePage.installerSheet("
+        "['--site-dm', site, '--date', arguments[1]]).csv)", sites, DATE)
+    differing = []
+    for site, csv_text in zip(sites, shown):
+        native = table_csv(["--site-dm", site, "--date", DATE]).stdout.decode()
+        if csv_text != native:
+            differing.append(site)
+    check("%d sites, every row the same" % len(sites), differing == [], differing[:10])
+
+
+def test_phone_width_needs_no_sideways_scrolling():
+    driver.set_window_size(360, 800)
+    try:
+        open_page(site="-33.8688, 151.2093", date=DATE, sun="2027")
+        width = driver.execute_script("return document.documentElement.scrollWidth")
+        inner = driver.execute_script("return window.innerWidth")
+        check("no wider than the window", width <= inner, (width, inner))
+        small = driver.execute_script(
+            "return [...document.querySelectorAll('button, select, input:not([type=checkbox])')]"
+            ".filter(e => e.offsetParent !== null && e.getBoundingClientRect().height < 44)"
+            ".map(e => e.id)")
+        check("touch targets of 44 px", small == [], small)
+        unlabelled = driver.execute_script(
+            "return [...document.querySelectorAll('input, select')].filter(e => e.type !== 'hidden'"
+            " && !document.querySelector('label[for=\"' + e.id + '\"]')).map(e => e.id)")
+        check("every input has its label", unlabelled == [], unlabelled)
+        # The card of a tapped row: the figures of that row.
+        driver.find_element(By.CSS_SELECTOR, "#installer-table tbody tr:nth-child(5)").click()
+        row = table_cells("installer-table")[5]
+        card = driver.execute_script(
+            "return ['card-azimuth','card-elevation','card-usals']"
+            ".map(id => document.getElementById(id).textContent)")
+        check("the card of the tapped row", card[0] == row[3] + "°" and card[1].startswith(row[4]) and
+              card[2] == row[8], (card, row))
+    finally:
+        driver.set_window_size(1280, 900)
+
+
+def main():
+    global driver
+    if not os.path.exists(PAGE):
+        print("no page at", PAGE, "(make web builds it)")
+        return 1
+    check("the page is at most 2 MiB", os.path.getsize(PAGE) <= 2 * 1024 * 1024, os.path.getsize(PAGE))
+    driver, profile = start_browser()
+    try:
+        return run_tests(globals())
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
