@@ -75,7 +75,11 @@
     for (const column of columns) {
       const th = document.createElement('th');
       th.scope = 'col';
-      th.textContent = column;
+      // A name breaks after its underscores only: "compass_" "azimuth".
+      column.split(/(?<=_)/).forEach((part, at) => {
+        if (at > 0) th.appendChild(document.createElement('wbr'));
+        th.appendChild(document.createTextNode(part));
+      });
       th.className = classOf(column);
       head.appendChild(th);
     }
@@ -250,7 +254,11 @@
       $('outages-title').textContent = `Sun outages ${outageHead.year}`;
       $('outages-note').textContent =
         `Dish ${outageHead.dish_metres} m at ${outageHead.gigahertz} GHz, outage angle ` +
-        `${outageHead.outage_angle}°. Dates and times UTC (touch or hover a time for ${zone}).`;
+        `${outageHead.outage_angle}°. Dates and times UTC.`;
+      const hint = document.createElement('span');
+      hint.className = 'screen-only';
+      hint.textContent = ` Touch or hover a time for ${zone}.`;
+      $('outages-note').appendChild(hint);
       const outageRows = fillTable('sun-outages', parseCsv(outages.csv));
       outageRows.forEach((row, index) => {
         const cell = $('sun-outages').tBodies[0].rows[index].cells;

@@ -279,10 +279,12 @@ def test_a_grid_of_sites_agrees_with_the_native_table():
 def test_phone_width_needs_no_sideways_scrolling():
     driver.set_window_size(360, 800)
     try:
-        open_page(site="-33.8688, 151.2093", date=DATE, sun="2027")
-        width = driver.execute_script("return document.documentElement.scrollWidth")
-        inner = driver.execute_script("return window.innerWidth")
-        check("no wider than the window", width <= inner, (width, inner))
+        # Rows in view (upright, the widest figures) and rows below the horizon.
+        for site in ("43.0333N,87.9167W", "-33.8688, 151.2093"):
+            open_page(site=site, date=DATE, sun="2027")
+            width = driver.execute_script("return document.documentElement.scrollWidth")
+            inner = driver.execute_script("return window.innerWidth")
+            check("%s: no wider than the window" % site, width <= inner, (width, inner))
         small = driver.execute_script(
             "return [...document.querySelectorAll('button, select, input:not([type=checkbox])')]"
             ".filter(e => e.offsetParent !== null && e.getBoundingClientRect().height < 44)"
