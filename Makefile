@@ -1,7 +1,7 @@
 # make run       builds the program alone, quietly, and starts it here
 # make test      builds everything and runs every test
 # make           builds what the build directory is configured for
-# make install   installs the programs and their manual pages (PREFIX, DESTDIR)
+# make install   installs the programs, their manual pages and the page (PREFIX, DESTDIR)
 # make package   builds a Debian package in $(BUILD)-package
 # make web       builds the page, $(BUILD)/web/arcscope.html (Debian's emscripten)
 # The source tree: `make -f path/to/Makefile run` starts the program in the
@@ -65,12 +65,18 @@ programs:
 	@test -f $(BUILD)/Makefile || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=OFF >/dev/null
 	+@cmake --build $(BUILD) --target arcscope arcscope-chart arcscope-table $(PARALLEL) >/dev/null
 
+# The page goes with them where Debian's emscripten is there to build it.
+WEB_IF_POSSIBLE = if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web >/dev/null; fi
+
 install: programs
+	+@$(WEB_IF_POSSIBLE)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 package:
+	+@$(WEB_IF_POSSIBLE)
 	@test -f $(PACKAGE_BUILD)/Makefile \
-	  || cmake -S . -B $(PACKAGE_BUILD) -DARCSCOPE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	  || cmake -S . -B $(PACKAGE_BUILD) -DARCSCOPE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	     -DARCSCOPE_PAGE=$(abspath $(WEB_BUILD))/arcscope.html >/dev/null
 	+cmake --build $(PACKAGE_BUILD) --target package $(PARALLEL)
 
 clean:

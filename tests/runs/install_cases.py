@@ -45,6 +45,7 @@ def test_make_install_puts_program_and_manual_under_destdir_and_prefix():
         check("installed files", files == ["opt/arcscope/bin/arcscope",
                                            "opt/arcscope/bin/arcscope-chart",
                                            "opt/arcscope/bin/arcscope-table",
+                                           "opt/arcscope/share/arcscope/arcscope.html",
                                            "opt/arcscope/share/doc/arcscope/changelog.gz",
                                            "opt/arcscope/share/doc/arcscope/copyright",
                                            "opt/arcscope/share/lintian/overrides/arcscope",
