@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -76,14 +77,17 @@ inline std::from_chars_result floatingFromChars(const char* first, const char* l
 // std::to_chars of a double in fixed notation with `precision` decimals,
 // as the standard gives it (printf's "%.*f", exact on the binary value):
 // value_too_large, with `last` and nothing promised of the buffer, when it
-// does not fit. Only the fixed format is given.
+// does not fit (and for more than 1000 decimals). Only the fixed format is
+// given.
 inline std::to_chars_result floatingToChars(char* first, char* last, double value, int precision) {
-  const int needed = std::snprintf(nullptr, 0, "%.*f", precision, value);
-  if (needed < 0 || needed > last - first) return {last, std::errc::value_too_large};
-  std::string text(static_cast<std::size_t>(needed) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%.*f", precision, value);
-  for (int at = 0; at < needed; ++at) first[at] = text[static_cast<std::size_t>(at)];
-  return {first + needed, std::errc{}};
+  // A double's fixed text has at most 309 digits before the point.
+  constexpr int kMostPlaces = 1000;
+  std::array<char, 1 + 309 + 1 + kMostPlaces + 1> text{};
+  if (precision < 0 || precision > kMostPlaces) return {last, std::errc::value_too_large};
+  const int written = std::snprintf(text.data(), text.size(), "%.*f", precision, value);
+  if (written < 0 || written > last - first) return {last, std::errc::value_too_large};
+  for (int at = 0; at < written; ++at) first[at] = text[static_cast<std::size_t>(at)];
+  return {first + written, std::errc{}};
 }
 
 }  // namespace arcscope
