@@ -112,7 +112,10 @@
     }
     $('card-name').textContent = `${row.position} ${row.name} ${row.band}`.trim();
     $('card-azimuth').textContent = `${row.azimuth}°`;
-    $('card-compass').textContent = `${row.compass_azimuth}° ${compassPoint(row.compass_azimuth)}`;
+    const point = document.createElement('span');
+    point.className = 'point';
+    point.textContent = compassPoint(row.compass_azimuth);
+    $('card-compass').replaceChildren(`${row.compass_azimuth}°`, point);
     $('card-elevation').textContent =
       row.visible === 'yes' ? `${row.elevation}°` : `${row.elevation}° (below the horizon)`;
     $('card-skew').textContent = `${row.skew}°`;
