@@ -44,7 +44,9 @@ NextKey KeySupply::next() {
 }
 
 std::optional<Key> KeySupply::waitingKey() {
-  while (waiting_.empty() && end_ == InputEnd::None && keyboard_.byteWaiting()) readSome();
+  while (waiting_.empty() && end_ == InputEnd::None && !breakPending() && keyboard_.byteWaiting()) {
+    readSome();
+  }
   if (waiting_.empty()) return std::nullopt;
   return waiting_.front();
 }

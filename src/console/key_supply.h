@@ -22,6 +22,9 @@ class KeyCapture {
   // Acts on what was captured, before the editor is handed a key or waits
   // for one. Whether a break waits to be reported.
   virtual bool serve() = 0;
+  // Whether a break was taken and waits to be reported: the keys after it
+  // are not read, since the break ends the reply where it stands.
+  virtual bool breakPending() const = 0;
 };
 
 // How the input has ended, when it has.
@@ -86,7 +89,7 @@ class KeySupply {
   // Drops every key typed ahead and not yet read.
   void discardWaiting();
   // The key prompt's wait for one key press.
-  void waitForKey() { keyboard_.waitForKey(); }
+  bool waitForKey() { return keyboard_.waitForKey(); }
 
  private:
   // Takes what one read gave.
@@ -94,6 +97,7 @@ class KeySupply {
   void decodeTerminalBytes(unsigned char first);
   void takeSignalledBreak();
   void offer(const Key& key, CheckKey check);
+  bool breakPending() const { return capture_ != nullptr && capture_->breakPending(); }
 
   Keyboard& keyboard_;
   // The keyboard's, decided once when the run starts; asked before every

@@ -14,6 +14,9 @@ bool KeyboardCheck::capture(const Key&, CheckKey check) {
   // The pause switches as its key is taken, so that the keys after it are
   // taken as during the pause.
   if (paused_) return captureDuringPause(check);
+  // A break ends the reply where it stands: what was typed after it is
+  // discarded with the rest when the break is reported.
+  if (breakPending()) return false;
   switch (check) {
     case CheckKey::Break:
       events_.push_back(Event::Break);
@@ -84,6 +87,10 @@ void KeyboardCheck::checkKeys() {
   if (!serve()) return;
   break_ = false;
   raiseFault(fault::Break);
+}
+
+bool KeyboardCheck::breakPending() const {
+  return break_ || std::find(events_.begin(), events_.end(), Event::Break) != events_.end();
 }
 
 bool KeyboardCheck::takeBreak() {

@@ -44,6 +44,7 @@ class KeyboardCheck : public KeyCapture, public BreakWatch {
 
   bool capture(const Key& key, CheckKey check) override;
   bool serve() override;
+  bool breakPending() const override;
   // A break recorded or typed, taken: the printer wait that asked reports it.
   bool takeBreak() override;
 

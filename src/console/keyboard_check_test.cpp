@@ -75,8 +75,10 @@ TEST(KeyboardCheck, TheKeyboardCheckActsOnTheKeysTypedBetweenSteps) {
   const std::vector<Case> cases = {
       // Ordinary keys wait for the next question.
       {__LINE__, "AB", fault::None, "AB"},
-      // A break: the report discards what waits (not here, in the final stage).
-      {__LINE__, "A" + kCtrlBreak + "B", fault::Break, "AB"},
+      // A break ends everything where it stands: the keys before it wait (the
+      // report discards them, in the final stage), the keys after it are
+      // not taken.
+      {__LINE__, "A" + kCtrlBreak + "B", fault::Break, "A"},
       {__LINE__, "A\x03", fault::Break, "A"},  // Ctrl+C is the break here too
       // With Alt held the break and the pause are consumed without an event.
       {__LINE__, "A" + kCtrlAltBreak + kCtrlAltNumLock + "B", fault::None, "AB"},
@@ -191,13 +193,15 @@ TEST(KeyboardCheck, RedirectedInputOffersOnlyTheBreakAndIsNotRead) {
 TEST(KeyboardCheck, ThePrinterWaitTakesABreakOnceAndTheCheckDoesNotRepeatIt) {
   for (const bool signalled : {false, true}) {
     SCOPED_TRACE(signalled);
-    Keys keys(signalled ? "A" : "A" + kCtrlBreak);
+    Keys keys(signalled ? "" : "A" + kCtrlBreak);
     keys.keyboard.breakPending = signalled;
     BreakWatch& watch = keys.check;
     EXPECT_TRUE(watch.takeBreak());
     EXPECT_FALSE(watch.takeBreak());
     EXPECT_EQ(keys.checked(), fault::None);
-    EXPECT_EQ(keys.supply.next().key.code, 'A');
+    if (!signalled) {
+      EXPECT_EQ(keys.supply.next().key.code, 'A');
+    }
   }
 }
 
