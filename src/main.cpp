@@ -16,7 +16,6 @@
 #include "run/arguments.h"
 #include "run/run_sequence.h"
 #include "run/screen_failure.h"
-#include "terminal/control_strings.h"
 
 int main(int argc, char** argv) {
   using namespace arcscope;
@@ -36,8 +35,8 @@ int main(int argc, char** argv) {
   TerminalGuard guard(terminal.isTerminal() || ::isatty(STDOUT_FILENO) != 0);
   LinuxDisplay display;
   TypingTerminal typing(STDIN_FILENO, terminal.isTerminal(), display.isConsole());
-  if (display.isConsole()) registerEndingBytes(STDOUT_FILENO, control::kCursorBack);
-  if (typing.display() != nullptr) registerEndingBytes(typing.fd(), control::kCursorBack);
+  if (display.isConsole()) registerCursorTerminal(STDOUT_FILENO);
+  if (typing.display() != nullptr) registerCursorTerminal(typing.fd());
   LinuxKeyboard keyboard(STDIN_FILENO, terminal);
   // A terminal gives every key to the reply editor as it is pressed.
   terminal.enter(TerminalSetting::Raw);
