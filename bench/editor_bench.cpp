@@ -84,7 +84,7 @@ Answer answer(const std::vector<std::string>& typed, bool allAtOnce) {
   Output output(display, printer, files);
   KeySupply keys(keyboard);
   KeyboardCheck check(keys);
-  ConsoleQuestion question(output, keys, check);
+  ConsoleQuestion question(output, check);
   benchmark::DoNotOptimize(question.askText());
   display.flush();
   return {display.bytes.size(), display.writes, display.redraws};

@@ -47,11 +47,10 @@ class PrinterWatch {
 
 class Run {
  public:
-  Run(Output& output, KeySupply& keys, KeyboardCheck& check, StepCheck& steps,
-      const RunChoices& choices)
+  Run(Output& output, KeyboardCheck& keys, StepCheck& steps, const RunChoices& choices)
       : out_(output),
         steps_(steps),
-        ask_(output, keys, check),
+        ask_(output, keys),
         report_(output, steps),
         choices_(choices) {}
 
@@ -194,10 +193,10 @@ int runArcscope(PlatformParts platform, const RunChoices& choices) {
   StepCheck steps(check, output.screen(), platform.stepTrace);
   check.onPrinterEcho([&output](bool on) { output.setPrinterEcho(on); });
   FinalStage finalStage(
-      platform.display, keys, [&output] { output.closeAllFiles(); }, platform.reportCopy);
+      platform.display, check, [&output] { output.closeAllFiles(); }, platform.reportCopy);
   FaultCode ending = fault::None;
   try {
-    Run(output, keys, check, steps, choices).sequence();
+    Run(output, check, steps, choices).sequence();
   } catch (const Fault& failure) {
     // Where a fault ends the run: the step is abandoned, the report written,
     // and the final stage follows as after any other ending. (The console
