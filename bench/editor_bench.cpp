@@ -44,7 +44,7 @@ class BenchKeyboard : public Keyboard {
   void discardWaiting() override {}
   bool takeBreak() override { return false; }
   bool hungUp() override { return false; }
-  void waitForKey() override {}
+  bool waitForKey() override { return true; }
 
  private:
   std::string bytes_;
