@@ -44,6 +44,7 @@ class BenchKeyboard : public Keyboard {
   void discardWaiting() override {}
   bool takeBreak() override { return false; }
   bool hungUp() override { return false; }
+  bool nothingRecorded() override { return true; }
   bool waitForKey() override { return true; }
 
  private:
