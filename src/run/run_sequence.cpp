@@ -190,6 +190,7 @@ int runArcscope(PlatformParts platform, const RunChoices& choices) {
   // A wait for the printer ends at a break; the port asks the check.
   const PrinterWatch watched(platform.printer, check);
   Output output(platform.display, platform.printer, platform.files, platform.typing);
+  if (platform.repliesEchoed) output.screen().repliesEchoed();
   StepCheck steps(check, output.screen(), platform.stepTrace);
   check.onPrinterEcho([&output](bool on) { output.setPrinterEcho(on); });
   FinalStage finalStage(
