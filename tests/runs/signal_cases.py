@@ -61,7 +61,7 @@ def test_kitty_flags_popped_once_at_every_ending():
     answer_hardcopy_no(t)
     t.type(b"\x1b[57362;5u")  # Ctrl+Break
     check("key prompt", t.wait_for("*Break*\n" + KEY_PROMPT), t.shown())
-    time.sleep(0.5)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     t.type(b"x")
     check_ending(t, "break and key prompt", 130)
     check_flags_balanced(t, "break and key prompt", 2)
@@ -72,12 +72,11 @@ def test_kitty_flags_popped_once_at_every_ending():
     answer_hardcopy_no(t)
     pid = t.program_pid()
     os.kill(pid, signal.SIGTSTP)
-    time.sleep(0.5)
-    t.read(0.2)
-    check("stopped: flags popped", t.seen.count(POP) == t.seen.count(PUSH) == 1, t.seen[-120:])
-    check("stopped: settings back", t.settings_now() == t.settings)
+    check("stopped: settings back", t.wait_for_settings(True))
+    check("stopped: flags popped",
+          t.wait_until(lambda: t.seen.count(POP) == t.seen.count(PUSH) == 1), t.seen[-120:])
     os.kill(pid, signal.SIGCONT)
-    time.sleep(0.3)
+    check("continued: raw again", t.wait_for_settings(False))
     t.type(b"\x1b[83;;83u\x1b[13u\x1b[48;;48u\x1b[13u\x1b[48;;48u\x1b[13u")  # S, 0, 0
     check("report after the stop", t.wait_for(BANNER), t.shown())
     check_ending(t, "stop and continue", 0)
@@ -100,7 +99,7 @@ def test_a_hang_up_signal_ends_the_run_as_the_end_of_the_input():
     check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
     t.keys("Y<cr>SITE<cr>0<cr>0<cr>")
     check("key prompt", t.wait_for("\n" + KEY_PROMPT), t.shown())
-    time.sleep(0.5)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     t.process.send_signal(signal.SIGHUP)
     check_ending(t, "hang-up at the key prompt", 68)
 
