@@ -104,5 +104,41 @@ def test_a_hang_up_signal_ends_the_run_as_the_end_of_the_input():
     check_ending(t, "hang-up at the key prompt", 68)
 
 
+def test_a_signal_ignored_at_the_start_stays_ignored():
+    # As under nohup: the run goes on through the signal and completes.
+    for name, number in (("HUP", signal.SIGHUP), ("TERM", signal.SIGTERM),
+                         ("USR1", signal.SIGUSR1)):
+        t = Terminal(ignored=(number,))
+        answer_hardcopy_no(t)
+        t.keys("SI")
+        check(name + ": reply shown", t.wait_for("\n? SI"), t.shown())
+        t.process.send_signal(number)
+        t.keys("TE<cr>0<cr>0<cr>")
+        check(name + ": the run completes", t.wait_for(BANNER), t.shown())
+        check(name + ": the reply kept", "? SITE" in t.all_rows(), t.all_rows()[:6])
+        check_ending(t, "ignored " + name, 0)
+
+
+def test_a_second_stop_after_a_continue_stops_again():
+    t = Terminal(job_control=True)
+    answer_hardcopy_no(t)
+    pid = t.program_pid()
+    for stop in (1, 2):
+        os.kill(pid, signal.SIGTSTP)
+        check("stop %d: the terminal given back" % stop, t.wait_for_settings(True))
+        check("stop %d: stopped" % stop, t.wait_until(lambda: process_state(pid) == "T"),
+              process_state(pid))
+        os.kill(pid, signal.SIGCONT)
+        check("continue %d: raw again" % stop, t.wait_for_settings(False))
+    t.keys("SITE<cr>0<cr>0<cr>")
+    check("report after two stops", t.wait_for(BANNER), t.shown())
+    check_ending(t, "two stops", 0)
+
+
+def process_state(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
+
+
 if __name__ == "__main__":
     sys.exit(run_tests(globals()))

@@ -13,6 +13,7 @@ import os
 import re
 import select
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -110,7 +111,7 @@ class Terminal:
     shown on the screen. `typed_before` is typed before the program starts."""
 
     def __init__(self, stdin=None, columns=80, rows=25, job_control=False, stdout=None,
-                 kitty=False, extra_env=None, typed_before=b""):
+                 kitty=False, extra_env=None, typed_before=b"", ignored=()):
         self.dir = tempfile.mkdtemp(prefix="arcscope-tty-")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
@@ -135,12 +136,18 @@ class Terminal:
             # the foreground, under a parent of the same session, so that
             # SIGTSTP stops it as Ctrl+Z would under a shell.
             command = [sys.executable, "-c", _JOB_LAUNCHER] + command
+        def prepare():
+            fcntl.ioctl(terminal_fd, termios.TIOCSCTTY, 0)
+            # Signals the program is started with ignored (nohup, a shell's
+            # background job).
+            for number in ignored:
+                signal.signal(number, signal.SIG_IGN)
+
         self.process = subprocess.Popen(
             command, cwd=self.dir, env=env,
             stdin=stdin if stdin is not None else self.slave,
             stdout=stdout if stdout is not None else self.slave,
-            stderr=subprocess.DEVNULL, start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(terminal_fd, termios.TIOCSCTTY, 0))
+            stderr=subprocess.DEVNULL, start_new_session=True, preexec_fn=prepare)
 
     def program_pid(self):
         """The program's own process id (under job control, the launcher's
