@@ -268,8 +268,8 @@ def test_bad_lists_are_refused_before_the_first_question():
     run = Run(answers(*SITE), args=["--visible", "-s"])
     try:
         check("-s without a file", run.status == 2 and run.screen == b"" and
-              run.errors.startswith(b"Usage: arcscope") and
-              run.errors.endswith(b"arcscope: cannot use the argument '-s'\n"), run.errors[-200:])
+              run.errors == b"arcscope: option requires an argument -- 's'\n"
+              b"Try 'arcscope --help' for more information.\n", run.errors[-200:])
         check("-s without a file leaves SAT.DAT", run.results is None and run.printed is None)
     finally:
         run.close()

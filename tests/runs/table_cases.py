@@ -231,7 +231,7 @@ REFUSALS = [
     (["--site", "1N,1E", "--magnetic-variation", "x"], b"--magnetic-variation: 'x'"),
     (["--site", "1N,1E", "--visible", "--visible"], b"--visible: given twice"),
     (["--site", "1N,1E", "--satellites", "no-such-list"], b"no-such-list"),
-    (["--site", "1N,1E", "--bogus"], b"unknown argument '--bogus'"),
+    (["--site", "1N,1E", "--bogus"], b"unrecognized option '--bogus'"),
 ]
 
 
