@@ -28,10 +28,8 @@ Cell singleCell(Single value, int places) {
   // Room for every finite Single before the point, so that the field never
   // overflows into the "%" form.
   std::string text = formatField(value, {40, places > 0, places});
+  // With that room the field always writes the "0" before a point.
   text.erase(0, text.find_first_not_of(' '));
-  // The field writes "-.50" where it has no integer digit; a number cell has one.
-  if (text.starts_with("-.")) text.insert(1, "0");
-  if (text.starts_with('.')) text.insert(0, "0");
   return {withoutNegativeZero(text), true};
 }
 

@@ -24,6 +24,31 @@ TEST(TableWritersTest, CsvQuotesWhatNeedsIt) {
             "\"say \"\"hi\"\"\\\n\",-0.25\r\n");
 }
 
+// One field at a time, where a quote or a line end sits at its very edge.
+TEST(TableWritersTest, CsvFieldsAtTheEdges) {
+  const struct {
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {"", ""},
+      {"\"", "\"\"\"\""},
+      {"\"\"", "\"\"\"\"\"\""},
+      {"a\"", "\"a\"\"\""},
+      {"\"a\"", "\"\"\"a\"\"\""},
+      {",", "\",\""},
+      {"\r", "\"\r\""},
+      {"\n", "\"\n\""},
+      {"plain", "plain"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TableCells one;
+    one.columns = {"name"};
+    one.rows = {{textCell(c.text)}};
+    EXPECT_EQ(csvText(one), std::string("name\r\n") + c.field + "\r\n");
+  }
+}
+
 TEST(TableWritersTest, JsonEscapesAndKeepsNumbersBare) {
   EXPECT_EQ(jsonText(awkwardTable()),
             "{\n"
