@@ -28,7 +28,7 @@ std::vector<std::string> headLines(const InstallerTable& table) {
       "Azimuths from true north; COMPASS is the azimuth less the magnetic variation.",
       "SKEW > 0: turn the LNB clockwise (from behind the dish, facing the satellite).",
       "MOTOR > 0: west of the meridian; USALS: the DiSEqC 1.2 goto command in hex.",
-      "VIS: above the horizon. All angles in decimal degrees.",
+      "VIS: above the horizon (no MOTOR or USALS below it). Angles in decimal degrees.",
   };
 }
 
@@ -76,9 +76,9 @@ TableCells installerCells(const InstallerTable& table) {
         singleCell(row.pointing.elevation, 2),
         bearingCell(row.compassAzimuth, 2),
         skewCell(row.skew, 2),
-        decimalCell(row.motorAngle, 2),
-        textCell(usalsText(row.command)),
-        textCell(row.visible ? "yes" : "no"),
+        row.visible ? decimalCell(row.motorAngle, 2) : missingCell(),
+        row.visible ? textCell(usalsText(row.command)) : missingCell(),
+        truthCell(row.visible),
     });
   }
   return cells;
@@ -97,8 +97,8 @@ std::string installerText(const InstallerTable& table) {
         {positionText(row.position.tenthsEast), cp437TextUtf8(row.position.name.substr(0, 13)),
          cp437TextUtf8(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
          singleCell(row.pointing.elevation, 1).text, bearingCell(row.compassAzimuth, 1).text,
-         skewCell(row.skew, 1).text, decimalCell(row.motorAngle, 1).text, usalsText(row.command),
-         row.visible ? "yes" : "no"});
+         skewCell(row.skew, 1).text, row.visible ? decimalCell(row.motorAngle, 1).text : "",
+         row.visible ? usalsText(row.command) : "", truthCell(row.visible).text});
   }
   return textTable(headLines(table), columns, rows);
 }

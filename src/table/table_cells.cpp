@@ -21,7 +21,7 @@ std::string withoutNegativeZero(std::string text) {
 Cell decimalCell(double value, int places) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", places, value);
-  return {withoutNegativeZero(text), true};
+  return {withoutNegativeZero(text), CellKind::Number};
 }
 
 Cell singleCell(Single value, int places) {
@@ -30,9 +30,13 @@ Cell singleCell(Single value, int places) {
   std::string text = formatField(value, {40, places > 0, places});
   // With that room the field always writes the "0" before a point.
   text.erase(0, text.find_first_not_of(' '));
-  return {withoutNegativeZero(text), true};
+  return {withoutNegativeZero(text), CellKind::Number};
 }
 
-Cell textCell(std::string text) { return {std::move(text), false}; }
+Cell textCell(std::string text) { return {std::move(text), CellKind::Text}; }
+
+Cell truthCell(bool truth) { return {truth ? "yes" : "no", CellKind::Truth}; }
+
+Cell missingCell() { return {"", CellKind::Missing}; }
 
 }  // namespace arcscope
