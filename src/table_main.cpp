@@ -1,6 +1,9 @@
 // arcscope-table: the installer's table of every arc position for one site,
 // or the sun outages of every visible position in a year.
 
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "faults/tool_error.h"
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
+#include "platform/guarded_open.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
@@ -59,6 +63,14 @@ std::string formatted(TableFormat format, const Table& table, TableCells (*cells
   return text(table);
 }
 
+// A note on standard error; one that cannot be written fails the run.
+void tell(std::string_view note) {
+  if (const int error =
+          guardedWrite(STDERR_FILENO, std::string(kProgram) + ": " + std::string(note) + "\n")) {
+    throw ToolError(ToolFailure::Output, std::string("standard error: ") + std::strerror(error));
+  }
+}
+
 // The positions of the table: the built-in rows, or the list's in the
 // order along the arc as the site sees it, as the report gives it.
 std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSite& site) {
@@ -87,6 +99,9 @@ std::string tableText(const TableOptions& options) {
   }
   table.mountAngles = tableMountAngles(table.site);
   table.rows = installerRows(table.site, positions, table.variation.degrees, options.visibleOnly);
+  table.visibleOnly = options.visibleOnly;
+  // The text says so in its head; CSV and JSON have no place for a note.
+  if (noneVisible(table) && options.format != TableFormat::Text) tell(kNoneVisible);
   return formatted(options.format, table, installerCells, installerText);
 }
 

@@ -17,7 +17,7 @@ std::string variationText(double degrees) {
 }
 
 std::vector<std::string> headLines(const InstallerTable& table) {
-  return {
+  std::vector<std::string> lines{
       "INSTALLER'S TABLE FOR " + siteHeadText(table.site),
       // B is the program's "declination angle"; the head keeps that word
       // away from the magnetic variation.
@@ -30,6 +30,8 @@ std::vector<std::string> headLines(const InstallerTable& table) {
       "MOTOR > 0: west of the meridian; USALS: the DiSEqC 1.2 goto command in hex.",
       "VIS: above the horizon (no MOTOR or USALS below it). Angles in decimal degrees.",
   };
+  if (noneVisible(table)) lines.push_back("Note: " + std::string(kNoneVisible) + ".");
+  return lines;
 }
 
 // A skew with `places` decimals. It lies in (-90, 90]; one that rounds to
@@ -47,6 +49,8 @@ Cell bearingCell(double bearing, int places) {
 }
 
 }  // namespace
+
+bool noneVisible(const InstallerTable& table) { return table.visibleOnly && table.rows.empty(); }
 
 const std::vector<std::string>& installerColumns() {
   static const std::vector<std::string> columns{

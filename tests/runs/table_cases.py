@@ -216,6 +216,27 @@ def test_visible_only():
           and 0 < len(seen) < 32, (len(seen), len(every)))
 
 
+def test_visible_with_none_above():
+    # From 85 degrees north the whole arc is below the horizon.
+    site = ["--site", "85N,88W", "--visible", *DATE]
+    note = b"no position is above the horizon at this site"
+    text = table(*site)
+    check("text: the head says so", text.returncode == 0 and text.stderr == b"" and
+          b"\nNote: " + note + b".\n" in text.stdout and
+          text.stdout.rstrip(b"\n").endswith(b" ---"), text.stdout + text.stderr)
+    for form in ("csv", "json"):
+        run = table(*site, "--format", form)
+        check(form + ": standard error says so", run.returncode == 0 and
+              run.stderr == b"arcscope-table: " + note + b"\n", run.stderr)
+        if form == "csv":
+            check("csv: the header alone", run.stdout == ",".join(COLUMNS).encode() + b"\r\n",
+                  run.stdout)
+        else:
+            check("json: no rows", json.loads(run.stdout)["rows"] == [], run.stdout)
+    check("no note with rows", table("--site", "43N,88W", "--visible", *DATE).stdout.count(
+        b"Note:") == 0)
+
+
 def test_model_validity_edges():
     for day in ("2025-01-01", "2030-01-01"):
         run = table("--site", "1N,1E", "--date", day, "--format", "json")
