@@ -54,6 +54,7 @@ SiteArgument siteFor(const std::string& typed, bool degreesMinutes) {
 EMSCRIPTEN_BINDINGS(arcscope_page) {
   emscripten::value_object<PageSheet>("PageSheet")
       .field("error", &PageSheet::error)
+      .field("note", &PageSheet::note)
       .field("csv", &PageSheet::csv)
       .field("json", &PageSheet::json)
       .field("svg", &PageSheet::svg);

@@ -240,9 +240,10 @@
     const lon = Number(head.longitude);
     const hemi = (value, plus, minus) => `${Math.abs(value).toFixed(4)}${value < 0 ? minus : plus}`;
     $('site-line').textContent = `Site ${hemi(lat, 'N', 'S')} ${hemi(lon, 'E', 'W')}`;
-    const variation = head.magnetic_variation !== undefined ? ` Magnetic variation ${head.magnetic_variation}°.` : '';
+    const variation = typeof head.magnetic_variation === 'number' ? ` Magnetic variation ${head.magnetic_variation}°.` : '';
+    const none = sheet.note ? ` ${sheet.note[0].toUpperCase()}${sheet.note.slice(1)}.` : '';
     $('sheet-note').textContent =
-      `${listName ? `Satellites from ${listName}` : 'The built-in rows'}; date ${date}.${variation}`;
+      `${listName ? `Satellites from ${listName}` : 'The built-in rows'}; date ${date}.${variation}${none}`;
     state.rows = fillTable('installer-table', parseCsv(sheet.csv));
     state.rows.forEach((row, index) => {
       const tr = $('installer-table').tBodies[0].rows[index];

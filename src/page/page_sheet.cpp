@@ -6,15 +6,16 @@
 #include "chart/catalogue_match.h"
 #include "chart/sky_chart.h"
 #include "chart/svg_writer.h"
-#include "magnetic/magnetic_variation.h"
-#include "magnetic/wmm2025.h"
+#include "faults/tool_error.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
 #include "table/installer_table.h"
 #include "table/json_text.h"
+#include "table/sun_outage_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
+#include "table/table_variation.h"
 
 namespace arcscope {
 
@@ -34,23 +35,6 @@ SheetPositions sheetPositions(const PickedList& list, const TableSite& site) {
   orderFromSite(sheet.satellites, siteDegrees(site).eastLongitude);
   sheet.positions = listedPositions(sheet.satellites);
   return sheet;
-}
-
-// The variation given, or the model's on the date (today, in UTC, when
-// none is given), refused outside the model's years as the table refuses it.
-VariationUsed sheetVariation(const TableOptions& options, const SiteDegrees& site) {
-  if (options.magneticVariation) {
-    return {*options.magneticVariation, "given with --magnetic-variation"};
-  }
-  const CivilDate date = options.date.value_or(today());
-  const double year = decimalYear(date);
-  if (year < kWmm2025ValidFrom || year > kWmm2025ValidUntil) {
-    throw UsageError("--date: " + dateText(date) +
-                     " is outside the World Magnetic Model 2025 (2025-01-01 to 2030-01-01); "
-                     "give --magnetic-variation DEG");
-  }
-  return {magneticVariation(wmm2025(), site.latitude, site.eastLongitude, year),
-          "World Magnetic Model 2025 on " + dateText(date) + ", at sea level"};
 }
 
 // The chart arcscope-chart draws of the table's rows, named by the
@@ -86,13 +70,15 @@ PageSheet installerSheet(std::span<const std::string_view> arguments, const Pick
     const TableOptions options = parseTableOptions(arguments);
     InstallerTable table;
     table.site = options.site.value_or(TableSite{});
-    table.variation = sheetVariation(options, siteDegrees(table.site));
+    table.variation = tableVariation(options, siteDegrees(table.site));
     const SheetPositions sheet = sheetPositions(list, table.site);
     table.mountAngles = tableMountAngles(table.site);
     table.rows =
         installerRows(table.site, sheet.positions, table.variation.degrees, options.visibleOnly);
+    table.visibleOnly = options.visibleOnly;
     const TableCells cells = installerCells(table);
     PageSheet made;
+    if (noneVisible(table)) made.note = kNoneVisible;
     made.csv = csvText(cells);
     made.json = jsonText(cells);
     made.svg = chartOf(table, sheet, list.name.empty() ? "built-in rows" : list.name);
@@ -103,7 +89,9 @@ PageSheet installerSheet(std::span<const std::string_view> arguments, const Pick
 PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const PickedList& list) {
   return refusedOr([&] {
     const TableOptions options = parseTableOptions(arguments);
-    if (!options.sunOutageYear) throw UsageError("--sun-outage: the year is needed");
+    if (!options.sunOutageYear) {
+      throw ToolError(ToolFailure::Usage, "--sun-outage: the year is needed");
+    }
     const TableSite site = options.site.value_or(TableSite{});
     const SunOutageRequest request{*options.sunOutageYear,
                                    options.dishMetres.value_or(kDefaultDishMetres),

@@ -18,6 +18,9 @@ struct PickedList {
 struct PageSheet {
   // "--site: ...", "FILE:LINE: reason"; empty when the sheet was made.
   std::string error;
+  // What arcscope-table says beside a CSV ("no position is above the
+  // horizon at this site"), or empty.
+  std::string note;
   std::string csv;
   std::string json;
   // The sky chart of the installer's table; empty for the sun outages.

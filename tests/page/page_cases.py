@@ -280,7 +280,7 @@ def test_phone_width_needs_no_sideways_scrolling():
     driver.set_window_size(360, 800)
     try:
         # Rows in view (upright, the widest figures) and rows below the horizon.
-        for site in ("43.0333N,87.9167W", "-33.8688, 151.2093"):
+        for site in ("-33.8688, 151.2093", "43.0333N,87.9167W"):
             open_page(site=site, date=DATE, sun="2027")
             width = driver.execute_script("return document.documentElement.scrollWidth")
             inner = driver.execute_script("return window.innerWidth")
@@ -301,7 +301,7 @@ def test_phone_width_needs_no_sideways_scrolling():
             "return ['card-azimuth','card-elevation','card-usals']"
             ".map(id => document.getElementById(id).textContent)")
         check("the card of the tapped row", card[0] == row[3] + "°" and card[1].startswith(row[4]) and
-              card[2] == row[8], (card, row))
+              card[2] == (row[8] or "–"), (card, row))
     finally:
         driver.set_window_size(1280, 900)
 
