@@ -1,5 +1,5 @@
 // The satellite list readers on any bytes: every input is read or refused
-// with SatelliteListError, and what is read is ordered along the arc with
+// with ToolError, and what is read is ordered along the arc with
 // positions on it.
 
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "faults/tool_error.h"
 #include "satellite_lists/satellite_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (tenths <= -1800 || tenths > 1800) std::abort();
       if (i > 0 && satellites[i - 1].tenthsEast < tenths) std::abort();
     }
-  } catch (const arcscope::SatelliteListError&) {
+  } catch (const arcscope::ToolError&) {
   }
   return 0;
 }

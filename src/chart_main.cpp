@@ -19,7 +19,9 @@
 #include "chart/results_file.h"
 #include "chart/sky_chart.h"
 #include "chart/svg_writer.h"
+#include "faults/tool_error.h"
 #include "platform/guarded_open.h"
+#include "satellite_lists/satellite_list.h"
 
 namespace {
 
@@ -129,9 +131,9 @@ int main(int argc, char** argv) {
     entries = options.satellites.empty()
                   ? catalogueRowsFor(reading.rows)
                   : listedRowsFor(reading.rows, readSatelliteList(options.satellites));
-  } catch (const SatelliteListError& refusal) {
+  } catch (const ToolError& refusal) {
     complain(refusal.what());
-    return kBadInput;
+    return refusal.status();
   }
   const std::string svg = writeSvg(layoutSkyChart({reading.rows, entries, options.title, source}));
   if (options.output.empty()) {

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "faults/tool_error.h"
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
+#include "satellite_lists/order_from_site.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
@@ -97,9 +99,9 @@ int main(int argc, char** argv) {
       orderFromSite(satellites, siteDegrees(table.site).eastLongitude);
       positions = listedPositions(satellites);
     }
-  } catch (const SatelliteListError& error) {
+  } catch (const ToolError& error) {
     complain(error.what());
-    return kBadInput;
+    return error.status();
   }
   // The whole table is made before anything is written, so a failure
   // leaves no part of it behind.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "faults/tool_error.h"
 #include "run/screen_failure.h"
 #include "satellite_lists/satellite_list.h"
 
@@ -108,7 +109,7 @@ int makeChoices(const Arguments& arguments, RunChoices& choices) {
   if (arguments.satellites.empty()) return 0;
   try {
     choices.satellites = readSatelliteList(arguments.satellites);
-  } catch (const SatelliteListError& refusal) {
+  } catch (const ToolError& refusal) {
     writeAll(stderr, std::string("arcscope: ") + refusal.what() + "\n");
     return kMisuse;
   }

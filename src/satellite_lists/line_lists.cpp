@@ -39,8 +39,8 @@ std::optional<ListedSatellite> satelliteOf(std::string_view content, LineRules r
       rest = rest.substr(0, bar);
     }
   }
-  return ListedSatellite{*position.tenthsEast, cp437Name(withoutLeadingPosition(rest).name, utf8),
-                         cp437Name(band, utf8)};
+  return ListedSatellite{*position.tenthsEast, listName(withoutLeadingPosition(rest).name, utf8),
+                         listName(band, utf8)};
 }
 
 std::vector<ListedSatellite> readLines(std::string_view text, std::string_view file, bool utf8,
