@@ -1,6 +1,8 @@
 #include "satellite_lists/line_lists.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "satellite_lists/arc_position.h"
 #include "satellite_lists/list_bounds.h"
@@ -39,8 +41,14 @@ std::optional<ListedSatellite> satelliteOf(std::string_view content, LineRules r
       rest = rest.substr(0, bar);
     }
   }
-  return ListedSatellite{*position.tenthsEast, listName(withoutLeadingPosition(rest).name, utf8),
-                         listName(band, utf8)};
+  ListedSatellite satellite{*position.tenthsEast, listName(withoutLeadingPosition(rest).name, utf8),
+                            listName(band, utf8)};
+  for (const auto& [text, what] : {std::pair{&satellite.name, "name"}, {&satellite.band, "band"}}) {
+    if (const std::string reason = nameRefusal(*text, what); !reason.empty()) {
+      refuseList(file, line, reason);
+    }
+  }
+  return satellite;
 }
 
 std::vector<ListedSatellite> readLines(std::string_view text, std::string_view file, bool utf8,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "satellite_lists/list_bounds.h"
 #include "terminal/cp437_glyphs.h"
 #include "terminal/utf8_character.h"
 
@@ -64,6 +65,11 @@ std::string listName(std::string_view text, bool utf8) {
     }
   }
   return name;
+}
+
+std::string nameRefusal(std::string_view utf8Name, std::string_view what) {
+  if (utf8CharacterCount(utf8Name) <= kLongestName) return {};
+  return std::string(what) + " longer than " + std::to_string(kLongestName) + " characters";
 }
 
 std::string cp437Name(std::string_view utf8Name) {

@@ -21,6 +21,10 @@ inline bool isUtf8(std::string_view text) {
 // become "?", so that no list can put an escape sequence into an output.
 std::string listName(std::string_view text, bool utf8);
 
+// The reason a name or band read from a list is refused (its length beyond
+// kLongestName characters), or empty. `what` is "name" or "band".
+std::string nameRefusal(std::string_view utf8Name, std::string_view what);
+
 // A list's UTF-8 name in the report's 8-bit character set (code page 437),
 // as the interactive program writes it to the screen and the printer. A
 // character the set has not, and one whose code is a control code there

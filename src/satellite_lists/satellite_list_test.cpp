@@ -187,6 +187,13 @@ TEST(SatelliteList, RefusesBadListsNamingTheLine) {
       {"<satellites></satellites>", "list: no satellite in the list"},
       {"<satellites><sat " + std::string(1000, ' ') + "/></satellites>",
        "list:1: line longer than 1000 characters"},
+      // Names and bands of up to 100 characters, counted after the name's own position.
+      {"97W x\n97W 97W " + repeated("\xE2\x98\x85", 101) + "\n",
+       "list:2: name longer than 100 characters"},
+      {"97W x|" + std::string(101, 'K') + "\n", "list:1: band longer than 100 characters"},
+      {"<satellites>\n<sat position=\"1\" name=\"" + std::string(50, 'x') + "&#10;" +
+           std::string(50, 'x') + "\"/></satellites>",
+       "list:2: name longer than 100 characters"},
       // A file that declares UTF-8 is held to it, at the line of the first broken byte.
       {xml("<sat name=\"T\xC3\xBCrksat\" position=\"420\"/>\n<sat name=\"T\xFCrksat\" "
            "position=\"1\"/>"),
@@ -206,13 +213,15 @@ TEST(SatelliteList, RefusesBadListsNamingTheLine) {
               deep.ends_with(": the XML would take more than 16 MiB to read") &&
               deep != "list: the XML would take more than 16 MiB to read")
       << deep;
+  EXPECT_EQ(read("97W 97W " + repeated("\xE2\x98\x85", 100) + "|" + std::string(100, 'K')).size(),
+            1u);
   // A line of exactly 1000 characters is still read, in UTF-8 or Latin-1.
-  EXPECT_EQ(read("97W " + std::string(996, 'x')).size(), 1u);
-  std::string wide = "97W ";
-  for (int i = 0; i < 996; ++i) wide += "\xC3\xA9";
+  EXPECT_EQ(read("97W x #" + std::string(993, 'x')).size(), 1u);
+  const std::string wide = "97W x #" + repeated("\xC3\xA9", 993);
   EXPECT_EQ(read(wide).size(), 1u);
   EXPECT_EQ(refusal(wide + "\xC3\xA9"), "list:1: line longer than 1000 characters");
-  EXPECT_EQ(refusal("97W " + std::string(997, '\xE9')), "list:1: line longer than 1000 characters");
+  EXPECT_EQ(refusal("97W x #" + std::string(994, '\xE9')),
+            "list:1: line longer than 1000 characters");
 }
 
 TEST(SatelliteList, BoundsTheNumberOfSatellites) {

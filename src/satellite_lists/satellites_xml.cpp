@@ -104,7 +104,9 @@ class Reading {
     const std::optional<int> own =
         text.ownPosition ? text.ownPosition : trailingPosition(text.name);
     if (own && tenthApart(*own, *tenths)) tenths = own;
-    satellites.push_back({*tenths, listName(text.name, true), {}});
+    std::string listed = listName(text.name, true);
+    if (std::string reason = nameRefusal(listed, "name"); !reason.empty()) return refuse(reason);
+    satellites.push_back({*tenths, std::move(listed), {}});
     bands_ = {};
     inSatellite_ = true;
   }
