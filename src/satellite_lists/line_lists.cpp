@@ -9,6 +9,7 @@
 #include "satellite_lists/list_lines.h"
 #include "satellite_lists/list_refusal.h"
 #include "satellite_lists/name_text.h"
+#include "text_lines/text_lines.h"
 
 namespace arcscope {
 
@@ -54,7 +55,7 @@ std::optional<ListedSatellite> satelliteOf(std::string_view content, LineRules r
 std::vector<ListedSatellite> readLines(std::string_view text, std::string_view file, bool utf8,
                                        LineRules rules) {
   std::vector<ListedSatellite> satellites;
-  ListLines lines(text);
+  TextLines lines(text);
   while (const auto line = lines.next()) {
     auto satellite = satelliteOf(contentOf(line->text), rules, file, line->number, utf8);
     if (!satellite) continue;
