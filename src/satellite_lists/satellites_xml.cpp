@@ -148,20 +148,30 @@ std::size_t lineAt(std::string_view text, std::size_t at) {
                  std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
+// The encoding expat is told to read, or nullptr for the one the file
+// declares (UTF-8 where it declares none). A file that says it is UTF-8 is
+// held to it; Latin-1 is only the guess for a file that names no encoding.
+const char* encodingToRead(std::string_view text, std::string_view file, bool utf8) {
+  if (utf8) return nullptr;
+  switch (declaredEncoding(text)) {
+    case Declared::Nothing:
+      return "ISO-8859-1";
+    case Declared::Utf8:
+      refuseList(file, lineAt(text, firstBrokenUtf8(text)),
+                 "not UTF-8, though the file declares it (the bytes of a character are broken)");
+    case Declared::Other:
+      break;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::string_view file,
                                                bool utf8) {
-  const Declared declared = declaredEncoding(text);
-  // A file that says it is UTF-8 is held to it; Latin-1 is only the guess
-  // for a file that names no encoding.
-  if (!utf8 && declared == Declared::Utf8) {
-    refuseList(file, lineAt(text, firstBrokenUtf8(text)),
-               "not UTF-8, though the file declares it (the bytes of a character are broken)");
-  }
-  const bool latin1 = !utf8 && declared == Declared::Nothing;
+  const char* encoding = encodingToRead(text, file, utf8);
   const XmlMemoryBudget budget(kXmlMemory);
-  Parser parser(XML_ParserCreate_MM(latin1 ? "ISO-8859-1" : nullptr, budget.suite(), nullptr));
+  Parser parser(XML_ParserCreate_MM(encoding, budget.suite(), nullptr));
   if (!parser) refuseList(file, 0, "out of memory");
   Reading reading(parser.get(), file);
   for (;;) {
@@ -172,8 +182,9 @@ std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::strin
         XML_Parse(parser.get(), chunk.data(), static_cast<int>(chunk.size()), last);
     if (reading.refusal) throw ToolError(ToolFailure::Input, *reading.refusal);
     if (status != XML_STATUS_OK && budget.exhausted()) {
-      refuseList(file, XML_GetCurrentLineNumber(parser.get()),
-                 "the XML would take more than 16 MiB to read");
+      refuseList(
+          file, XML_GetCurrentLineNumber(parser.get()),
+          "the XML would take more than " + std::to_string(kXmlMemory >> 20) + " MiB to read");
     }
     if (status != XML_STATUS_OK) {
       refuseList(file, XML_GetCurrentLineNumber(parser.get()),
