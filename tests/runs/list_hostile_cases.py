@@ -168,6 +168,7 @@ def test_lists_built_to_take_the_memory_are_refused_with_nothing_touched():
         ("attributes.xml", attribute_list(),
          b"attributes.xml:1: the XML would take more than 16 MiB to read"),
         ("nested.xml", b"<satellites>" + b"<a>\n" * 400000, None),
+        ("large.txt", (b"#" * 999 + b"\n") * 17000, b"large.txt: larger than 16 MiB"),
         ("declared.xml", b'<?xml version="1.0" encoding="UTF-8"?>\n<satellites>\n'
          b'<sat name="T\xc3\xbcrksat" position="420"/>\n<sat name="T\xfcrksat" position="1"/>\n'
          b"</satellites>\n",
