@@ -7,6 +7,7 @@
 #include "chart/sky_chart.h"
 #include "chart/svg_writer.h"
 #include "faults/tool_error.h"
+#include "satellite_lists/order_from_site.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
