@@ -5,7 +5,9 @@
 
 # The page's module: the glue room and what it links, with C++ exceptions
 # (the readers and the table's options throw). The WebAssembly is folded
-# into the script (SINGLE_FILE), so that the page needs no other file.
+# into the script (SINGLE_FILE), so that the page needs no other file. The
+# script reaches the module's file system in memory, where a picked file
+# goes that an option reads by its name.
 add_executable(arcscope-page-module src/page_main.cpp)
 target_link_libraries(arcscope-page-module PRIVATE arcscope_page)
 # emcc's link runs node scripts that need Debian's acorn, which Debian's
@@ -14,7 +16,8 @@ set_target_properties(arcscope-page-module PROPERTIES OUTPUT_NAME arcscope-page 
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 target_link_options(arcscope-page-module PRIVATE
   --bind -fexceptions -Os -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=arcscopeModule
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,node -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0)
+  -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS
+  -sENVIRONMENT=web,node -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0)
 
 # The page itself: our HTML, its stylesheet and its script, with the module's
 # script folded in.

@@ -10,6 +10,7 @@
 
 #include "page/page_sheet.h"
 #include "page/site_entry.h"
+#include "table/table_options.h"
 
 namespace {
 
@@ -64,4 +65,7 @@ EMSCRIPTEN_BINDINGS(arcscope_page) {
   emscripten::function("installerSheet", &sheetFor<installerSheet>);
   emscripten::function("sunOutageSheet", &sheetFor<sunOutageSheet>);
   emscripten::function("siteArgument", &siteFor);
+  // The options the table takes, for the page to offer those it has.
+  emscripten::function(
+      "tableUsage", +[] { return std::string(tableUsage()); });
 }

@@ -21,6 +21,7 @@
   const state = {
     module: null,
     list: null,        // {name, bytes} of the picked file; null: the built-in rows
+    horizon: null,     // {name, bytes} of the horizon survey, or null
     sheet: null,       // the installer's sheet shown
     outages: null,     // the sun outage sheet shown, or null
     rows: [],          // the installer's rows, each an object by column name
@@ -208,6 +209,17 @@
     const variation = oneLine($('variation').value);
     if (variation !== '') args.push('--magnetic-variation', variation);
     if ($('visible').checked) args.push('--visible');
+    if (state.horizon && !$('horizon-field').hidden) {
+      // The option reads the file by its name, from the module's own files.
+      module.FS.writeFile(state.horizon.name, state.horizon.bytes);
+      args.push('--horizon', state.horizon.name);
+    }
+    if (!$('obstacles-field').hidden) {
+      for (const obstacle of $('obstacles').value.split(/[\s;]+/).filter((o) => o !== '')) {
+        args.push('--obstacle', obstacle);
+      }
+    }
+    args.push(...oneLine($('more').value).split(/\s+/).filter((o) => o !== ''));
     const sheet = module.installerSheet(args.join('\n'), list.name, list.bytes);
     if (sheet.error !== '') {
       showError(sheet.error);
@@ -264,6 +276,9 @@
       hint.textContent = ` Touch or hover a time for ${zone}.`;
       $('outages-note').appendChild(hint);
       const outageRows = fillTable('sun-outages', parseCsv(outages.csv));
+      state.outageRows = outageRows;
+      $('outage-local').textContent = '';
+      state.zone = zone;
       outageRows.forEach((row, index) => {
         const cell = $('sun-outages').tBodies[0].rows[index].cells;
         const peak = [...$('sun-outages').tHead.rows[0].cells].findIndex((th) => th.textContent === 'peak_utc');
@@ -282,6 +297,8 @@
     if (state.dateGiven && $('date').value) params.set('date', $('date').value);
     if ($('visible').checked) params.set('visible', '1');
     if (oneLine($('variation').value)) params.set('variation', oneLine($('variation').value));
+    if (oneLine($('more').value)) params.set('more', oneLine($('more').value));
+    if ($('obstacles').value.trim()) params.set('obstacles', $('obstacles').value.trim());
     const year = oneLine($('sun').value);
     if (year) {
       params.set('sun', year);
@@ -307,6 +324,8 @@
     take('sun', 'sun');
     take('tz', 'timezone');
     take('variation', 'variation');
+    take('more', 'more');
+    take('obstacles', 'obstacles');
     if (params.get('form') === 'dm') $('site-form').value = 'dm';
     if (params.get('visible') === '1') $('visible').checked = true;
     state.dateGiven = params.has('date');
@@ -357,6 +376,14 @@
     { enableHighAccuracy: true, timeout: 30000, maximumAge: 60000 });
   }
 
+  function pickOutage(event) {
+    const tr = event.target.closest('tr[data-index]');
+    const row = tr && state.outageRows[Number(tr.dataset.index)];
+    if (!row || !row.peak_day) return;
+    $('outage-local').textContent = `${row.position} ${row.season}: the peak, ${row.peak_day} ` +
+      `${row.peak_utc} UTC, is ${localTime(row.peak_day, row.peak_utc, state.zone)} in ${state.zone}.`;
+  }
+
   function pickFromTable(event) {
     const tr = event.target.closest('tr[data-index]');
     if (tr) showCard(Number(tr.dataset.index));
@@ -372,6 +399,24 @@
     $('satellites').addEventListener('change', () => { pickList(); });
     $('built-in').addEventListener('click', useBuiltIn);
     $('installer-table').addEventListener('click', pickFromTable);
+    $('sun-outages').addEventListener('click', pickOutage);
+    $('horizon').addEventListener('change', async () => {
+      const file = $('horizon').files[0];
+      if (!file) return;
+      state.horizon = { name: file.name.replace(/[\r\n/]/g, '_'),
+                        bytes: new Uint8Array(await file.slice(0, kMostListBytes).arrayBuffer()) };
+      if (oneLine($('site').value) !== '') compute();
+    });
+    $('no-horizon').addEventListener('click', () => {
+      state.horizon = null;
+      $('horizon').value = '';
+      if (oneLine($('site').value) !== '') compute();
+    });
+    // Offered when the table takes them.
+    const usage = state.module.tableUsage();
+    const takes = (option) => new RegExp(`(^|\\s)${option}[\\s=]`).test(usage);
+    $('horizon-field').hidden = !takes('--horizon');
+    $('obstacles-field').hidden = !takes('--obstacle');
     $('installer-table').addEventListener('keydown', (event) => {
       if (event.key === 'Enter' || event.key === ' ') {
         event.preventDefault();
@@ -403,6 +448,9 @@
 
   arcscopeModule().then((module) => {
     state.module = module;
+    // Picked files that an option reads by name go into a folder of their own.
+    module.FS.mkdir('/picked');
+    module.FS.chdir('/picked');
     // For scripts and tests: the module's own calls, as the page makes them.
     window.arcscopePage = {
       installerSheet: (args, name, bytes) => module.installerSheet(args.join('\n'), name || '',

@@ -64,11 +64,22 @@ PageSheet refusedOr(Make make) {
   }
 }
 
+// The options the page gives in its own way: the list is picked, the
+// sheet is shown rather than written, and the sun outages have their part.
+void refusePageOptions(const TableOptions& options) {
+  if (!options.satellites.empty() || !options.output.empty() || options.sunOutageYear) {
+    throw ToolError(ToolFailure::Usage,
+                    "the page picks the satellites, shows the sheet and asks for the sun "
+                    "outages itself: leave out --satellites, -o and --sun-outage");
+  }
+}
+
 }  // namespace
 
 PageSheet installerSheet(std::span<const std::string_view> arguments, const PickedList& list) {
   return refusedOr([&] {
     const TableOptions options = parseTableOptions(arguments);
+    refusePageOptions(options);
     InstallerTable table;
     table.site = options.site.value_or(TableSite{});
     table.variation = tableVariation(options, siteDegrees(table.site));

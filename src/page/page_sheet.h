@@ -28,8 +28,9 @@ struct PageSheet {
 };
 
 // The installer's table and its sky chart for `arguments`, those of
-// arcscope-table without --satellites, --format and -o (the list comes
-// picked, both formats are made): the same options, the same refusals.
+// arcscope-table without --satellites, -o and --sun-outage (the list comes
+// picked, both formats are made; those three are refused): the same
+// options, the same refusals.
 PageSheet installerSheet(std::span<const std::string_view> arguments, const PickedList& list);
 
 // The sun outages for `arguments`, which hold --sun-outage YEAR.

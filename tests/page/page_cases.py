@@ -179,6 +179,31 @@ def test_the_address_asks_and_the_form_keeps_it():
           query.get("date") == [DATE] and query.get("sun") == ["2030"], driver.current_url)
 
 
+def test_the_tables_own_options_reach_the_page():
+    # Options the page has no field for go as they are; those it offers a
+    # field for are there exactly when the table takes them.
+    open_page(site="-33.8688, 151.2093", date=DATE, more="--visible --magnetic-variation 12.5E")
+    native = table_csv(["--site", "33.8688S,151.2093E", "--date", DATE, "--visible",
+                        "--magnetic-variation", "12.5E"])
+    check("more options: the CSV", table_cells("installer-table") == records(native.stdout),
+          native.stdout[:200])
+    usage = subprocess.run([os.path.abspath(TABLE), "--help"], capture_output=True).stdout.decode()
+    for field, option in (("horizon-field", "--horizon "), ("obstacles-field", "--obstacle ")):
+        shown = driver.execute_script(
+            "return document.getElementById(arguments[0]).getBoundingClientRect().height > 0", field)
+        check("%s offered as the table takes %s" % (field, option), shown == (option in usage), shown)
+
+
+def test_a_tapped_outage_gives_its_local_time():
+    open_page(site="-33.87, 151.21", sun="2027", tz="Australia/Sydney")
+    driver.find_element(By.CSS_SELECTOR, "#sun-outages tbody tr:nth-child(1)").click()
+    said = driver.find_element(By.ID, "outage-local").text
+    row = table_cells("sun-outages")[1]
+    check("the peak in the zone's time", said.startswith("%s %s: the peak, %s %s UTC, is " % (
+        row[0], row[2], row[5], row[6])) and said.endswith("in Australia/Sydney.") and
+        "GMT+1" in said, said)
+
+
 def pick_file(path):
     before = sheets_so_far()
     driver.find_element(By.ID, "satellites").send_keys(path)
