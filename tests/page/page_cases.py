@@ -188,6 +188,8 @@ def test_the_tables_own_options_reach_the_page():
     check("more options: the CSV", table_cells("installer-table") == records(native.stdout),
           native.stdout[:200])
     usage = subprocess.run([os.path.abspath(TABLE), "--help"], capture_output=True).stdout.decode()
+    driver.execute_script("document.getElementById('inputs-box').open = true")
+    check("the site field is in view", driver.find_element(By.ID, "site").is_displayed())
     for field, option in (("horizon-field", "--horizon "), ("obstacles-field", "--obstacle ")):
         shown = driver.execute_script(
             "return document.getElementById(arguments[0]).getBoundingClientRect().height > 0", field)
