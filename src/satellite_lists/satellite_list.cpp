@@ -20,6 +20,9 @@ namespace arcscope {
 
 namespace {
 
+// The refusal of a list larger than kLargestList, read or handed over.
+constexpr const char* kTooLarge = "larger than 16 MiB";
+
 // The whole file, at most kLargestList bytes of it.
 std::string readListFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -38,7 +41,7 @@ std::string readListFile(const std::string& path) {
     text.append(buffer, static_cast<std::size_t>(got));
     if (text.size() > kLargestList) {
       ::close(fd);
-      refuseList(path, 0, "larger than 16 MiB");
+      refuseList(path, 0, kTooLarge);
     }
   }
   ::close(fd);
@@ -58,6 +61,7 @@ void checkLineLengths(std::string_view text, std::string_view file, bool utf8) {
 }  // namespace
 
 std::vector<ListedSatellite> parseSatelliteList(std::string_view text, std::string_view file) {
+  if (text.size() > kLargestList) refuseList(file, 0, kTooLarge);
   text = withoutByteOrderMark(text);
   const bool utf8 = isUtf8(text);
   checkLineLengths(text, file, utf8);

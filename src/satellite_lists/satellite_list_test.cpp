@@ -261,6 +261,9 @@ TEST(SatelliteList, ReadsTheFileOrSaysWhyNot) {
   EXPECT_EQ(fileRefusal(scratch.file("full.txt")), "(read)");
   EXPECT_EQ(fileRefusal(scratch.file("over.txt")),
             scratch.file("over.txt") + ": larger than 16 MiB");
+  // A list handed over whole (the page's) is bound alike.
+  EXPECT_EQ(read(list).size(), 1u);
+  EXPECT_EQ(refusal(list + " "), "list: larger than 16 MiB");
 }
 
 }  // namespace

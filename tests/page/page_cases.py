@@ -281,6 +281,17 @@ def test_refusals_show_the_tools_message():
         check("the list refused", state == "refused", state)
         check("the reader's message", driver.find_element(By.ID, "error").text == message and
               message.startswith("today.txt:3: "), (driver.find_element(By.ID, "error").text, message))
+        # A list past the readers' bound: the page hands over no more than
+        # one byte beyond it, and the reader refuses it as the table does.
+        big = os.path.join(scratch, "huge.txt")
+        with open(big, "w") as f:
+            line = "97W Galaxy 19 | KU\n"
+            f.write(line * (17 * 1024 * 1024 // len(line) + 1))
+        state = pick_file(big)
+        status, message = refusal_of(["--site", "43N,87W", "--satellites", "huge.txt"], scratch)
+        check("a list past the bound refused", state == "refused" and status == 2, state)
+        check("the bound's message", driver.find_element(By.ID, "error").text == message,
+              (driver.find_element(By.ID, "error").text, message))
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
