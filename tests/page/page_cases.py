@@ -196,6 +196,26 @@ def test_the_tables_own_options_reach_the_page():
         check("%s offered as the table takes %s" % (field, option), shown == (option in usage), shown)
 
 
+def test_use_my_location_asks_only_when_pressed():
+    driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["geolocation"]})
+    driver.execute_cdp_cmd("Emulation.setGeolocationOverride",
+                           {"latitude": -33.8688, "longitude": 151.2093, "accuracy": 10})
+    try:
+        open_page(site="43.0333N,87.9167W", date=DATE)
+        check("no location taken unasked",
+              driver.find_element(By.ID, "site").get_attribute("value") == "43.0333N,87.9167W")
+        driver.find_element(By.CSS_SELECTOR, "#inputs-box > summary").click()
+        before = sheets_so_far()
+        driver.find_element(By.ID, "locate").click()
+        state = wait_for_sheet(before)
+        typed = driver.find_element(By.ID, "site").get_attribute("value")
+        native = table_csv(["--site", "33.86880S,151.20930E", "--date", DATE])
+        check("the location as the site", state == "shown" and typed == "-33.86880, 151.20930", typed)
+        check("its table", table_cells("installer-table") == records(native.stdout))
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearGeolocationOverride", {})
+
+
 def test_a_tapped_outage_gives_its_local_time():
     open_page(site="-33.87, 151.21", sun="2027", tz="Australia/Sydney")
     driver.find_element(By.CSS_SELECTOR, "#sun-outages tbody tr:nth-child(1)").click()
