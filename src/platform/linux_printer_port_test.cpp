@@ -292,9 +292,19 @@ TEST_F(LinuxPrinterPortTest, WithoutTheVariableTheMachinesPrinterIsFound) {
     std::string onDevice, spooled;
     bool noPrinter;
   } cases[] = {
-      {"a device", {dir.file("lp0"), pty.name()}, "exit 0", PrinterReport::Ok, printerBytes, "",
+      {"a device",
+       {dir.file("lp0"), pty.name()},
+       "exit 0",
+       PrinterReport::Ok,
+       printerBytes,
+       "",
        false},
-      {"the spooler", {dir.file("lp0")}, "exit 0", PrinterReport::Ok, "", "\xc3\xa9t\xce\x98\n\x0c",
+      {"the spooler",
+       {dir.file("lp0")},
+       "exit 0",
+       PrinterReport::Ok,
+       "",
+       "\xc3\xa9t\xce\x98\n\x0c",
        false},
       {"no destination", {}, "exit 1", PrinterReport::Unavailable, "", "", true},
       {"no spooler", {}, "no-such-lpstat 2>/dev/null", PrinterReport::Unavailable, "", "", true},
