@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/linux_display.h"
@@ -16,7 +17,7 @@
 #include "run/arguments.h"
 #include "run/run_sequence.h"
 #include "run/screen_failure.h"
-#include "terminal/control_strings.h"
+#include "terminal/plain_terminal.h"
 
 int main(int argc, char** argv) {
   using namespace arcscope;
@@ -34,20 +35,26 @@ int main(int argc, char** argv) {
   // Without a terminal the ordinary action of every ending signal is right
   // as it is: a piped run installs only the few handlers it needs.
   TerminalGuard guard(terminal.isTerminal() || ::isatty(STDOUT_FILENO) != 0);
-  LinuxDisplay display;
-  TypingTerminal typing(STDIN_FILENO, terminal.isTerminal(), display.isConsole());
-  if (display.isConsole()) registerEndingBytes(STDOUT_FILENO, control::kCursorBack);
-  if (typing.display() != nullptr) registerEndingBytes(typing.fd(), control::kCursorBack);
+  // A terminal that takes no control string gets the plain text of a piped
+  // run, and the replies are typed in its own line mode, which echoes them.
+  const bool plain = isPlainTerminal(std::getenv("TERM"));
+  LinuxDisplay display(plain);
+  TypingTerminal typing(STDIN_FILENO, terminal.isTerminal() && !plain, display.isConsole());
+  if (display.isConsole()) registerCursorTerminal(STDOUT_FILENO);
+  if (typing.display() != nullptr) registerCursorTerminal(typing.fd());
   LinuxKeyboard keyboard(STDIN_FILENO, terminal);
-  // A terminal gives every key to the reply editor as it is pressed.
-  terminal.enter(TerminalSetting::Raw);
-  // A terminal with the keyboard protocol sends every key as pressed, so
-  // Ctrl+Break, Ctrl+NumLock and Ctrl+PrtSc can reach the run.
-  keyboard.askForEveryKey(200);
+  if (!plain) {
+    // A terminal gives every key to the reply editor as it is pressed.
+    terminal.enter(TerminalSetting::Raw);
+    // A terminal with the keyboard protocol sends every key as pressed, so
+    // Ctrl+Break, Ctrl+NumLock and Ctrl+PrtSc can reach the run.
+    keyboard.askForEveryKey(200);
+  }
   LinuxPrinterPort printer;
   PosixFileSystem files;
   std::string report;
   PlatformParts parts{display, keyboard, printer, files, typing.display()};
+  parts.repliesEchoed = plain && terminal.isTerminal() && ::isatty(STDOUT_FILENO) != 0;
   parts.reportCopy = &report;
   const int status = runArcscope(parts, choices);
   // A hardcopy with no printer anywhere ended with its fault report; this
