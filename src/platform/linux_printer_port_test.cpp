@@ -328,6 +328,31 @@ TEST_F(LinuxPrinterPortTest, WithoutTheVariableTheMachinesPrinterIsFound) {
   }
 }
 
+// A spooler that does not answer within the deadline has no destination to
+// give; a break during the wait ends the run's wait at once.
+TEST_F(LinuxPrinterPortTest, SpoolerThatDoesNotAnswer) {
+  ::unsetenv("ARCSCOPE_PRINTER");
+  const PrinterDefaults silent{{}, "exec sleep 60", "cat > /dev/null"};
+  FakeWaitClock clock;
+  LinuxPrinterPort waited(LinuxPrinterPort::kOrdinaryDeadline, clock, silent);
+  EXPECT_EQ(waited.open(), PrinterReport::Unavailable);
+  EXPECT_TRUE(waited.foundNoPrinter());
+  EXPECT_GE(clock.waited(), 10s);
+
+  LinuxPrinterPort broken(LinuxPrinterPort::kOrdinaryDeadline, steadyWaitClock(), silent);
+  ThreadBreak watch;
+  broken.watchBreaks(&watch);
+  std::thread ctrlC([&watch] {
+    std::this_thread::sleep_for(100ms);
+    watch.arrived = true;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(broken.open(), PrinterReport::Break);
+  ctrlC.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_FALSE(broken.foundNoPrinter());
+}
+
 // A value names the printer whatever the machine has; an empty one is unset.
 TEST_F(LinuxPrinterPortTest, TheVariableOverridesTheMachinesPrinter) {
   const PrinterDefaults spooler{{}, "exit 0", "cat > " + dir.file("spooled")};
