@@ -1,5 +1,8 @@
 # make run       builds the program alone, quietly, and starts it here
 # make test      builds everything and runs every test
+# (Each first installs the Debian packages it needs when they are missing:
+# make run, make install and make package those of the build, make test
+# those of the tests too. See scripts/dependencies.sh.)
 # make           builds what the build directory is configured for
 # make install   installs the programs and their manual pages (PREFIX, DESTDIR)
 # make package   builds a Debian package in $(BUILD)-package
