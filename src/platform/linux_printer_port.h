@@ -23,7 +23,7 @@ struct PrinterDefaults {
       "case $(LC_ALL=C lpstat -d 2>/dev/null) in"
       " 'system default destination: '*) exit 0 ;; esac; exit 1";
   // and the one that takes the report to it, as text it can render.
-  std::string spooler = "exec lp -s -o document-format=text/plain";
+  std::string spooler = "exec lp -s -t arcscope -o document-format=text/plain";
 };
 
 // The printer "LPT1" on Linux. What it is comes from the environment
