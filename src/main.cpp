@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "command_line/tool_run.h"
 #include "platform/linux_display.h"
 #include "platform/linux_keyboard.h"
 #include "platform/linux_printer_port.h"
@@ -19,16 +22,11 @@
 #include "run/screen_failure.h"
 #include "terminal/plain_terminal.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The run at this machine's terminal, printer and files: its exit status.
+int runHere(const arcscope::RunChoices& choices) {
   using namespace arcscope;
-  // Before anything is opened: a closed standard output must not hand its
-  // descriptor to SAT.DAT. Without /dev/null the run cannot start safely.
-  if (!openMissingStandardStreams()) return 255;
-  const Arguments arguments = parseArguments(argc, argv);
-  if (arguments.request != Request::Run) return answerRequest(arguments);
-  // A satellite list is read, or refused, before anything is opened.
-  RunChoices choices;
-  if (const int refused = makeChoices(arguments, choices)) return refused;
   // The terminal comes back as it was on every ending: the guard gives it
   // back when the run ends and when a signal ends or stops the program.
   TerminalMode terminal(STDIN_FILENO);
@@ -67,4 +65,20 @@ int main(int argc, char** argv) {
   const int error = display.writeFailure();
   if (error != 0 && !keyboard.hungUp()) return tellScreenFailure(error, status, report);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace arcscope;
+  // Before anything is opened: a closed standard output must not hand its
+  // descriptor to SAT.DAT. Without /dev/null the run cannot start safely.
+  if (!openMissingStandardStreams()) return 255;
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  return runTool("arcscope", [&words] {
+    const Arguments arguments = parseArguments(words);
+    if (answerRequest(arguments.request, "arcscope", programUsage())) return 0;
+    // A satellite list is read, or refused, before anything is opened.
+    return runHere(makeChoices(arguments));
+  });
 }

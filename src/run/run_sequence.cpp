@@ -76,6 +76,10 @@ class Run {
     } else {
       rows(hardcopy, phi, pi);
     }
+    if (choices_.visibleOnly && shownRows_ == 0) {
+      report_.noneVisibleScreenLine();
+      if (hardcopy.wanted()) report_.noneVisiblePrinterLine();
+    }
     for (StepLine line : kCatalogueLines) step(line);
     closingLines(hardcopy);
     step(2000);
@@ -157,8 +161,11 @@ class Run {
     }
   }
 
-  bool shown(const PointingResult& result) const {
-    return !choices_.visibleOnly || result.elevation > 0;
+  // Whether the row is reported; counts the rows that are.
+  bool shown(const PointingResult& result) {
+    const bool shown = !choices_.visibleOnly || result.elevation > 0;
+    if (shown) ++shownRows_;
+    return shown;
   }
 
   void closingLines(const HardcopyAnswer& hardcopy) {
@@ -179,6 +186,7 @@ class Run {
   SatelliteCatalogue catalogue_;
   SiteLocation site_;
   const RunChoices& choices_;
+  int shownRows_ = 0;
 };
 
 }  // namespace

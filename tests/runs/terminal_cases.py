@@ -72,7 +72,7 @@ def test_a_fault_then_the_key_prompt():
     t.keys("Y<cr>SITE<cr>0<cr>0<cr>")
     check("report", t.wait_for("Device unavailable in line 790 of module ARCSCOPE"), t.shown())
     check("key prompt", t.wait_for("\n" + KEY_PROMPT), t.shown())
-    time.sleep(0.5)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     t.keys("<c-c>")  # any key, Ctrl+C too
     check_ending(t, "fault", 68)
 
@@ -88,7 +88,7 @@ def test_break_at_a_question():
     broken = rows[rows.index(KEY_PROMPT) - 1]
     check("break after the reply on its line",
           broken.startswith("? ABC") and broken.endswith("*Break*"), broken)
-    time.sleep(0.5)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     t.keys(" ")
     check_ending(t, "break", 130)
 
