@@ -19,7 +19,7 @@
 #include "chart/results_file.h"
 #include "chart/sky_chart.h"
 #include "chart/svg_writer.h"
-#include "platform/guarded_open.h"
+#include "file_safety/guarded_open.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/guarded_open.h"
+#include "file_safety/guarded_open.h"
 
 namespace arcscope {
 

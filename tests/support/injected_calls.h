@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "platform/system_calls.h"
+#include "file_safety/system_calls.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "platform/spooler_command.h"
+#include "linux_platform/spooler_command.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -11,7 +11,7 @@
 #include <csignal>
 #include <ctime>
 
-#include "platform/group_ending.h"
+#include "linux_platform/group_ending.h"
 #include "platform/interrupted.h"
 
 extern char** environ;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system_calls.h"
+#include "file_safety/system_calls.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "platform/guarded_open.h"
+#include "file_safety/guarded_open.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -10,8 +10,8 @@
 #include <climits>
 #include <string>
 
-#include "platform/protected_links.h"
-#include "platform/signal_record.h"
+#include "file_safety/protected_links.h"
+#include "linux_platform/signal_record.h"
 
 namespace arcscope {
 namespace {

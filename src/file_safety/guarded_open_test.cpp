@@ -1,4 +1,4 @@
-#include "platform/guarded_open.h"
+#include "file_safety/guarded_open.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/group_ending.h"
+#include "linux_platform/group_ending.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -8,9 +8,9 @@
 #include <csignal>
 #include <ctime>
 
-#include "platform/ending_signals.h"
+#include "linux_platform/ending_signals.h"
+#include "linux_platform/ordinary_action.h"
 #include "platform/interrupted.h"
-#include "platform/ordinary_action.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/terminal_ending.h"
+#include "linux_platform/terminal_ending.h"
 
 #include <unistd.h>
 

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
+#include "linux_platform/spooler_command.h"
 #include "platform/printer_port.h"
-#include "platform/spooler_command.h"
 
 namespace arcscope {
 

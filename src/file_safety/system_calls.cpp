@@ -1,4 +1,4 @@
-#include "platform/system_calls.h"
+#include "file_safety/system_calls.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

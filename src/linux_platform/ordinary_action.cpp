@@ -1,4 +1,4 @@
-#include "platform/ordinary_action.h"
+#include "linux_platform/ordinary_action.h"
 
 #include <csignal>
 

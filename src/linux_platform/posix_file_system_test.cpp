@@ -1,4 +1,4 @@
-#include "platform/posix_file_system.h"
+#include "linux_platform/posix_file_system.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "injected_calls.h"
-#include "platform/signal_record.h"
+#include "linux_platform/signal_record.h"
 #include "scratch_directory.h"
 
 namespace arcscope {

@@ -1,4 +1,4 @@
-#include "platform/linux_display.h"
+#include "linux_platform/linux_display.h"
 
 #include <langinfo.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "platform/typing_terminal.h"
+#include "linux_platform/typing_terminal.h"
 
 #include <fcntl.h>
 #include <unistd.h>

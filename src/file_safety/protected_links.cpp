@@ -1,4 +1,4 @@
-#include "platform/protected_links.h"
+#include "file_safety/protected_links.h"
 
 #include <sys/stat.h>
 

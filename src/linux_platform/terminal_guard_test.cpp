@@ -1,4 +1,4 @@
-#include "platform/terminal_guard.h"
+#include "linux_platform/terminal_guard.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/signal_record.h"
-#include "platform/terminal_mode.h"
+#include "linux_platform/signal_record.h"
+#include "linux_platform/terminal_mode.h"
 #include "pseudo_terminal.h"
 
 namespace arcscope {

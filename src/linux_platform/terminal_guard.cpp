@@ -1,14 +1,14 @@
-#include "platform/terminal_guard.h"
+#include "linux_platform/terminal_guard.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/ending_signals.h"
-#include "platform/ordinary_action.h"
-#include "platform/signal_record.h"
-#include "platform/terminal_ending.h"
-#include "platform/terminal_mode.h"
+#include "linux_platform/ending_signals.h"
+#include "linux_platform/ordinary_action.h"
+#include "linux_platform/signal_record.h"
+#include "linux_platform/terminal_ending.h"
+#include "linux_platform/terminal_mode.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/linux_display.h"
+#include "linux_platform/linux_display.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

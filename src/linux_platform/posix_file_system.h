@@ -1,7 +1,7 @@
 #pragma once
 
+#include "file_safety/system_calls.h"
 #include "platform/file_system.h"
-#include "platform/system_calls.h"
 
 namespace arcscope {
 

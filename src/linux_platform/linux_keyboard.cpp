@@ -1,4 +1,4 @@
-#include "platform/linux_keyboard.h"
+#include "linux_platform/linux_keyboard.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -10,8 +10,8 @@
 #include <chrono>
 #include <csignal>
 
-#include "platform/linux_display.h"
-#include "platform/signal_record.h"
+#include "linux_platform/linux_display.h"
+#include "linux_platform/signal_record.h"
 #include "terminal/keyboard_query.h"
 
 namespace arcscope {

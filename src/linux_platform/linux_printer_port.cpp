@@ -1,4 +1,4 @@
-#include "platform/linux_printer_port.h"
+#include "linux_platform/linux_printer_port.h"
 
 #include <fcntl.h>
 #include <linux/lp.h>

@@ -1,4 +1,4 @@
-#include "platform/posix_file_system.h"
+#include "linux_platform/posix_file_system.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,8 +7,8 @@
 
 #include <cerrno>
 
-#include "platform/guarded_open.h"
-#include "platform/signal_record.h"
+#include "file_safety/guarded_open.h"
+#include "linux_platform/signal_record.h"
 
 namespace arcscope {
 namespace {

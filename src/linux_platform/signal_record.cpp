@@ -1,4 +1,4 @@
-#include "platform/signal_record.h"
+#include "linux_platform/signal_record.h"
 
 #include <csignal>
 

@@ -1,4 +1,4 @@
-#include "platform/linux_keyboard.h"
+#include "linux_platform/linux_keyboard.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/terminal_guard.h"
-#include "platform/terminal_mode.h"
+#include "linux_platform/terminal_guard.h"
+#include "linux_platform/terminal_mode.h"
 #include "pseudo_terminal.h"
 
 namespace arcscope {
