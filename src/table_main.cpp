@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "faults/tool_error.h"
+#include "file_safety/same_file.h"
+#include "file_safety/temporary_removal.h"
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
 #include "satellite_lists/satellite_list.h"
@@ -67,6 +70,7 @@ std::string formatted(TableFormat format, const Table& table, TableCells (*cells
 }  // namespace
 
 int main(int argc, char** argv) {
+  removeTemporaryAtEnding();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   TableOptions options;
   InstallerTable table;
@@ -88,6 +92,14 @@ int main(int argc, char** argv) {
   }
 
   std::vector<ArcPosition> positions;
+  try {
+    if (!options.output.empty() && !options.satellites.empty()) {
+      refuseOutputOverInput(options.output, options.satellites);
+    }
+  } catch (const ToolError& error) {
+    complain(error.what());
+    return error.status();
+  }
   try {
     if (options.satellites.empty()) {
       positions = builtInPositions();

@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 namespace arcscope {
 
 const SystemCalls& SystemCalls::real() {
@@ -20,6 +22,16 @@ const SystemCalls& SystemCalls::real() {
       ::ftruncate,
       ::write,
       ::close,
+      ::read,
+      ::fchmod,
+      ::fchown,
+      ::fsync,
+      ::renameat,
+      ::unlinkat,
+      ::fstatfs,
+      [](int directory, const char* name, int mode) {
+        return ::faccessat(directory, name, mode, AT_EACCESS);
+      },
   };
   return kernel;
 }

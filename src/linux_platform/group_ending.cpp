@@ -8,8 +8,8 @@
 #include <csignal>
 #include <ctime>
 
-#include "linux_platform/ending_signals.h"
 #include "linux_platform/ordinary_action.h"
+#include "platform/ending_signals.h"
 #include "platform/interrupted.h"
 
 namespace arcscope {
@@ -73,8 +73,7 @@ void signalChildren(int signal) {
   pid_t pid = 0;
   char chunk[512];
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got = againWhileInterrupted([&] { return ::read(fd, chunk, sizeof chunk); });
     if (got <= 0) break;
     for (ssize_t i = 0; i < got; ++i) {
       if (chunk[i] >= '0' && chunk[i] <= '9') {
@@ -93,10 +92,8 @@ void signalChildren(int signal) {
 bool childrenLeft() {
   for (;;) {
     int status = 0;
-    const pid_t pid = ::waitpid(-1, &status, WNOHANG);
-    if (pid > 0) continue;
-    if (pid < 0 && errno == EINTR) continue;
-    return pid == 0;
+    const pid_t pid = againWhileInterrupted([&] { return ::waitpid(-1, &status, WNOHANG); });
+    if (pid <= 0) return pid == 0;
   }
 }
 
@@ -152,8 +149,8 @@ void endCommand(pid_t group, int graceMilliseconds) {
   for (;;) {
     signalChildren(SIGKILL);
     int status = 0;
-    const pid_t pid = ::waitpid(-1, &status, 0);
-    if (pid < 0 && errno != EINTR) return;  // no child left
+    const pid_t pid = againWhileInterrupted([&] { return ::waitpid(-1, &status, 0); });
+    if (pid < 0) return;  // no child left
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/interrupted.h"
 #include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
@@ -108,11 +109,10 @@ void LinuxDisplay::sendIfFull() {
 void LinuxDisplay::flush() {
   std::string_view rest = buffer_;
   while (!rest.empty() && !lost_) {
-    ssize_t taken = ::write(fd_, rest.data(), rest.size());
+    const ssize_t taken =
+        againWhileInterrupted([&] { return ::write(fd_, rest.data(), rest.size()); });
     if (taken > 0) {
       rest.remove_prefix(static_cast<std::size_t>(taken));
-    } else if (taken < 0 && errno == EINTR) {
-      continue;
     } else if (taken < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       // A descriptor someone else made non-blocking: wait as a blocking
       // write would.

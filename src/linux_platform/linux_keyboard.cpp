@@ -12,6 +12,7 @@
 
 #include "linux_platform/linux_display.h"
 #include "linux_platform/signal_record.h"
+#include "platform/interrupted.h"
 #include "terminal/keyboard_query.h"
 
 namespace arcscope {
@@ -41,11 +42,12 @@ Wait waitReadable(int fd, int milliseconds) {
   ::sigprocmask(SIG_BLOCK, &held, &previous);
   pollfd ready{fd, POLLIN, 0};
   timespec limit{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-  int answer = 0;
-  while (!somethingRecorded()) {
-    answer = ::ppoll(&ready, 1, milliseconds < 0 ? nullptr : &limit, &previous);
-    if (answer >= 0 || errno != EINTR) break;
-  }
+  const int answer =
+      somethingRecorded()
+          ? 0
+          : againWhileInterrupted(
+                [&] { return ::ppoll(&ready, 1, milliseconds < 0 ? nullptr : &limit, &previous); },
+                somethingRecorded);
   const Wait wait = hangUpRecorded()   ? Wait::HungUp
                     : breakRecorded()  ? Wait::Break
                     : resumeRecorded() ? Wait::Resumed
@@ -158,8 +160,7 @@ void LinuxKeyboard::waitForKey() {
   // Stopped and continued, the wait goes on: the setting is back already.
   char key = 0;
   // A hang-up ends it too: nobody is left to press the key.
-  while (::read(fd_, &key, 1) < 0 && errno == EINTR && !breakOrHangUpRecorded()) {
-  }
+  againWhileInterrupted([&] { return ::read(fd_, &key, 1); }, breakOrHangUpRecorded);
   // A function key sends several bytes; none may reach the shell afterwards.
   ::tcflush(fd_, TCIFLUSH);
   mode_.enter(before);
@@ -169,10 +170,8 @@ std::string LinuxKeyboard::takeLineModeBytes() {
   int waiting = 0;
   if (::ioctl(fd_, FIONREAD, &waiting) != 0 || waiting <= 0) return {};
   std::string bytes(static_cast<std::size_t>(waiting), '\0');
-  ssize_t got = 0;
-  do {
-    got = ::read(fd_, bytes.data(), bytes.size());
-  } while (got < 0 && errno == EINTR);
+  const ssize_t got =
+      againWhileInterrupted([&] { return ::read(fd_, bytes.data(), bytes.size()); });
   bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   // The terminal's line mode ended each typed line with a line feed.
   std::replace(bytes.begin(), bytes.end(), '\n', '\r');

@@ -90,9 +90,8 @@ PrinterReport LinuxPrinterPort::writeByte(unsigned char byte) {
   if (commandStoppedReading_) return PrinterReport::Ok;
   Clock::time_point until = Clock::now() + deadline_;
   for (;;) {
-    ssize_t taken = ::write(fd_, &byte, 1);
+    const ssize_t taken = againWhileInterrupted([&] { return ::write(fd_, &byte, 1); });
     if (taken == 1) return PrinterReport::Ok;
-    if (taken < 0 && errno == EINTR) continue;
     if (taken == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
       Clock::time_point now = Clock::now();
       if (now >= until) return PrinterReport::NotReady;

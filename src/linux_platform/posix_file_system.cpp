@@ -9,14 +9,15 @@
 
 #include "file_safety/guarded_open.h"
 #include "linux_platform/signal_record.h"
+#include "platform/interrupted.h"
 
 namespace arcscope {
 namespace {
 
+// Only a break (Ctrl+C) interrupts the opening.
 FileSystem::Opened openWith(const std::string& name, bool create, const SystemCalls& calls) {
-  const int fd = guardedOpen(name, create, calls);
-  if (fd < 0) return {-1, -fd};
-  return {fd, 0};
+  const OpenedFile opened = guardedOpen(name, create, takeRecordedBreak, calls);
+  return {opened.fd, opened.error};
 }
 
 }  // namespace
@@ -30,39 +31,28 @@ FileSystem::Opened PosixFileSystem::create(const std::string& name) {
 }
 
 int PosixFileSystem::lockExclusive(int handle) {
-  while (calls_.flock(handle, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    if (errno == EWOULDBLOCK) return EWOULDBLOCK;
-    // Some file systems (certain network mounts, odd FUSE ones) refuse
-    // flock altogether with ENOLCK or EINVAL. The lock only guards against
-    // two runs writing the same file at once, so there it is best-effort.
-    return 0;
-  }
-  return 0;
+  if (againWhileInterrupted([&] { return calls_.flock(handle, LOCK_EX | LOCK_NB); }) == 0) return 0;
+  // Some file systems (certain network mounts, odd FUSE ones) refuse flock
+  // altogether with ENOLCK or EINVAL. The lock only guards against two runs
+  // writing the same file at once, so there it is best-effort.
+  return errno == EWOULDBLOCK ? EWOULDBLOCK : 0;
 }
 
 bool PosixFileSystem::isRegularFile(int handle) {
   struct stat info {};
-  for (;;) {
-    if (calls_.fstat(handle, &info) == 0) return S_ISREG(info.st_mode);
-    if (errno != EINTR) return false;
-  }
+  return againWhileInterrupted([&] { return calls_.fstat(handle, &info); }) == 0 &&
+         S_ISREG(info.st_mode);
 }
 
 int PosixFileSystem::truncate(int handle) {
-  while (calls_.ftruncate(handle, 0) != 0) {
-    if (errno != EINTR) return errno;
-  }
-  return 0;
+  return againWhileInterrupted([&] { return calls_.ftruncate(handle, 0); }) == 0 ? 0 : errno;
 }
 
-long PosixFileSystem::write(int handle, std::string_view bytes) {
-  for (;;) {
-    ssize_t taken = calls_.write(handle, bytes.data(), bytes.size());
-    if (taken >= 0) return static_cast<long>(taken);
-    if (errno != EINTR) return -static_cast<long>(errno);
-    if (takeRecordedBreak()) return -EINTR;
-  }
+FileSystem::Written PosixFileSystem::write(int handle, std::string_view bytes) {
+  const ssize_t taken = againWhileInterrupted(
+      [&] { return calls_.write(handle, bytes.data(), bytes.size()); }, takeRecordedBreak);
+  if (taken < 0) return {0, errno};
+  return {static_cast<std::size_t>(taken), 0};
 }
 
 int PosixFileSystem::close(int handle) {

@@ -28,10 +28,10 @@ class PosixFileSystem : public FileSystem {
   // An interrupted cut is repeated: it cannot wait long.
   int truncate(int handle) override;
   // One write(2), repeated only when a signal other than a break interrupts
-  // it before any byte was taken (a break gives -EINTR, so that a FIFO whose
+  // it before any byte was taken (a break gives EINTR, so that a FIFO whose
   // reader stopped reading cannot hold the run); a short count is returned
   // as it is.
-  long write(int handle, std::string_view bytes) override;
+  Written write(int handle, std::string_view bytes) override;
   // An interrupted close(2) has released the descriptor all the same (on
   // Linux), and is not repeated: that could close a file opened since.
   int close(int handle) override;

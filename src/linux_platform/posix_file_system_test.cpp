@@ -30,7 +30,7 @@ TEST_F(PosixFileSystemTest, OpenExistingKeepsTheContentUntilCut) {
   EXPECT_EQ(dir.read("SAT.DAT"), "old content\r\n");
 
   EXPECT_EQ(fs.truncate(opened.handle), 0);
-  EXPECT_EQ(fs.write(opened.handle, "new"), 3);
+  EXPECT_EQ(fs.write(opened.handle, "new").taken, 3u);
   fs.close(opened.handle);
   EXPECT_EQ(dir.read("SAT.DAT"), "new");
 }
@@ -67,7 +67,7 @@ TEST_F(PosixFileSystemTest, DeviceIsNotARegularFileAndAFullOneRefusesWrites) {
   FileSystem::Opened full = fs.openExisting("/dev/full");
   ASSERT_EQ(full.error, 0);
   EXPECT_FALSE(fs.isRegularFile(full.handle));
-  EXPECT_EQ(fs.write(full.handle, "x"), -ENOSPC);
+  EXPECT_EQ(fs.write(full.handle, "x").error, ENOSPC);
   fs.close(full.handle);
 }
 
@@ -83,7 +83,7 @@ TEST_F(PosixFileSystemTest, AFifoIsOpenedOnlyWithAReaderAndWithoutWaiting) {
   ASSERT_EQ(opened.error, 0);
   EXPECT_FALSE(fs.isRegularFile(opened.handle));
   EXPECT_EQ(::fcntl(opened.handle, F_GETFL) & O_NONBLOCK, 0);  // writes wait, as for any file
-  EXPECT_EQ(fs.write(opened.handle, "line\r\n"), 6);
+  EXPECT_EQ(fs.write(opened.handle, "line\r\n").taken, 6u);
   char got[8] = {};
   EXPECT_EQ(::read(reader, got, sizeof got), 6);
   EXPECT_EQ(fs.close(opened.handle), 0);
@@ -139,7 +139,7 @@ TEST_F(PlantedLinkTest, LinksOfTheUserOrTheDirectoryOwnerAreFollowed) {
   plant("SAT.DAT", "target", 0);  // root owns the link and the directory
   FileSystem::Opened opened = fs.create(dir.file("SAT.DAT"));
   ASSERT_EQ(opened.error, 0);
-  EXPECT_EQ(fs.write(opened.handle, "ok"), 2);
+  EXPECT_EQ(fs.write(opened.handle, "ok").taken, 2u);
   fs.close(opened.handle);
   EXPECT_EQ(dir.read("target"), "ok");
 
@@ -216,13 +216,13 @@ TEST_F(PosixFileSystemTest, InterruptedWriteIsRepeatedUnlessABreakIsRecorded) {
   {
     InjectedCalls injected(InjectedCalls::Write, 0, EINTR);
     PosixFileSystem injectedFs(injected.calls());
-    EXPECT_EQ(injectedFs.write(opened.handle, "abc"), 3);
+    EXPECT_EQ(injectedFs.write(opened.handle, "abc").taken, 3u);
   }
   {
     recordBreak();
     InjectedCalls injected(InjectedCalls::Write, 0, EINTR);
     PosixFileSystem injectedFs(injected.calls());
-    EXPECT_EQ(injectedFs.write(opened.handle, "def"), -EINTR);
+    EXPECT_EQ(injectedFs.write(opened.handle, "def").error, EINTR);
     EXPECT_FALSE(breakRecorded());
   }
   fs.close(opened.handle);

@@ -70,11 +70,12 @@ enum class Outcome { Exited, Lost, Deadline, Break };
 Outcome awaitExit(pid_t pid, Clock::time_point until, BreakWatch* breaks, siginfo_t& info) {
   for (;;) {
     info = {};
-    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0) {
-      if (info.si_pid == pid) return Outcome::Exited;
-    } else if (errno != EINTR) {
+    if (againWhileInterrupted([&] {
+          return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        }) != 0) {
       return Outcome::Lost;  // not ours to wait for any more
     }
+    if (info.si_pid == pid) return Outcome::Exited;
     if (breaks != nullptr && breaks->takeBreak()) return Outcome::Break;
     const Clock::time_point now = Clock::now();
     if (now >= until) return Outcome::Deadline;

@@ -4,11 +4,11 @@
 
 #include <cerrno>
 
-#include "linux_platform/ending_signals.h"
 #include "linux_platform/ordinary_action.h"
 #include "linux_platform/signal_record.h"
 #include "linux_platform/terminal_ending.h"
 #include "linux_platform/terminal_mode.h"
+#include "platform/ending_signals.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "file_safety/guarded_open.h"
+#include "file_safety/guarded_replace.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -28,20 +28,22 @@ TEST(GuardedReplace, OldFileStaysWholeUnlessTheNewOneIsComplete) {
   ScratchDirectory dir;
   dir.write("chart.svg", "old chart");
   ASSERT_EQ(::chmod(dir.file("chart.svg").c_str(), 0640), 0);
+  // Each call fails from its first use on (`times` uses in a row): the
+  // closes of the directories walked through are not the replacement's.
   const struct {
     InjectedCalls::Call call;
     int error;
-    int status;
+    int times;
   } cases[] = {
-      {InjectedCalls::Write, EIO, EIO},
-      {InjectedCalls::Write, ENOSPC, ENOSPC},
-      {InjectedCalls::Close, EIO, EIO},
-      {InjectedCalls::Openat, EACCES, EACCES},
+      {InjectedCalls::Write, EIO, 1},      {InjectedCalls::Write, ENOSPC, 1},
+      {InjectedCalls::Close, EIO, 100},    {InjectedCalls::Openat, EACCES, 1},
+      {InjectedCalls::Fchmod, EPERM, 1},   {InjectedCalls::Fsync, EIO, 1},
+      {InjectedCalls::Renameat, EXDEV, 1}, {InjectedCalls::Fstatat, EIO, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "call " << c.call << " errno " << c.error);
-    InjectedCalls injected(c.call, 0, c.error);
-    EXPECT_EQ(guardedReplace(dir.file("chart.svg"), "new chart", injected.calls()), c.status);
+    InjectedCalls injected(c.call, 0, c.error, c.times);
+    EXPECT_EQ(guardedReplace(dir.file("chart.svg"), "new chart", injected.calls()), c.error);
     EXPECT_EQ(dir.read("chart.svg"), "old chart");
     EXPECT_EQ(entriesIn(dir.path()), 1u);
   }
@@ -72,12 +74,12 @@ TEST(GuardedReplace, TellsARefusedLinkFromARefusedFile) {
   ASSERT_EQ(::symlink(dir.file("victim").c_str(), dir.file("link").c_str()), 0);
   ASSERT_EQ(::lchown(dir.file("link").c_str(), 4242, 4242), 0);
   ASSERT_EQ(::chown(dir.file("victim").c_str(), 4242, 4242), 0);
-  Refused refused = Refused::nothing;
+  Refused refused = Refused::Nothing;
   EXPECT_EQ(guardedReplace(dir.file("link"), "mine", SystemCalls::real(), &refused), EACCES);
-  EXPECT_EQ(refused, Refused::link);
-  refused = Refused::link;
+  EXPECT_EQ(refused, Refused::Link);
+  refused = Refused::Link;
   EXPECT_EQ(guardedReplace(dir.file("victim"), "mine", SystemCalls::real(), &refused), EACCES);
-  EXPECT_EQ(refused, Refused::nothing);
+  EXPECT_EQ(refused, Refused::Nothing);
   EXPECT_EQ(dir.read("victim"), "theirs");
   EXPECT_EQ(entriesIn(dir.path()), 2u);
 }
