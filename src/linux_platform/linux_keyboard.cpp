@@ -205,8 +205,8 @@ bool LinuxKeyboard::askForEveryKey(int milliseconds) {
     if (wait == Wait::TimedOut) continue;
     if (wait != Wait::Readable) break;
     char chunk[256];
-    const ssize_t got = ::read(fd_, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got =
+        againWhileInterrupted([&] { return ::read(fd_, chunk, sizeof chunk); }, somethingRecorded);
     if (got <= 0) break;
     answer.feed(std::string_view(chunk, static_cast<std::size_t>(got)));
   }
