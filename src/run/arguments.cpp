@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "faults/tool_error.h"
+#include "file_safety/same_file.h"
 #include "run/screen_failure.h"
 #include "satellite_lists/satellite_list.h"
 
@@ -109,6 +111,13 @@ int makeChoices(const Arguments& arguments, RunChoices& choices) {
   try {
     choices.satellites = readSatelliteList(arguments.satellites);
   } catch (const SatelliteListError& refusal) {
+    writeAll(stderr, std::string("arcscope: ") + refusal.what() + "\n");
+    return kMisuse;
+  }
+  // The run's results file must not take the list's place.
+  try {
+    refuseOutputOverInput("SAT.DAT", arguments.satellites);
+  } catch (const ToolError& refusal) {
     writeAll(stderr, std::string("arcscope: ") + refusal.what() + "\n");
     return kMisuse;
   }
