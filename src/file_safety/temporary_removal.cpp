@@ -23,8 +23,9 @@ void removeAndEnd(int signal) {
     gHolding = 0;
     gHeld.calls->unlinkat(gHeld.directory, gHeld.name, 0);
   }
-  // The handler was reset on entry: the signal, sent again, ends the tool
-  // as it would have ended it, once this handler returns.
+  // Sent again with its ordinary action, the signal ends the tool as it
+  // would have ended it, once this handler returns.
+  std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
 
@@ -38,7 +39,6 @@ void removeTemporaryAtEnding() {
     if (::sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
     action = {};
     action.sa_handler = removeAndEnd;
-    action.sa_flags = SA_RESETHAND;
     sigfillset(&action.sa_mask);
     ::sigaction(signal, &action, nullptr);
   });
