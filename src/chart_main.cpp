@@ -12,6 +12,7 @@
 #include "chart/results_file.h"
 #include "chart/sky_chart.h"
 #include "chart/svg_writer.h"
+#include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "file_safety/bounded_file.h"
 #include "file_safety/guarded_open.h"
@@ -39,29 +40,9 @@ arcscope::BoundedText readInput(const std::string& path) {
                      : readBounded(path, kMostResultsBytes);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Draws the chart the options ask for: its exit status.
+int drawChart(const arcscope::ChartOptions& options) {
   using namespace arcscope;
-  // A file-size limit fails the write instead of ending the tool, and no
-  // ending leaves a temporary file: the old chart stays.
-  removeTemporaryAtEnding();
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const ChartOptions options = parseChartOptions(arguments);
-  if (!options.error.empty()) {
-    // A usage that nobody can read is no answer either.
-    if (!complain(options.error + "\nTry 'arcscope-chart --help'.")) return kNotWritten;
-    return kBadInput;
-  }
-  if (options.help || options.version) {
-    const std::string_view text =
-        options.help ? chartUsage() : std::string_view("arcscope-chart " ARCSCOPE_VERSION "\n");
-    const int error = guardedWrite(STDOUT_FILENO, text);
-    if (error == 0) return kWritten;
-    complain(std::string("standard output: ") + std::strerror(error));
-    return kNotWritten;
-  }
-
   const std::string source = options.input == "-" ? "standard input" : options.input;
   const BoundedText input = readInput(options.input);
   if (input.error != 0) {
@@ -75,14 +56,9 @@ int main(int argc, char** argv) {
              error.reason);
     return kBadInput;
   }
-  try {
-    if (!options.output.empty()) {
-      refuseOutputOverInput(options.output, options.input);
-      if (!options.satellites.empty()) refuseOutputOverInput(options.output, options.satellites);
-    }
-  } catch (const ToolError& refusal) {
-    complain(refusal.what());
-    return refusal.status();
+  if (!options.output.empty()) {
+    refuseOutputOverInput(options.output, options.input);
+    if (!options.satellites.empty()) refuseOutputOverInput(options.output, options.satellites);
   }
 
   // Nothing is written until the whole chart is made, so bad input leaves
@@ -104,11 +80,21 @@ int main(int argc, char** argv) {
     complain(std::string("standard output: ") + std::strerror(error));
     return kNotWritten;
   }
-  try {
-    writeOutputFile(options.output, svg);
-  } catch (const ToolError& failure) {
-    complain(failure.what());
-    return failure.status();
-  }
+  writeOutputFile(options.output, svg);
   return kWritten;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace arcscope;
+  // A file-size limit fails the write instead of ending the tool, and no
+  // ending leaves a temporary file: the old chart stays.
+  removeTemporaryAtEnding();
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return runTool("arcscope-chart", [&arguments] {
+    const ChartOptions options = parseChartOptions(arguments);
+    if (answerRequest(options.request, "arcscope-chart", chartUsage())) return kWritten;
+    return drawChart(options);
+  });
 }

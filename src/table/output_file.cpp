@@ -12,16 +12,10 @@ namespace arcscope {
 
 void writeStandardOutput(std::string_view text) {
   if (const int error = guardedWrite(STDOUT_FILENO, text)) {
-    throw OutputError(std::string("standard output: ") + std::strerror(error));
+    throw ToolError(ToolFailure::Output, std::string("standard output: ") + std::strerror(error));
   }
 }
 
-void writeFileWhole(const std::string& path, std::string_view text) {
-  try {
-    writeOutputFile(path, text);
-  } catch (const ToolError& error) {
-    throw OutputError(error.what());
-  }
-}
+void writeFileWhole(const std::string& path, std::string_view text) { writeOutputFile(path, text); }
 
 }  // namespace arcscope
