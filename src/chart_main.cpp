@@ -19,6 +19,7 @@
 #include "file_safety/output_target.h"
 #include "file_safety/same_file.h"
 #include "file_safety/temporary_removal.h"
+#include "satellite_lists/satellite_list.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ int drawChart(const arcscope::ChartOptions& options) {
     entries = options.satellites.empty()
                   ? catalogueRowsFor(reading.rows)
                   : listedRowsFor(reading.rows, readSatelliteList(options.satellites));
-  } catch (const SatelliteListError& refusal) {
+  } catch (const ToolError& refusal) {
     complain(refusal.what());
-    return kBadInput;
+    return refusal.status();
   }
   const std::string svg = writeSvg(layoutSkyChart({reading.rows, entries, options.title, source}));
   if (options.output.empty()) {

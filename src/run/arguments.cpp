@@ -59,11 +59,8 @@ RunChoices makeChoices(const Arguments& arguments) {
   RunChoices choices;
   choices.visibleOnly = arguments.visibleOnly;
   if (arguments.satellites.empty()) return choices;
-  try {
-    choices.satellites = readSatelliteList(arguments.satellites);
-  } catch (const SatelliteListError& refusal) {
-    throw ToolError(ToolFailure::Input, refusal.what());
-  }
+  // A list that cannot be used raises its ToolError, answered by the main.
+  choices.satellites = readSatelliteList(arguments.satellites);
   // The run's results file must not take the list's place.
   refuseOutputOverInput("SAT.DAT", arguments.satellites);
   return choices;
