@@ -10,9 +10,12 @@
 
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
+#include "file_safety/guarded_open.h"
+#include "file_safety/same_file.h"
+#include "file_safety/temporary_removal.h"
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
-#include "platform/guarded_open.h"
+#include "satellite_lists/order_from_site.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
@@ -34,6 +37,9 @@ constexpr std::string_view kProgram = "arcscope-table";
 VariationUsed variationFor(const TableOptions& options, const SiteDegrees& site) {
   if (options.magneticVariation) {
     return {*options.magneticVariation, "given with --magnetic-variation"};
+  }
+  if (!variationDefined(site.latitude)) {
+    return {0, "none at the geographic pole, where no direction is north", false};
   }
   const CivilDate date = options.date.value_or(today());
   const double year = decimalYear(date);
@@ -75,13 +81,10 @@ void tell(std::string_view note) {
 // order along the arc as the site sees it, as the report gives it.
 std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSite& site) {
   if (options.satellites.empty()) return builtInPositions();
-  try {
-    std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
-    orderFromSite(satellites, siteDegrees(site).eastLongitude);
-    return listedPositions(satellites);
-  } catch (const SatelliteListError& error) {
-    throw ToolError(ToolFailure::Input, error.what());
-  }
+  // A list that cannot be used raises its ToolError, answered by the main.
+  std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
+  orderFromSite(satellites, siteDegrees(site).eastLongitude);
+  return listedPositions(satellites);
 }
 
 // The table the options ask for, as the text to write.
@@ -108,10 +111,14 @@ std::string tableText(const TableOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  removeTemporaryAtEnding();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   return runTool(kProgram, [&arguments] {
     const TableOptions options = parseTableOptions(arguments);
     if (answerRequest(options.request, kProgram, tableUsage())) return 0;
+    if (!options.output.empty() && !options.satellites.empty()) {
+      refuseOutputOverInput(options.output, options.satellites);
+    }
     // The whole table is made before anything is written, so a failure
     // leaves no part of it behind.
     const std::string text = tableText(options);
