@@ -8,6 +8,7 @@ stand-in program): it installs the build packages alone and runs, or stops
 with the apt-get line before building."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -18,12 +19,12 @@ from harness import check, run_tests
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SCRIPT = os.path.join(ROOT, "scripts", "dependencies.sh")
-BUILD_PACKAGES = "cmake make g++ libexpat1-dev"
 
 # Each stand-in reads its part from the environment; apt-get writes what it
 # was asked into STUB_LOG.
 STUBS = {
     "dpkg-query": """#!/bin/sh
+echo "$*" >>"$STUB_QUERIES"
 for a in "$@"; do
   case "$a" in -*) continue ;; esac
   case " $STUB_MISSING " in *" $a "*) echo "dpkg-query: no packages found matching $a" >&2 ;;
@@ -50,7 +51,7 @@ esac
 }
 
 
-def run_with_stubs(argv, missing="", uid="0", sudo="no", apt_status="0"):
+def run_with_stubs(argv, missing="", uid="0", sudo="no", apt_status="0", with_queries=False):
     stubs = tempfile.mkdtemp(prefix="arcscope-deps-")
     try:
         for name, text in STUBS.items():
@@ -59,12 +60,17 @@ def run_with_stubs(argv, missing="", uid="0", sudo="no", apt_status="0"):
                 f.write(text)
             os.chmod(path, 0o755)
         log = os.path.join(stubs, "log")
+        queries = os.path.join(stubs, "queries")
         env = {"PATH": stubs + ":/usr/bin:/bin", "STUB_MISSING": missing, "STUB_UID": uid,
-               "STUB_SUDO": sudo, "STUB_APT_STATUS": apt_status, "STUB_LOG": log}
+               "STUB_SUDO": sudo, "STUB_APT_STATUS": apt_status, "STUB_LOG": log,
+               "STUB_QUERIES": queries}
         # A session of its own: no terminal, so make run starts the program directly.
         done = subprocess.run([a.replace("@", stubs) for a in argv], env=env, cwd=stubs,
                               capture_output=True, start_new_session=True)
         calls = open(log).read().splitlines() if os.path.exists(log) else []
+        if with_queries:
+            asked = open(queries).read().split() if os.path.exists(queries) else []
+            return done, calls, [a for a in asked if re.fullmatch(r"[a-z0-9][a-z0-9+.-]+", a)]
         return done, calls
     finally:
         shutil.rmtree(stubs, ignore_errors=True)
@@ -121,9 +127,9 @@ def test_make_run_installs_the_build_packages_alone_then_builds_and_runs():
 
 
 def test_make_run_without_root_or_sudo_stops_with_the_apt_get_line_before_building():
-    done, calls = make_run(missing="libexpat1-dev", uid="1000")
+    done, calls = make_run(missing="g++", uid="1000")
     check("status 2", done.returncode == 2, done)
-    check("the line to run", b"\n  sudo apt-get install -y libexpat1-dev\n" in done.stderr, done.stderr)
+    check("the line to run", b"\n  sudo apt-get install -y g++\n" in done.stderr, done.stderr)
     check("nothing installed, configured or built", calls == [], calls)
 
 
@@ -135,9 +141,13 @@ def test_make_run_with_the_build_packages_there_only_builds():
 
 
 def test_the_build_part_is_in_the_full_list():
-    done, calls = run_script(missing=BUILD_PACKAGES, uid="0")
-    check("all four installed by the full check", "apt-get install -y -q " + BUILD_PACKAGES in calls,
-          calls)
+    _, _, build = run_with_stubs(["sh", SCRIPT, "build"], with_queries=True)
+    _, _, full = run_with_stubs(["sh", SCRIPT], with_queries=True)
+    check("the build's packages", {"cmake", "make", "g++", "libexpat1-dev"} <= set(build), build)
+    check("none of the tests' alone", not {"libgtest-dev", "lintian", "cups"} & set(build), build)
+    check("all of them in the full list", set(build) < set(full), (build, full))
+    done, calls = run_script(missing=" ".join(build), uid="0")
+    check("the full check installs them", "apt-get install -y -q " + " ".join(build) in calls, calls)
     done = subprocess.run(["sh", SCRIPT, "bogus"], capture_output=True)
     check("an unknown part is refused", done.returncode == 2 and b"usage" in done.stderr, done)
 
