@@ -157,12 +157,15 @@ TEST_F(LinuxKeyboardTerminal, KeysTypedInLineModeBeforeTheRawSettingKeepEnter) {
 TEST_F(LinuxKeyboardTerminal, AnAnswerSplitAtTheEndOfTheWindowIsReadToItsEnd) {
   mode.enter(TerminalSetting::Raw);
   LinuxKeyboard keyboard(pty.device(), mode);
+  // The answer begins as soon as the query is there, well inside the
+  // window, and ends well after it.
   helper = std::thread([this] {
+    pty.screen(5000);
     pty.type("\x1b[?1u\x1b[?62;");
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
     pty.type("22cA");
   });
-  EXPECT_TRUE(keyboard.askForEveryKey(50));
+  EXPECT_TRUE(keyboard.askForEveryKey(300));
   EXPECT_EQ(keyboard.read().value, 'A');  // nothing of the answer is typed
 }
 
