@@ -3,20 +3,31 @@
 # and installs the missing ones with apt-get when it can (as root, or through
 # sudo without a password). When it cannot, it names the one command to run
 # and exits with status 2 before anything is built. Prints nothing when
-# everything is there.
-# Usage: scripts/dependencies.sh
+# everything is there. With `build`, only the packages that building the
+# programs needs (`make run`, `make install`).
+# Usage: scripts/dependencies.sh [build]
 set -eu
 
-# One list for `make test` and .ci/run. util-linux (setpriv) and mount
-# (losetup) serve the whole runs against hostile files; groff-base and man-db
-# the manual page checks; cups and cups-client the spooler runs; lintian the
-# package check; valgrind and strace the start-up benchmark; tmux the runs
-# at a real terminal; emscripten, dpkg-dev (apt-get source), chromium,
-# chromium-driver and python3-selenium the page and its runs in a browser.
-packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-libexpat1-dev python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
+# One list for `make run`, `make test` and .ci/run. The build: the compiler,
+# CMake and make, and libexpat, linked into the programs.
+build_packages="cmake make g++ libexpat1-dev"
+# The tests: util-linux (setpriv) and mount (losetup) serve the whole runs
+# against hostile files; groff-base and man-db the manual page checks; cups
+# and cups-client the spooler runs; lintian the package check; valgrind and
+# strace the start-up benchmark; tmux the runs at a real terminal;
+# emscripten, dpkg-dev (apt-get source), chromium, chromium-driver and
+# python3-selenium the page, which `make test` builds, and its runs in a
+# browser.
+test_packages="clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
 groff-base man-db cups cups-client lintian tmux emscripten dpkg-dev chromium chromium-driver
 python3-selenium"
+
+case "${1:-}" in
+  build) packages=$build_packages; purpose="the build"; sources="" ;;
+  "") packages="$build_packages $test_packages"; purpose="the build and the tests"; sources=yes ;;
+  *) echo "usage: scripts/dependencies.sh [build]" >&2; exit 2 ;;
+esac
 
 # The page's libexpat is built from Debian's source package (apt-get source),
 # which needs deb-src lines beside the deb ones: added once, for Debian's own
@@ -35,7 +46,7 @@ for package in $packages; do
   printf '%s\n' "$installed" | grep -q "^ii  *$package\$" || missing="$missing $package"
 done
 add_deb_src=""
-has_deb_src || add_deb_src=yes
+[ -n "$sources" ] && ! has_deb_src && add_deb_src=yes
 [ -z "$missing" ] && [ -z "$add_deb_src" ] && exit 0
 missing=${missing# }
 
@@ -67,7 +78,7 @@ if [ -n "$add_deb_src" ]; then
   [ -z "$missing" ] && exit 0
 fi
 
-echo "installing Debian packages for the build and the tests: $missing"
+echo "installing Debian packages for $purpose: $missing"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 export DEBIAN_FRONTEND=noninteractive
