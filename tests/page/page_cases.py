@@ -27,6 +27,8 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 TABLE = os.environ.get("ARCSCOPE_TABLE", "build/arcscope-table")
+PROGRAM = os.environ.get("ARCSCOPE_PROGRAM", "build/arcscope")
+CHART = os.environ.get("ARCSCOPE_CHART", "build/arcscope-chart")
 PAGE = os.path.abspath(os.environ.get("ARCSCOPE_PAGE", "build/web/arcscope.html"))
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SATELLITES_XML = os.path.join(SOURCE, "docs", "satellites.xml")
@@ -314,6 +316,31 @@ def test_refusals_show_the_tools_message():
               (driver.find_element(By.ID, "error").text, message))
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
+
+
+def test_the_chart_is_the_one_arcscope_chart_draws():
+    """The page's SVG against arcscope-chart's of the results file that
+    arcscope writes for the same site, titled alike: the same to the byte
+    but for the line that names the source."""
+    for latitude, longitude, site in (("43.02", "87.55", "43.02N,87.55W"),
+                                      ("-33.52", "-151.12", "33.52S,151.12E")):
+        scratch = tempfile.mkdtemp(prefix="arcscope-page-chart-")
+        try:
+            subprocess.run([os.path.abspath(PROGRAM)], input=("N\nSITE\n%s\n%s\n" % (
+                latitude, longitude)).encode(), cwd=scratch, capture_output=True, check=True)
+            open_page(site=site, form="dm", date=DATE)
+            title = driver.find_element(By.CSS_SELECTOR, "#sky-chart #title").text
+            native = subprocess.run([os.path.abspath(CHART), "--title", title, "SAT.DAT"],
+                                    cwd=scratch, capture_output=True).stdout.decode()
+            page = driver.execute_script(
+                "return window.arcscopePage.installerSheet(['--site-dm', arguments[0], '--date',"
+                " arguments[1]]).svg", site, DATE)
+            differing = [(a, b) for a, b in zip(native.splitlines(), page.splitlines()) if a != b]
+            check("%s: the same chart" % site, len(differing) == 1 and
+                  differing[0][1].endswith("Source: built-in rows · 32 positions, %s" %
+                                           differing[0][0].split(", ", 1)[1]), differing[:3])
+        finally:
+            shutil.rmtree(scratch, ignore_errors=True)
 
 
 def test_a_grid_of_sites_agrees_with_the_native_table():
