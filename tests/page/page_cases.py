@@ -24,6 +24,7 @@ from harness import check, run_tests  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 TABLE = os.environ.get("ARCSCOPE_TABLE", "build/arcscope-table")
@@ -318,6 +319,39 @@ def test_refusals_show_the_tools_message():
         shutil.rmtree(scratch, ignore_errors=True)
 
 
+def downloaded(button, folder):
+    """Clicks `button` and waits for the one file it downloads into `folder`."""
+    before = set(os.listdir(folder))
+    driver.find_element(By.ID, button).click()
+    WebDriverWait(driver, 30).until(lambda d: [n for n in set(os.listdir(folder)) - before
+                                               if not n.endswith(".crdownload")])
+    name = [n for n in set(os.listdir(folder)) - before if not n.endswith(".crdownload")][0]
+    with open(os.path.join(folder, name), "rb") as f:
+        return name, f.read()
+
+
+def test_downloads_are_the_tools_files():
+    folder = tempfile.mkdtemp(prefix="arcscope-page-downloads-")
+    try:
+        driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                               {"behavior": "allow", "downloadPath": folder})
+        open_page(site="-33.8688, 151.2093", date=DATE, sun="2027")
+        option = ["--site", "33.8688S,151.2093E"]
+        for button, args in (
+                ("download-csv", option + ["--date", DATE, "--format", "csv"]),
+                ("download-json", option + ["--date", DATE, "--format", "json"]),
+                ("download-outages-csv", option + ["--sun-outage", "2027", "--format", "csv"]),
+                ("download-outages-json", option + ["--sun-outage", "2027", "--format", "json"])):
+            name, data = downloaded(button, folder)
+            native = subprocess.run([os.path.abspath(TABLE)] + args, capture_output=True).stdout
+            check("%s: %s is arcscope-table's output" % (button, name), data == native, data[:200])
+        name, data = downloaded("download-svg", folder)
+        check("download-svg: %s is the chart" % name, name.endswith(".svg") and
+              data.startswith(b"<?xml") and b"<svg" in data, name)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def test_the_chart_is_the_one_arcscope_chart_draws():
     """The page's SVG against arcscope-chart's of the results file that
     arcscope writes for the same site, titled alike: the same to the byte
@@ -387,6 +421,12 @@ def test_phone_width_needs_no_sideways_scrolling():
             ".map(id => document.getElementById(id).textContent)")
         check("the card of the tapped row", card[0] == row[3] + "°" and card[1].startswith(row[4]) and
               card[2] == (row[8] or "–"), (card, row))
+        # From the keyboard: a row takes the focus, and Enter gives its card.
+        focused = driver.find_element(By.CSS_SELECTOR, "#installer-table tbody tr:nth-child(9)")
+        driver.execute_script("arguments[0].focus()", focused)
+        driver.switch_to.active_element.send_keys(Keys.ENTER)
+        check("Enter on a row gives its card", driver.find_element(By.ID, "card-azimuth").text ==
+              table_cells("installer-table")[9][3] + "°", driver.find_element(By.ID, "card-azimuth").text)
     finally:
         driver.set_window_size(1280, 900)
 
