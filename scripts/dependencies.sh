@@ -13,7 +13,7 @@ set -eu
 # package check; valgrind and strace the start-up benchmark; tmux the runs
 # at a real terminal.
 packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-libexpat1-dev python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
+libexpat1-dev liberfa-dev python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
 groff-base man-db cups cups-client lintian tmux"
 
 missing=""

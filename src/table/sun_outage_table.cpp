@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "geometry/sight_pointing.h"
 #include "sun_outage/outage_angle.h"
 #include "table/calendar_date.h"
+#include "table/installer_rows.h"
 #include "table/text_table.h"
 #include "terminal/cp437_glyphs.h"
 
@@ -35,7 +37,8 @@ std::vector<std::string> headLines(const SunOutageTable& table) {
           " degrees: half the beamwidth plus the Sun's radius, 0.25.",
       "A day counts while the Sun's centre, seen from the site, is within the outage",
       "angle of the satellite; searched every 30 seconds, the edges to the second.",
-      "The Sun from our own ephemeris, good to about 0.003 degrees.",
+      "The Sun from ERFA (IAU 2006/2000A), UT1 taken as UTC.",
+      "SEASON: the windows around the March and September equinoxes.",
       "Dates and times UTC; PEAK: the day and time of the closest approach;",
       "MIN: the longest outage of one day, in minutes. Positions below the horizon",
       "have none.",
@@ -51,11 +54,11 @@ SunOutageTable sunOutageTable(const TableSite& site, const std::vector<ArcPositi
   table.request = request;
   table.beamwidth = halfPowerBeamwidth(request.dishMetres, request.gigahertz);
   table.outageAngle = outageAngle(request.dishMetres, request.gigahertz);
-  const SiteDegrees from = siteDegrees(site);
+  SunOutageSearch search(siteDegrees(site), request.year, table.outageAngle);
   for (const ArcPosition& position : positions) {
+    if (!aboveHorizon(tablePointing(site, position))) continue;
     const double eastLongitude = static_cast<double>(position.tenthsEast) / 10.0;
-    for (const SeasonOutage& outage :
-         sunOutages(from, eastLongitude, request.year, table.outageAngle)) {
+    for (const SeasonOutage& outage : search.outagesOf(eastLongitude)) {
       table.rows.push_back({position, outage});
     }
   }
@@ -99,7 +102,7 @@ TableCells sunOutageCells(const SunOutageTable& table) {
 
 std::string sunOutageText(const SunOutageTable& table) {
   const std::vector<TextColumn> columns{{"POS", 6, true},        {"NAME", 13, false},
-                                        {"SEASON", 6, false},    {"FIRST DAY", 10, false},
+                                        {"SEASON", 9, false},    {"FIRST DAY", 10, false},
                                         {"LAST DAY", 10, false}, {"PEAK DAY", 10, false},
                                         {"UTC", 5, false},       {"MIN", 5, true}};
   std::vector<std::vector<std::string>> rows;

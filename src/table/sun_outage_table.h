@@ -33,7 +33,7 @@ struct SunOutageTable {
 };
 
 // The outages of every position above the site's horizon, in the order of
-// `positions`: for each, its spring row and then its autumn row (a season
+// `positions`: for each, its March row and then its September row (a season
 // in which no day comes within the outage angle has no row).
 SunOutageTable sunOutageTable(const TableSite& site, const std::vector<ArcPosition>& positions,
                               const SunOutageRequest& request);

@@ -32,9 +32,9 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
   const TableCells cells = sunOutageCells(table);
   EXPECT_EQ(cells.columns, sunOutageColumns());
   EXPECT_EQ(texts(cells.rows[0]),
-            (std::vector<std::string>{"180.0E", "ZENITH \xC3\xBC", "spring", "2025-03-18",
+            (std::vector<std::string>{"180.0E", "ZENITH \xC3\xBC", "march", "2025-03-18",
                                       "2025-03-22", "2025-03-20", "00:08", "7.9"}));
-  EXPECT_EQ(texts(cells.rows[1])[2], "autumn");
+  EXPECT_EQ(texts(cells.rows[1])[2], "september");
   EXPECT_TRUE(cells.rows[0][7].number);
   EXPECT_FALSE(cells.rows[0][6].number);
 
@@ -43,7 +43,8 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
   EXPECT_NE(text.find("Dish 1.2 m at "), std::string::npos);
   EXPECT_NE(text.find("Outage angle 1.00 degrees"), std::string::npos);
   EXPECT_NE(
-      text.find("180.0E ZENITH \xC3\xBC      spring 2025-03-18 2025-03-22 2025-03-20 00:08   7.9"),
+      text.find(
+          "180.0E ZENITH \xC3\xBC      march     2025-03-18 2025-03-22 2025-03-20 00:08   7.9"),
       std::string::npos)
       << text;
   EXPECT_EQ(text.find("HIDDEN"), std::string::npos);
