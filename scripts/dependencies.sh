@@ -11,10 +11,10 @@ set -eu
 # (losetup) serve the whole runs against hostile files; groff-base and man-db
 # the manual page checks; cups and cups-client the spooler runs; lintian the
 # package check; valgrind and strace the start-up benchmark; tmux the runs
-# at a real terminal.
+# at a real terminal; tzdata the zones of the sun outages' local times.
 packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
 libexpat1-dev liberfa-dev python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
-groff-base man-db cups cups-client lintian tmux"
+groff-base man-db cups cups-client lintian tmux tzdata"
 
 missing=""
 installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages 2>/dev/null || true)

@@ -108,8 +108,9 @@ int main(int argc, char** argv) {
     const SunOutageRequest request{*options.sunOutageYear,
                                    options.dishMetres.value_or(kDefaultDishMetres),
                                    options.gigahertz.value_or(kDefaultGigahertz)};
-    text = formatted(options.format, sunOutageTable(table.site, positions, request), sunOutageCells,
-                     sunOutageText);
+    text = formatted(options.format,
+                     sunOutageTable(table.site, positions, request, ZoneClock::ofEnvironment()),
+                     sunOutageCells, sunOutageText);
   } else {
     table.mountAngles = tableMountAngles(table.site);
     table.rows = installerRows(table.site, positions, table.variation.degrees, options.visibleOnly);

@@ -25,7 +25,7 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
   const std::vector<ArcPosition> positions{{-180.0f, 1800, "ZENITH \x81", "KU"},
                                            {0.0f, 0, "HIDDEN", "C"}};
   const double gigahertz = 70 * 0.299792458 / 1.2 / 2 / 0.75;
-  const SunOutageTable table = sunOutageTable(site, positions, {2025, 1.2, gigahertz});
+  const SunOutageTable table = sunOutageTable(site, positions, {2025, 1.2, gigahertz}, ZoneClock::utc());
   EXPECT_NEAR(table.outageAngle, 1.0, 1e-12);
   ASSERT_EQ(table.rows.size(), 2u);
 
@@ -33,7 +33,9 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
   EXPECT_EQ(cells.columns, sunOutageColumns());
   EXPECT_EQ(texts(cells.rows[0]),
             (std::vector<std::string>{"180.0E", "ZENITH \xC3\xBC", "march", "2025-03-18",
-                                      "2025-03-22", "2025-03-20", "00:08", "7.9"}));
+                                      "2025-03-22", "2025-03-20", "00:08", "7.9",
+                                      "2025-03-20T00:04", "2025-03-20T00:11", "2025-03-20T00:08",
+                                      "2025-03-20T00:04", "2025-03-20T00:11", "+00:00"}));
   EXPECT_EQ(texts(cells.rows[1])[2], "september");
   EXPECT_TRUE(cells.rows[0][7].number);
   EXPECT_FALSE(cells.rows[0][6].number);

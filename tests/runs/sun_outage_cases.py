@@ -23,8 +23,10 @@ SEASONS = {"march": (date(2027, 2, 20), date(2027, 3, 31)),
            "september": (date(2027, 9, 20), date(2027, 10, 31))}
 
 
-def run(*args):
-    return subprocess.run([TABLE, *args], capture_output=True, timeout=120)
+def run(*args, zone="UTC"):
+    """The table's run; its default zone is the TZ environment's."""
+    return subprocess.run([TABLE, *args], capture_output=True, timeout=120,
+                          env=dict(os.environ, TZ=zone))
 
 
 def west(position):
