@@ -1,19 +1,25 @@
 // arcscope-table: the installer's table of every arc position for one site,
 // or the sun outages of every visible position in a year.
 
+#include <unistd.h>
+
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "local_time/zone_clock.h"
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
+#include "platform/guarded_open.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
 #include "table/installer_table.h"
 #include "table/json_text.h"
 #include "table/output_file.h"
+#include "table/progress_line.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
 
@@ -28,6 +34,16 @@ using namespace arcscope;
 constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 constexpr int kBadInput = 2;
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The progress line on standard error: a write that fails is dropped, as
+// the line is only a courtesy.
+void progressWrite(std::string_view bytes) {
+  static_cast<void>(guardedWrite(STDERR_FILENO, bytes));
+}
 
 void complain(std::string_view message) { std::cerr << "arcscope-table: " << message << '\n'; }
 
@@ -108,9 +124,12 @@ int main(int argc, char** argv) {
     const SunOutageRequest request{*options.sunOutageYear,
                                    options.dishMetres.value_or(kDefaultDishMetres),
                                    options.gigahertz.value_or(kDefaultGigahertz)};
-    text = formatted(options.format,
-                     sunOutageTable(table.site, positions, request, ZoneClock::ofEnvironment()),
-                     sunOutageCells, sunOutageText);
+    ProgressLine progress(::isatty(STDERR_FILENO) == 1, steadySeconds, progressWrite);
+    const SunOutageTable outages = sunOutageTable(
+        table.site, positions, request, ZoneClock::ofEnvironment(),
+        [&progress](std::size_t done, std::size_t all) { progress.update(done, all); });
+    progress.finish();
+    text = formatted(options.format, outages, sunOutageCells, sunOutageText);
   } else {
     table.mountAngles = tableMountAngles(table.site);
     table.rows = installerRows(table.site, positions, table.variation.degrees, options.visibleOnly);
