@@ -72,10 +72,11 @@ SunOutageSearch::SunOutageSearch(SiteDegrees site, int year, double outageAngle)
       year_(year),
       outageAngle_(outageAngle),
       track_(yearStart(year) - kTrackMargin, daysOfYear(year) + 2 * kTrackMargin),
-      sight_(site, track_) {
+      sight_(site, track_),
+      coarseTrack_(yearStart(year), daysOfYear(year), 4) {
   const double first = yearStart(year);
   for (int day = 0; day < daysOfYear(year); ++day) {
-    noonDeclinations_.push_back(track_.declinationAt(first + day + 0.5));
+    noonDeclinations_.push_back(coarseTrack_.declinationAt(first + day + 0.5));
   }
 }
 

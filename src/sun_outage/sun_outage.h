@@ -35,8 +35,8 @@ struct SeasonOutage {
 // The sun outages of one site in one year for one outage angle (degrees,
 // outage_angle.h). What does not depend on the satellite is made once and
 // shared: the Sun's track, its direction from the site every 30 seconds
-// (each day's samples made when a satellite first needs them) and its
-// declination at every day's noon. Each distinct position is searched once.
+// (each made when a satellite first needs it) and its declination at every
+// day's noon. Each distinct position is searched once.
 class SunOutageSearch {
  public:
   SunOutageSearch(SiteDegrees site, int year, double outageAngle);
@@ -65,6 +65,7 @@ class SunOutageSearch {
   double outageAngle_;
   SunTrack track_;
   SunSight sight_;
+  SunTrack coarseTrack_;                  // nodes four days apart, for the noon declinations
   std::vector<double> noonDeclinations_;  // every day of the year
   std::map<double, std::vector<SeasonOutage>> found_;
 };
