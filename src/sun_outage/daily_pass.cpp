@@ -8,7 +8,6 @@ namespace arcscope {
 
 namespace {
 
-constexpr double kStep = SunSight::kStep;
 // The Sun turns about a fixed direction by at most 0.126 degrees in 30
 // seconds, so the sample nearest a closest approach lies within 15 seconds
 // of it and, the angle growing as sqrt(d^2 + (v t)^2), within 0.063 degrees

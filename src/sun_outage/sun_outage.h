@@ -40,6 +40,9 @@ struct SeasonOutage {
 class SunOutageSearch {
  public:
   SunOutageSearch(SiteDegrees site, int year, double outageAngle);
+  // The sight keeps a reference to the track: not copied.
+  SunOutageSearch(const SunOutageSearch&) = delete;
+  SunOutageSearch& operator=(const SunOutageSearch&) = delete;
 
   // The satellite at eastLongitude: its March window, then its September
   // one; a season only when at least one day has an outage. A day belongs
