@@ -18,7 +18,7 @@ namespace {
 Cell givenCell(double value) {
   char text[48];
   std::snprintf(text, sizeof text, "%.10g", value);
-  return {text, true};
+  return {text, CellKind::Number};
 }
 
 // The name as the rows show it, in UTF-8.

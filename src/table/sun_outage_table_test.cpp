@@ -37,8 +37,8 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
                                       "2025-03-20T00:04", "2025-03-20T00:11", "2025-03-20T00:08",
                                       "2025-03-20T00:04", "2025-03-20T00:11", "+00:00"}));
   EXPECT_EQ(texts(cells.rows[1])[2], "september");
-  EXPECT_TRUE(cells.rows[0][7].number);
-  EXPECT_FALSE(cells.rows[0][6].number);
+  EXPECT_EQ(cells.rows[0][7].kind, CellKind::Number);
+  EXPECT_EQ(cells.rows[0][6].kind, CellKind::Text);
 
   const std::string text = sunOutageText(table);
   EXPECT_NE(text.find("SUN OUTAGES 2025 FOR 0.0000N 180.0000E"), std::string::npos) << text;
