@@ -64,7 +64,7 @@ std::string seasonText(const SunOutageTable& table) {
     const LocalMinute first = table.zone.at(o.days.front().closest);
     const LocalMinute last = table.zone.at(o.days.back().closest);
     const LocalMinute peak = table.zone.at(o.days[o.peak].closest);
-    offsets.add(peak);
+    for (const LocalMinute& shown : {first, peak, last}) offsets.add(shown);
     // Names are cut as the report holds them, one byte a character.
     rows.push_back({positionText(row.position.tenthsEast),
                     nameText(row.position.name.substr(0, 13)), std::string(seasonName(o.season)),

@@ -7,10 +7,11 @@ import csv
 import io
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
-from datetime import date, time
+from datetime import date, time, timedelta
 
 from harness import check, run_tests
 
@@ -19,6 +20,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SITE = ["--site-dm", "43.02N,87.55W"]
 COLUMNS = ["position", "name", "season", "first_day", "last_day", "peak_day", "peak_utc",
            "max_minutes"]
+# A list of one position, written in the test's scratch directory.
+SCRATCH = tempfile.mkdtemp(prefix="arcscope-sun-")
+LIST_156E = os.path.join(SCRATCH, "156E.txt")
+for position in ("156E", "19E"):
+    with open(os.path.join(SCRATCH, position + ".txt"), "w") as f:
+        f.write("%s Test %s\n" % (position, position))
 SEASONS = {"march": (date(2027, 2, 20), date(2027, 3, 31)),
            "september": (date(2027, 9, 20), date(2027, 10, 31))}
 
@@ -193,12 +200,117 @@ def test_bad_arguments_exit_2_naming_the_option():
         (["--ghz", "11.7"], "--ghz"),
         (["--sun-outage", "2027", "--date", "2027-03-01"], "--date"),
         (["--sun-outage", "2027", "--magnetic-variation", "3W"], "--magnetic-variation"),
+        (["--sun-outage", "2027", "--timezone", "Mars/Olympus_Mons"], "--timezone"),
+        (["--sun-outage", "2027", "--timezone", "../../etc/passwd"], "--timezone"),
+        (["--timezone", "UTC"], "--timezone"),
+        (["--daily"], "--daily"),
     ]
     for args, named in cases:
         result = run(*SITE, *args)
         check("%s: status 2 naming %s" % (args, named),
               result.returncode == 2 and result.stdout == b""
               and named.encode() in result.stderr.splitlines()[0], result)
+
+
+SYDNEY = ["--site", "33.87S,151.21E", "--sun-outage", "2027", "--format", "csv"]
+DAILY_COLUMNS = ["position", "name", "season", "date", "start", "peak", "end", "minutes",
+                 "closest_angle", "utc_offset"]
+
+
+def minutes_of(clock):
+    hours, minutes = clock.split(":")
+    return int(hours) * 60 + int(minutes)
+
+
+def local_of(day, clock, offset):
+    """A UTC date and HH:MM moved by an offset such as +11:00, as
+    (date, minutes of the day)."""
+    sign = -1 if offset.startswith("-") else 1
+    total = minutes_of(clock) + sign * minutes_of(offset[1:])
+    return day + timedelta(days=total // 1440), total % 1440
+
+
+def test_sydney_local_times_across_the_end_of_summer_time():
+    # Sydney leaves AEDT (+11) for AEST (+10) at 03:00 on 4 April 2027, in
+    # the middle of the March window of 156E: the local peak falls an hour
+    # earlier from that day on, and every local time is its UTC time moved
+    # by the day's offset.
+    listed = ["-s", LIST_156E]
+    utc = run(*SYDNEY, *listed, "--daily", "--timezone", "UTC")
+    local = run(*SYDNEY, *listed, "--daily", "--timezone", "Australia/Sydney")
+    fields, utc_days = csv_rows(utc)
+    _, local_days = csv_rows(local)
+    check("daily columns", fields == DAILY_COLUMNS, fields)
+    march = [(u, l) for u, l in zip(utc_days, local_days) if u["season"] == "march"]
+    offsets = [l["utc_offset"] for _, l in march]
+    check("the offset turns from +11:00 to +10:00 in the window",
+          "+11:00" in offsets and "+10:00" in offsets
+          and offsets == sorted(offsets, reverse=True), offsets)
+    for u, l in march:
+        moved = local_of(date.fromisoformat(u["date"]), u["peak"], l["utc_offset"])
+        check("%s: the local peak is the UTC one moved by %s" % (u["date"], l["utc_offset"]),
+              moved == (date.fromisoformat(l["date"]), minutes_of(l["peak"]))
+              and l["utc_offset"] == ("+11:00" if moved[0] < date(2027, 4, 4) else "+10:00"),
+              (u, l))
+    before = [minutes_of(l["peak"]) for _, l in march if l["utc_offset"] == "+11:00"]
+    after = [minutes_of(l["peak"]) for _, l in march if l["utc_offset"] == "+10:00"]
+    check("an hour earlier after the change", 55 <= min(before) - max(after) <= 62,
+          (before, after))
+
+    # The same zone from TZ when --timezone is not given, and in the text.
+    _, from_environment = csv_rows(run(*SYDNEY, *listed, "--daily", zone="Australia/Sydney"))
+    check("TZ gives the default zone", from_environment == local_days)
+    text = run(*SYDNEY[:-2], *listed, "--timezone", "Australia/Sydney").stdout.decode()
+    check("the text head names the zone and both offsets",
+          "Australia/Sydney: AEDT (UTC+11:00) and AEST (UTC+10:00)" in text.replace("\n", " "),
+          text)
+
+
+def test_a_european_october_window_keeps_summer_time():
+    # Berlin's summer time (CEST, +2) lasts to 31 October 2027, past its
+    # September window; its March window, before 28 March, is in CET (+1).
+    result = run("--site", "52.52N,13.40E", "--sun-outage", "2027", "--format", "csv",
+                 "--timezone", "Europe/Berlin", "-s", LIST_156E.replace("156E", "19E"))
+    fields, rows = csv_rows(result)
+    check("the six columns at the end", fields == COLUMNS + [
+        "start_utc", "end_utc", "peak_local", "start_local", "end_local", "utc_offset"], fields)
+    for row in rows:
+        offset = {"march": "+01:00", "september": "+02:00"}[row["season"]]
+        day, minute = local_of(date.fromisoformat(row["peak_day"]), row["peak_utc"], offset)
+        check("%s: %s and the local peak" % (row["season"], offset),
+              row["utc_offset"] == offset
+              and row["peak_local"] == "%sT%02d:%02d" % (day, minute // 60, minute % 60)
+              and row["start_utc"] < row["peak_day"] + "T" + row["peak_utc"] < row["end_utc"]
+              and row["start_local"] < row["peak_local"] < row["end_local"], row)
+    check("two rows", len(rows) == 2, rows)
+
+
+def test_every_day_against_the_season_rows():
+    # One row a day: the days of a season run from its first day to its
+    # last, the closest of them is its peak at its peak time, the longest
+    # its max_minutes.
+    result = run(*SITE, "--sun-outage", "2027", "--format", "csv", "--daily")
+    fields, days = csv_rows(result)
+    check("daily: status 0 and the columns", result.returncode == 0 and fields == DAILY_COLUMNS,
+          result.stderr or fields)
+    grouped = {}
+    for day in days:
+        grouped.setdefault((day["position"], day["name"], day["season"]), []).append(day)
+    seasons = rows_of()
+    check("a group of days for every season row",
+          list(grouped) == [(r["position"], r["name"], r["season"]) for r in seasons])
+    for row in seasons:
+        group = grouped.get((row["position"], row["name"], row["season"]), [])
+        dates = [date.fromisoformat(d["date"]) for d in group]
+        first, last = date.fromisoformat(row["first_day"]), date.fromisoformat(row["last_day"])
+        closest = min(group, key=lambda d: float(d["closest_angle"]))
+        check("%s %s: the days, the peak and the longest" % (row["position"], row["season"]),
+              dates == [first + timedelta(days=i) for i in range((last - first).days + 1)]
+              and (closest["date"], closest["peak"]) == (row["peak_day"], row["peak_utc"])
+              and max(float(d["minutes"]) for d in group) == float(row["max_minutes"])
+              and all(float(d["closest_angle"]) < 1.22155 and d["utc_offset"] == "+00:00"
+                      and d["start"] <= d["peak"] <= d["end"] for d in group),
+              (row, group))
 
 
 def test_years_at_the_ends_of_the_range_are_taken():
@@ -209,4 +321,8 @@ def test_years_at_the_ends_of_the_range_are_taken():
 
 
 if __name__ == "__main__":
-    sys.exit(run_tests(globals()))
+    try:
+        status = run_tests(globals())
+    finally:
+        shutil.rmtree(SCRATCH, ignore_errors=True)
+    sys.exit(status)
