@@ -1,9 +1,8 @@
 #include "table/progress_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
-
-#include "terminal/control_strings.h"
 
 namespace arcscope {
 
@@ -25,16 +24,19 @@ void ProgressLine::update(std::size_t done, std::size_t all) {
   const double now = clock_();
   if (now - started_ < kQuietSeconds || (shown_ && now - lastShown_ < kLeastInterval)) return;
   char text[96];
-  std::snprintf(text, sizeof text, "\rsun outages: %zu of %zu positions, %zu%%", done, all,
-                done * 100 / all);
-  write_(std::string(text) + std::string(control::kEraseLineEnd));
+  const int length = std::snprintf(text, sizeof text, "sun outages: %zu of %zu positions, %zu%%",
+                                   done, all, done * 100 / all);
+  const auto width = static_cast<std::size_t>(length);
+  // Blanks cover what a longer line before left, on any terminal.
+  write_("\r" + std::string(text) + std::string(width < widest_ ? widest_ - width : 0, ' '));
+  widest_ = std::max(widest_, width);
   shown_ = true;
   lastShown_ = now;
 }
 
 void ProgressLine::finish() {
   if (!shown_) return;
-  write_("\r" + std::string(control::kEraseLineEnd));
+  write_("\r" + std::string(widest_, ' ') + "\r");
   shown_ = false;
 }
 

@@ -13,7 +13,8 @@ struct Recorded {
 };
 
 // Quiet for the first second, then the count and the percentage over
-// itself, no more often than ten times a second, and erased at the end.
+// itself, no more often than ten times a second, blanks after a shorter
+// line, and blanked at the end.
 TEST(ProgressLineTest, ShownAfterASecondAndErasedAtTheEnd) {
   Recorded r;
   {
@@ -24,17 +25,21 @@ TEST(ProgressLineTest, ShownAfterASecondAndErasedAtTheEnd) {
     EXPECT_EQ(r.written, "");
     r.now = 1.2;
     line.update(1234, 5000);
-    EXPECT_EQ(r.written, "\rsun outages: 1234 of 5000 positions, 24%\x1b[K");
+    EXPECT_EQ(r.written, "\rsun outages: 1234 of 5000 positions, 24%");
     r.written.clear();
     r.now = 1.25;
     line.update(1300, 5000);
     EXPECT_EQ(r.written, "");
     r.now = 1.4;
     line.update(5000, 5000);
-    EXPECT_EQ(r.written, "\rsun outages: 5000 of 5000 positions, 100%\x1b[K");
+    EXPECT_EQ(r.written, "\rsun outages: 5000 of 5000 positions, 100%");
+    r.written.clear();
+    r.now = 1.6;
+    line.update(7, 10);
+    EXPECT_EQ(r.written, "\rsun outages: 7 of 10 positions, 70%" + std::string(6, ' '));
     r.written.clear();
   }
-  EXPECT_EQ(r.written, "\r\x1b[K");
+  EXPECT_EQ(r.written, "\r" + std::string(41, ' ') + "\r");
 }
 
 // A short run at a terminal, and any run elsewhere, write nothing.

@@ -25,10 +25,6 @@ inline constexpr std::string_view kCsi = "\x1b[";
 // that is drawn afresh after a resize.
 inline constexpr std::string_view kEraseBelow = "\x1b[J";
 
-// Erases from the cursor to the end of its line: what stood after a
-// progress line written afresh over itself.
-inline constexpr std::string_view kEraseLineEnd = "\x1b[K";
-
 // Bracketed paste: pasted text comes between two marks.
 inline constexpr std::string_view kPasteOn = "\x1b[?2004h";
 inline constexpr std::string_view kPasteOff = "\x1b[?2004l";
