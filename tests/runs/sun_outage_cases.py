@@ -313,6 +313,18 @@ def test_every_day_against_the_season_rows():
               (row, group))
 
 
+def test_no_progress_line_away_from_a_terminal():
+    # A long run (a thousand positions, a small dish: more than a second)
+    # with standard error on a pipe writes nothing there.
+    listed = os.path.join(SCRATCH, "thousand.txt")
+    with open(listed, "w") as f:
+        f.writelines("%.1fW Sat %d\n" % (20 + i / 10, i) for i in range(1000))
+    result = run(*SITE, "--sun-outage", "2027", "--dish", "0.13", "-s", listed, "--format", "csv")
+    check("a long run: rows and an empty standard error",
+          result.returncode == 0 and result.stdout.count(b"\n") > 1000 and result.stderr == b"",
+          result.stderr)
+
+
 def test_years_at_the_ends_of_the_range_are_taken():
     for year in ("1950", "2100"):
         result = run(*SITE, "--sun-outage", year, "--format", "csv")
