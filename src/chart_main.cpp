@@ -20,7 +20,9 @@
 #include "chart/sky_chart.h"
 #include "chart/svg_writer.h"
 #include "command_line/tool_run.h"
+#include "faults/tool_error.h"
 #include "platform/guarded_open.h"
+#include "satellite_lists/satellite_list.h"
 
 namespace {
 
@@ -110,9 +112,9 @@ int drawChart(const arcscope::ChartOptions& options) {
     entries = options.satellites.empty()
                   ? catalogueRowsFor(reading.rows)
                   : listedRowsFor(reading.rows, readSatelliteList(options.satellites));
-  } catch (const SatelliteListError& refusal) {
+  } catch (const ToolError& refusal) {
     complain(refusal.what());
-    return kBadInput;
+    return refusal.status();
   }
   const std::string svg = writeSvg(layoutSkyChart({reading.rows, entries, options.title, source}));
   if (options.output.empty()) {

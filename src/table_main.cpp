@@ -15,6 +15,7 @@
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
 #include "platform/guarded_open.h"
+#include "satellite_lists/order_from_site.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
@@ -37,6 +38,9 @@ constexpr std::string_view kProgram = "arcscope-table";
 VariationUsed variationFor(const TableOptions& options, const SiteDegrees& site) {
   if (options.magneticVariation) {
     return {*options.magneticVariation, "given with --magnetic-variation"};
+  }
+  if (!variationDefined(site.latitude)) {
+    return {0, "none at the geographic pole, where no direction is north", false};
   }
   const CivilDate date = options.date.value_or(today());
   const double year = decimalYear(date);
@@ -94,13 +98,10 @@ void tell(std::string_view note) {
 // order along the arc as the site sees it, as the report gives it.
 std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSite& site) {
   if (options.satellites.empty()) return builtInPositions();
-  try {
-    std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
-    orderFromSite(satellites, siteDegrees(site).eastLongitude);
-    return listedPositions(satellites);
-  } catch (const SatelliteListError& error) {
-    throw ToolError(ToolFailure::Input, error.what());
-  }
+  // A list that cannot be used raises its ToolError, answered by the main.
+  std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
+  orderFromSite(satellites, siteDegrees(site).eastLongitude);
+  return listedPositions(satellites);
 }
 
 // The table the options ask for, as the text to write.

@@ -8,7 +8,6 @@
 #include "table/installer_rows.h"
 #include "table/outage_times.h"
 #include "table/text_table.h"
-#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 
@@ -20,9 +19,6 @@ Cell givenCell(double value) {
   std::snprintf(text, sizeof text, "%.10g", value);
   return {text, CellKind::Number};
 }
-
-// The name as the rows show it, in UTF-8.
-std::string nameText(const std::string& name) { return cp437TextUtf8(name); }
 
 std::vector<std::string> headLines(const SunOutageTable& table, const ZoneOffsets& offsets) {
   const SunOutageRequest& r = table.request;
@@ -65,11 +61,11 @@ std::string seasonText(const SunOutageTable& table) {
     const LocalMinute last = table.zone.at(o.days.back().closest);
     const LocalMinute peak = table.zone.at(o.days[o.peak].closest);
     for (const LocalMinute& shown : {first, peak, last}) offsets.add(shown);
-    // Names are cut as the report holds them, one byte a character.
-    rows.push_back({positionText(row.position.tenthsEast),
-                    nameText(row.position.name.substr(0, 13)), std::string(seasonName(o.season)),
-                    dateText(first.date), dateText(last.date), dateText(peak.date),
-                    clockText(peak.minuteOfDay), decimalCell(o.maxMinutes, 1).text});
+    // The text table cuts a name to its column, counting characters.
+    rows.push_back({positionText(row.position.tenthsEast), row.position.name,
+                    std::string(seasonName(o.season)), dateText(first.date), dateText(last.date),
+                    dateText(peak.date), clockText(peak.minuteOfDay),
+                    decimalCell(o.maxMinutes, 1).text});
   }
   return textTable(headLines(table, offsets), columns, rows);
 }
@@ -86,8 +82,7 @@ std::string dailyText(const SunOutageTable& table) {
     for (const DailyPass& day : row.outage.days) {
       const LocalMinute peak = table.zone.at(day.closest);
       offsets.add(peak);
-      rows.push_back({positionText(row.position.tenthsEast),
-                      nameText(row.position.name.substr(0, 13)),
+      rows.push_back({positionText(row.position.tenthsEast), row.position.name,
                       std::string(seasonName(row.outage.season)), dateText(peak.date),
                       clockText(table.zone.at(day.start).minuteOfDay), clockText(peak.minuteOfDay),
                       clockText(table.zone.at(day.end).minuteOfDay),
@@ -104,7 +99,7 @@ CellRow seasonCells(const SunOutageTable& table, const SunOutageRow& row) {
   const LocalMinute peak = table.zone.at(peakDay.closest);
   return {
       textCell(positionText(row.position.tenthsEast)),
-      textCell(nameText(row.position.name)),
+      textCell(row.position.name),
       textCell(std::string(seasonName(o.season))),
       textCell(dateText(o.firstDay)),
       textCell(dateText(o.lastDay)),
@@ -124,7 +119,7 @@ CellRow dayCells(const SunOutageTable& table, const SunOutageRow& row, const Dai
   const LocalMinute peak = table.zone.at(day.closest);
   return {
       textCell(positionText(row.position.tenthsEast)),
-      textCell(nameText(row.position.name)),
+      textCell(row.position.name),
       textCell(std::string(seasonName(row.outage.season))),
       textCell(dateText(peak.date)),
       textCell(clockText(table.zone.at(day.start).minuteOfDay)),

@@ -207,7 +207,7 @@ class HostileSurroundings(unittest.TestCase):
         run = run_limited(["-"], stdin=many)
         self.assertEqual((run.returncode, run.stdout), (2, b""))
         self.assertEqual(run.stderr,
-                         b"arcscope-chart: standard input: line 401: more than 400 lines\n")
+                         b"arcscope-chart: standard input: line 5001: more than 5000 lines\n")
 
     def test_the_input_is_never_the_output(self):
         with tempfile.TemporaryDirectory() as tmp:
