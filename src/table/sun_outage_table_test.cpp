@@ -25,7 +25,8 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
   const std::vector<ArcPosition> positions{{-180.0f, 1800, "ZENITH \xC3\xBC", "KU"},
                                            {0.0f, 0, "HIDDEN", "C"}};
   const double gigahertz = 70 * 0.299792458 / 1.2 / 2 / 0.75;
-  const SunOutageTable table = sunOutageTable(site, positions, {2025, 1.2, gigahertz}, ZoneClock::utc());
+  const SunOutageTable table =
+      sunOutageTable(site, positions, {2025, 1.2, gigahertz}, ZoneClock::utc());
   EXPECT_NEAR(table.outageAngle, 1.0, 1e-12);
   ASSERT_EQ(table.rows.size(), 2u);
 
