@@ -283,6 +283,15 @@ def test_a_european_october_window_keeps_summer_time():
               and row["start_utc"] < row["peak_day"] + "T" + row["peak_utc"] < row["end_utc"]
               and row["start_local"] < row["peak_local"] < row["end_local"], row)
     check("two rows", len(rows) == 2, rows)
+    text = run("--site", "52.52N,13.40E", "--sun-outage", "2027", "--timezone", "Europe/Berlin",
+               "--daily", "-s", LIST_156E.replace("156E", "19E")).stdout.decode()
+    lines = text.splitlines()
+    check("daily text: the zone's two offsets, one line a day within 80 columns",
+          "Europe/Berlin: CET (UTC+01:00) and CEST (UTC+02:00)" in text.replace("\n", " ")
+          and any(line.split() == ["POS", "NAME", "SEASON", "DATE", "START", "PEAK", "END", "MIN",
+                                   "ANGLE"] for line in lines)
+          and sum(1 for line in lines if " 19.0E Test 19E " in " " + line) >= 8
+          and all(len(line) <= 80 for line in lines), text)
 
 
 def test_every_day_against_the_season_rows():
