@@ -78,8 +78,9 @@ TEST(SunPlaceTest, EquinoxAndSolsticeInstantsWithinAMinute) {
 // Meeus, "Astronomical Algorithms" (2nd ed., 1998), example 25.b: the Sun on
 // 1992 October 13.0 TD from the full VSOP87 theory, apparent right
 // ascension 13h13m30.749s, declination -7 deg 47' 01.74", distance
-// 0.99760775 AU. VSOP87 and the FK5 frame part from ERFA's by a fraction of
-// an arcsecond: within 1 arcsecond (0.0003 degrees).
+// 0.99760775 AU. VSOP87 and the FK5 frame part from ERFA's by hundredths of
+// an arcsecond: within 0.2 arcseconds, where leaving out the aberration
+// (20 arcseconds) or the nutation (up to 17) would show.
 TEST(SunPlaceTest, PlaceOnAPublishedDate) {
   const double julianDayTT = 2448908.5;
   const double utc = julianDayTT - (leapSecondsAt(julianDayTT) + 32.184) / 86400;
