@@ -11,10 +11,12 @@
 
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
+#include "file_safety/guarded_open.h"
+#include "file_safety/same_file.h"
+#include "file_safety/temporary_removal.h"
 #include "local_time/zone_clock.h"
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
-#include "platform/guarded_open.h"
 #include "satellite_lists/order_from_site.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
@@ -132,10 +134,14 @@ std::string tableText(const TableOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  removeTemporaryAtEnding();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   return runTool(kProgram, [&arguments] {
     const TableOptions options = parseTableOptions(arguments);
     if (answerRequest(options.request, kProgram, tableUsage())) return 0;
+    if (!options.output.empty() && !options.satellites.empty()) {
+      refuseOutputOverInput(options.output, options.satellites);
+    }
     // The whole table is made before anything is written, so a failure
     // leaves no part of it behind.
     const std::string text = tableText(options);

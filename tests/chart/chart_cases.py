@@ -277,9 +277,11 @@ class HostileSurroundings(unittest.TestCase):
                 with self.subTest(output=name):
                     run = run_limited(["-o", name, "-"], cwd=tmp, stdin=SMALL_FILE)
                     self.assertEqual(run.returncode, 1, run.stderr)
+                    reason = {"link.svg": b"a link in a shared directory that belongs to "
+                                          b"someone else; not followed",
+                              "planted.svg": b"Permission denied"}[name]
                     self.assertEqual(run.stderr,
-                                     b"arcscope-chart: " + name.encode() +
-                                     b": Permission denied\n")
+                                     b"arcscope-chart: " + name.encode() + b": " + reason + b"\n")
             with open(victim, "rb") as f:
                 self.assertEqual(f.read(), b"theirs")
             with open(os.path.join(tmp, "planted.svg"), "rb") as f:
