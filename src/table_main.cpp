@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -83,9 +84,13 @@ void progressWrite(std::string_view bytes) {
 }
 
 // The clock of the outages' local times: the one asked for, or the
-// environment's.
+// environment's. Raises ToolError (Usage) for a TZ that names no zone.
 ZoneClock outageZone(const TableOptions& options) {
-  return options.zone ? *options.zone : ZoneClock::ofEnvironment();
+  if (options.zone) return *options.zone;
+  if (auto zone = ZoneClock::ofEnvironment()) return *zone;
+  throw ToolError(ToolFailure::Usage,
+                  "TZ: '" + std::string(std::getenv("TZ")) +
+                      "' is not a zone of the system's zone database; give --timezone ZONE");
 }
 
 // A note on standard error; one that cannot be written fails the run.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <regex>
 
 namespace arcscope {
 
@@ -29,6 +30,17 @@ bool isZoneFile(const std::string& path) {
 void useZone(const std::string& value) {
   ::setenv("TZ", value.c_str(), 1);
   ::tzset();
+}
+
+// A POSIX rule: a name of three letters or more (or one in <>), its
+// offset, then optionally the summer name, its offset and the two dates of
+// change.
+bool isPosixRule(const char* text) {
+  static const std::regex rule(
+      "(<[A-Za-z0-9+-]{3,}>|[A-Za-z]{3,})[+-]?[0-9]{1,2}(:[0-9]{2}){0,2}"
+      "((<[A-Za-z0-9+-]{3,}>|[A-Za-z]{3,})([+-]?[0-9]{1,2}(:[0-9]{2}){0,2})?"
+      "(,[A-Za-z0-9./:+-]+,[A-Za-z0-9./:+-]+)?)?");
+  return std::regex_match(text, rule);
 }
 
 // The system's zone by the name its /etc/localtime link gives, or "UTC".
@@ -56,11 +68,11 @@ std::optional<ZoneClock> ZoneClock::named(std::string_view name) {
   return ZoneClock(zone, false);
 }
 
-ZoneClock ZoneClock::ofEnvironment() {
+std::optional<ZoneClock> ZoneClock::ofEnvironment() {
   const char* tz = std::getenv("TZ");
   if (tz != nullptr && *tz != '\0') {
-    if (auto zone = named(tz)) return *zone;
-    // A POSIX rule such as "AEST-10AEDT,M10.1.0,M4.1.0/3": the C library's own.
+    if (auto zone = named(tz)) return zone;
+    if (!isPosixRule(tz)) return std::nullopt;
     useZone(tz);
     return ZoneClock(tz, false);
   }

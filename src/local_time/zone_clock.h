@@ -31,9 +31,11 @@ class ZoneClock {
   // UTC, on our own calendar: the process's TZ is left as it is.
   static ZoneClock utc() { return ZoneClock("UTC", true); }
   // The zone of the TZ environment variable where it is set and not empty
-  // (a zone's name, with or without ":", or a POSIX rule), else the
-  // system's own (/etc/localtime), UTC without one.
-  static ZoneClock ofEnvironment();
+  // (a zone's name, with or without ":", or a POSIX rule such as
+  // "AEST-10AEDT,M10.1.0,M4.1.0/3"), else the system's own
+  // (/etc/localtime), UTC without one. None for a TZ that is neither,
+  // which the C library would quietly take as UTC.
+  static std::optional<ZoneClock> ofEnvironment();
 
   // The zone's name as the table's head gives it.
   const std::string& name() const { return name_; }

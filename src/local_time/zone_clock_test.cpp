@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 namespace arcscope {
 namespace {
 
@@ -49,6 +53,36 @@ TEST(ZoneClockTest, NamesTheDatabaseDoesNotHoldAreRefused) {
   }
   EXPECT_TRUE(ZoneClock::named(":Europe/Berlin"));
   EXPECT_TRUE(ZoneClock::named("Etc/UTC")->isUtc());
+}
+
+// TZ gives the default: a zone's name, a POSIX rule, or nothing (the
+// system's zone); a TZ that is neither is none, not a quiet UTC.
+TEST(ZoneClockTest, TheEnvironmentsZone) {
+  const char* before = std::getenv("TZ");
+  const std::string kept = before != nullptr ? before : "";
+  struct Case {
+    const char* tz;
+    bool taken;
+    int offsetInJanuary;
+  };
+  for (const Case& c :
+       {Case{"Australia/Sydney", true, 660}, Case{":Europe/Berlin", true, 60},
+        Case{"AEST-10AEDT,M10.1.0,M4.1.0/3", true, 660}, Case{"<+0545>-5:45", true, 345},
+        Case{"Mars/Olympus_Mons", false, 0}, Case{"UTC", true, 0}}) {
+    SCOPED_TRACE(c.tz);
+    ::setenv("TZ", c.tz, 1);
+    const std::optional<ZoneClock> zone = ZoneClock::ofEnvironment();
+    ASSERT_EQ(zone.has_value(), c.taken);
+    if (zone) {
+      EXPECT_EQ(zone->at(julianDayOf({2027, 1, 15})).offsetMinutes, c.offsetInJanuary);
+    }
+  }
+  if (before != nullptr) {
+    ::setenv("TZ", kept.c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+  ::tzset();
 }
 
 // 23:59:40 is the next day's 00:00, on the zone's clock too.

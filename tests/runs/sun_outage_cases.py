@@ -210,6 +210,10 @@ def test_bad_arguments_exit_2_naming_the_option():
         check("%s: status 2 naming %s" % (args, named),
               result.returncode == 2 and result.stdout == b""
               and named.encode() in result.stderr.splitlines()[0], result)
+    # A TZ that names no zone is refused too, rather than taken as UTC.
+    result = run(*SITE, "--sun-outage", "2027", zone="Mars/Olympus_Mons")
+    check("TZ naming no zone: status 2 naming TZ", result.returncode == 2
+          and result.stdout == b"" and result.stderr.startswith(b"arcscope-table: TZ: "), result)
 
 
 SYDNEY = ["--site", "33.87S,151.21E", "--sun-outage", "2027", "--format", "csv"]
