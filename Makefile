@@ -18,6 +18,7 @@ JOBS ?= $(shell nproc)
 PARALLEL = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j $(JOBS))
 
 WEB_BUILD = $(BUILD)/web
+WEB_LIBRARIES = $(abspath $(WEB_BUILD))-libraries
 
 .PHONY: all run test program programs install package clean web
 
@@ -57,13 +58,14 @@ test:
 
 # The page: one self-contained HTML file, built with Debian's emscripten
 # from the same rooms as the companion tools, in a build directory of its
-# own (configured with emcmake), with libexpat built for WebAssembly from
-# Debian's source package beside it.
+# own (configured with emcmake), with libexpat and ERFA built for
+# WebAssembly from Debian's source packages beside it.
 web:
-	@sh $(SOURCE)/scripts/web_expat.sh $(abspath $(WEB_BUILD))-expat
-	@test -f $(WEB_BUILD)/Makefile || NODE_PATH=/usr/share/nodejs emcmake cmake -S $(SOURCE) \
-	  -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel -DARCSCOPE_TESTS=OFF \
-	  -DARCSCOPE_EXPAT=$(abspath $(WEB_BUILD))-expat/prefix/lib/libexpat.a >/dev/null
+	@sh $(SOURCE)/scripts/web_libraries.sh $(WEB_LIBRARIES)
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S $(SOURCE) -B $(WEB_BUILD) \
+	  -DCMAKE_BUILD_TYPE=MinSizeRel -DARCSCOPE_TESTS=OFF \
+	  -DARCSCOPE_EXPAT=$(WEB_LIBRARIES)/prefix/lib/libexpat.a \
+	  -DARCSCOPE_ERFA=$(WEB_LIBRARIES)/prefix/lib/liberfa.a >/dev/null
 	+NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target arcscope-page $(PARALLEL)
 
 # Everything that is installed: the program and its companion tools.

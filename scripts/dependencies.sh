@@ -9,19 +9,19 @@
 set -eu
 
 # One list for `make run`, `make test` and .ci/run. The build: the compiler,
-# CMake and make, and libexpat, linked into the programs.
-build_packages="cmake make g++ libexpat1-dev"
+# CMake and make, and libexpat and ERFA, linked into the programs.
+build_packages="cmake make g++ libexpat1-dev liberfa-dev"
 # The tests: util-linux (setpriv) and mount (losetup) serve the whole runs
 # against hostile files; groff-base and man-db the manual page checks; cups
 # and cups-client the spooler runs; lintian the package check; valgrind and
-# strace the start-up benchmark; tmux the runs at a real terminal;
-# emscripten, dpkg-dev (apt-get source), chromium, chromium-driver and
-# python3-selenium the page, which `make test` builds, and its runs in a
-# browser.
+# strace the start-up benchmark; tmux the runs at a real terminal; tzdata the
+# zones of the sun outages' local times; emscripten, dpkg-dev (apt-get
+# source), chromium, chromium-driver and python3-selenium the page, which
+# `make test` builds, and its runs in a browser.
 test_packages="clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
 python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
-groff-base man-db cups cups-client lintian tmux emscripten dpkg-dev chromium chromium-driver
-python3-selenium"
+groff-base man-db cups cups-client lintian tmux tzdata emscripten dpkg-dev chromium
+chromium-driver python3-selenium"
 
 case "${1:-}" in
   build) packages=$build_packages; purpose="the build"; sources="" ;;

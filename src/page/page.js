@@ -8,13 +8,14 @@
   // The most of a picked file that is read: one byte more than the readers
   // take, so that they refuse a larger file with their own message.
   const kMostListBytes = 16 * 1024 * 1024 + 1;
-  // The columns a phone leaves to the card, and those that hold text.
-  const kPhoneHidden = {
-    'installer-table': new Set(['band', 'skew', 'motor_angle', 'usals_command', 'visible']),
-    'sun-outages': new Set(['name', 'peak_day']),
+  // The columns a phone shows; the others (and any the table gains) are
+  // in the card or on a wider screen.
+  const kPhoneShown = {
+    'installer-table': new Set(['position', 'name', 'azimuth', 'elevation', 'compass_azimuth']),
+    'sun-outages': new Set(['position', 'first_day', 'last_day', 'peak_utc',
+                            'max_minutes', 'date', 'start', 'peak', 'end', 'minutes']),
   };
-  const kTextColumns = new Set(['position', 'name', 'band', 'usals_command', 'visible', 'season',
-                                'first_day', 'last_day', 'peak_day', 'peak_utc']);
+  const isNumber = (field) => /^-?[0-9]+(\.[0-9]+)?$/.test(field) || field === '';
   const kCompassPoints = ['N', 'NNE', 'NE', 'ENE', 'E', 'ESE', 'SE', 'SSE',
                           'S', 'SSW', 'SW', 'WSW', 'W', 'WNW', 'NW', 'NNW'];
 
@@ -69,9 +70,12 @@
     const table = $(id);
     table.replaceChildren();
     const columns = records[0] || [];
-    const hidden = kPhoneHidden[id];
-    const classOf = (column) => [kTextColumns.has(column) ? 'text' : 'number',
-      hidden.has(column) ? 'wide-only' : '', column === 'name' ? 'name' : ''].join(' ').trim();
+    const shown = kPhoneShown[id];
+    // A column of numbers (or of nothing) is set to the right, any other to the left.
+    const numeric = columns.map((column, at) => records.slice(1).every((r) => isNumber(r[at] || '')));
+    const classes = columns.map((column, at) => [numeric[at] ? 'number' : 'text',
+      shown.has(column) ? '' : 'wide-only', column === 'name' ? 'name' : ''].join(' ').trim());
+    const classOf = (column) => classes[columns.indexOf(column)];
     const head = table.createTHead().insertRow();
     for (const column of columns) {
       const th = document.createElement('th');

@@ -7,6 +7,7 @@
 #include "chart/sky_chart.h"
 #include "chart/svg_writer.h"
 #include "faults/tool_error.h"
+#include "local_time/zone_clock.h"
 #include "satellite_lists/order_from_site.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
@@ -107,9 +108,12 @@ PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const Pick
     const TableSite site = options.site.value_or(TableSite{});
     const SunOutageRequest request{*options.sunOutageYear,
                                    options.dishMetres.value_or(kDefaultDishMetres),
-                                   options.gigahertz.value_or(kDefaultGigahertz)};
+                                   options.gigahertz.value_or(kDefaultGigahertz), options.daily};
+    // The page holds no zone database: its local times are UTC's unless
+    // --timezone names another (which a native build of the glue can read).
+    const ZoneClock zone = options.zone.value_or(ZoneClock::utc());
     const TableCells cells =
-        sunOutageCells(sunOutageTable(site, sheetPositions(list, site).positions, request));
+        sunOutageCells(sunOutageTable(site, sheetPositions(list, site).positions, request, zone));
     PageSheet made;
     made.csv = csvText(cells);
     made.json = jsonText(cells);

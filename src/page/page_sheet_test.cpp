@@ -58,7 +58,7 @@ TEST(PageSheet, MakesTheSunOutages) {
       std::vector<std::string_view>{"--site-dm", "43.02N,87.55W", "--sun-outage", "2027"}, {});
   ASSERT_EQ(sheet.error, "");
   EXPECT_NE(
-      sheet.csv.find("\r\n62.0W,EAST LIMIT,spring,2027-03-01,2027-03-06,2027-03-04,16:07,9.7"),
+      sheet.csv.find("\r\n62.0W,EAST LIMIT,march,2027-03-01,2027-03-06,2027-03-04,16:07,9.7,"),
       std::string::npos)
       << sheet.csv;
   EXPECT_EQ(sheet.svg, "");

@@ -260,7 +260,8 @@ def test_sun_outages_are_the_csv():
             ({"site": "0N,97W", "sun": "2026", "dish": "0.6"},
              ["--site", "0N,97W", "--sun-outage", "2026", "--dish", "0.6"])):
         state = open_page(**params)
-        native = table_csv(option)
+        # The page has no zone database: its local columns are UTC's.
+        native = table_csv(option + ["--timezone", "UTC"])
         check("%s: shown" % params["site"], state == "shown",
               driver.find_element(By.ID, "error").text)
         check("%s: the outages field for field" % params["site"],
@@ -340,8 +341,10 @@ def test_downloads_are_the_tools_files():
         for button, args in (
                 ("download-csv", option + ["--date", DATE, "--format", "csv"]),
                 ("download-json", option + ["--date", DATE, "--format", "json"]),
-                ("download-outages-csv", option + ["--sun-outage", "2027", "--format", "csv"]),
-                ("download-outages-json", option + ["--sun-outage", "2027", "--format", "json"])):
+                ("download-outages-csv",
+                 option + ["--sun-outage", "2027", "--timezone", "UTC", "--format", "csv"]),
+                ("download-outages-json",
+                 option + ["--sun-outage", "2027", "--timezone", "UTC", "--format", "json"])):
             name, data = downloaded(button, folder)
             native = subprocess.run([os.path.abspath(TABLE)] + args, capture_output=True).stdout
             check("%s: %s is arcscope-table's output" % (button, name), data == native, data[:200])
