@@ -26,6 +26,7 @@
     sheet: null,       // the installer's sheet shown
     outages: null,     // the sun outage sheet shown, or null
     rows: [],          // the installer's rows, each an object by column name
+    outageRows: [],    // the sun outage rows likewise
     dateGiven: false,  // whether the date came from the user rather than today
     count: 0,
   };
@@ -235,6 +236,7 @@
       const outageArgs = [site.option, site.value, '--sun-outage', year,
                           '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value)];
       if ($('visible').checked) outageArgs.push('--visible');
+      if ($('daily').checked && !$('daily-field').hidden) outageArgs.push('--daily');
       outages = module.sunOutageSheet(outageArgs.join('\n'), list.name, list.bytes);
       if (outages.error !== '') {
         showError(outages.error);
@@ -308,6 +310,7 @@
       params.set('sun', year);
       params.set('dish', oneLine($('dish').value));
       params.set('ghz', oneLine($('ghz').value));
+      if ($('daily').checked) params.set('daily', '1');
     }
     const zone = $('timezone').value.trim();
     if (zone && zone !== browserZone()) params.set('tz', zone);
@@ -332,6 +335,7 @@
     take('obstacles', 'obstacles');
     if (params.get('form') === 'dm') $('site-form').value = 'dm';
     if (params.get('visible') === '1') $('visible').checked = true;
+    if (params.get('daily') === '1') $('daily').checked = true;
     state.dateGiven = params.has('date');
     return params.has('site');
   }
@@ -383,9 +387,14 @@
   function pickOutage(event) {
     const tr = event.target.closest('tr[data-index]');
     const row = tr && state.outageRows[Number(tr.dataset.index)];
-    if (!row || !row.peak_day) return;
-    $('outage-local').textContent = `${row.position} ${row.season}: the peak, ${row.peak_day} ` +
-      `${row.peak_utc} UTC, is ${localTime(row.peak_day, row.peak_utc, state.zone)} in ${state.zone}.`;
+    if (!row) return;
+    // A season's row gives its peak day and time in UTC; a day's row its
+    // date and peak on the table's clock, UTC's in the page.
+    const day = row.peak_day || row.date;
+    const time = row.peak_utc || row.peak;
+    if (!day || !time) return;
+    $('outage-local').textContent = `${row.position} ${row.season}: the peak, ${day} ` +
+      `${time} UTC, is ${localTime(day, time, state.zone)} in ${state.zone}.`;
   }
 
   function pickFromTable(event) {
@@ -421,6 +430,7 @@
     const takes = (option) => new RegExp(`(^|\\s)${option}[\\s=]`).test(usage);
     $('horizon-field').hidden = !takes('--horizon');
     $('obstacles-field').hidden = !takes('--obstacle');
+    $('daily-field').hidden = !takes('--daily');
     $('installer-table').addEventListener('keydown', (event) => {
       if (event.key === 'Enter' || event.key === ' ') {
         event.preventDefault();

@@ -258,7 +258,9 @@ def test_sun_outages_are_the_csv():
             ({"site": "-33.87, 151.21", "sun": "2030", "dish": "1.2", "ghz": "11.7"},
              ["--site", "33.87S,151.21E", "--sun-outage", "2030", "--dish", "1.2", "--ghz", "11.7"]),
             ({"site": "0N,97W", "sun": "2026", "dish": "0.6"},
-             ["--site", "0N,97W", "--sun-outage", "2026", "--dish", "0.6"])):
+             ["--site", "0N,97W", "--sun-outage", "2026", "--dish", "0.6"]),
+            ({"site": "-33.87, 151.21", "sun": "2027", "daily": "1"},
+             ["--site", "33.87S,151.21E", "--sun-outage", "2027", "--daily"])):
         state = open_page(**params)
         # The page has no zone database: its local columns are UTC's.
         native = table_csv(option + ["--timezone", "UTC"])
