@@ -15,6 +15,10 @@
     'sun-outages': new Set(['position', 'first_day', 'last_day', 'peak_utc',
                             'max_minutes', 'date', 'start', 'peak', 'end', 'minutes']),
   };
+  // The columns only the widest screens show: the outage window again in
+  // UTC and on the table's clock, which the page keeps at UTC.
+  const kWidestOnly = new Set(['start_utc', 'end_utc', 'peak_local', 'start_local', 'end_local',
+                               'utc_offset']);
   const isNumber = (field) => /^-?[0-9]+(\.[0-9]+)?$/.test(field) || field === '';
   const kCompassPoints = ['N', 'NNE', 'NE', 'ENE', 'E', 'ESE', 'SE', 'SSE',
                           'S', 'SSW', 'SW', 'WSW', 'W', 'WNW', 'NW', 'NNW'];
@@ -75,7 +79,8 @@
     // A column of numbers (or of nothing) is set to the right, any other to the left.
     const numeric = columns.map((column, at) => records.slice(1).every((r) => isNumber(r[at] || '')));
     const classes = columns.map((column, at) => [numeric[at] ? 'number' : 'text',
-      shown.has(column) ? '' : 'wide-only', column === 'name' ? 'name' : ''].join(' ').trim());
+      shown.has(column) ? '' : 'wide-only', kWidestOnly.has(column) ? 'widest-only' : '',
+      column === 'name' ? 'name' : ''].join(' ').trim());
     const classOf = (column) => classes[columns.indexOf(column)];
     const head = table.createTHead().insertRow();
     for (const column of columns) {

@@ -409,6 +409,10 @@ def test_phone_width_needs_no_sideways_scrolling():
             width = driver.execute_script("return document.documentElement.scrollWidth")
             inner = driver.execute_script("return window.innerWidth")
             check("%s: no wider than the window" % site, width <= inner, (width, inner))
+            boxes = driver.execute_script(
+                "return [...document.querySelectorAll('.table-box')]"
+                ".map(b => [b.scrollWidth, b.clientWidth])")
+            check("%s: no table scrolls in its box" % site, all(w <= c for w, c in boxes), boxes)
         small = driver.execute_script(
             "return [...document.querySelectorAll('button, select, input:not([type=checkbox])')]"
             ".filter(e => e.offsetParent !== null && e.getBoundingClientRect().height < 44)"
