@@ -185,13 +185,16 @@
     return `${part('year')}-${part('month')}-${part('day')}`;
   }
 
-  // A UTC day and time of the outages, as the clock in `zone` shows it.
+  // A UTC day and time of the outages, as the clock in `zone` shows it:
+  // "2027-04-03 07:19 GMT+11".
   function localTime(day, time, zone) {
-    const at = new Date(`${day}T${time}:00Z`);
-    return new Intl.DateTimeFormat('en-CA', {
-      timeZone: zone, month: '2-digit', day: '2-digit', hour: '2-digit', minute: '2-digit',
-      hourCycle: 'h23', timeZoneName: 'short',
-    }).format(at);
+    const parts = new Intl.DateTimeFormat('en-CA', {
+      timeZone: zone, year: 'numeric', month: '2-digit', day: '2-digit', hour: '2-digit',
+      minute: '2-digit', hourCycle: 'h23', timeZoneName: 'short',
+    }).formatToParts(new Date(`${day}T${time}:00Z`));
+    const part = (type) => parts.find((p) => p.type === type).value;
+    return `${part('year')}-${part('month')}-${part('day')} ${part('hour')}:${part('minute')} ` +
+      part('timeZoneName');
   }
 
   function oneLine(text) {
@@ -284,7 +287,7 @@
         `${outageHead.outage_angle}°. Dates and times UTC.`;
       const hint = document.createElement('span');
       hint.className = 'screen-only';
-      hint.textContent = ` Touch or hover a time for ${zone}.`;
+      hint.textContent = ` Tap a row for its peak in ${zone}.`;
       $('outages-note').appendChild(hint);
       const outageRows = fillTable('sun-outages', parseCsv(outages.csv));
       state.outageRows = outageRows;

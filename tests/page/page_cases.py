@@ -9,6 +9,7 @@ the phone width. No request leaves the page and the console stays clean
 at every load."""
 
 import csv
+import datetime
 import io
 import json
 import os
@@ -224,9 +225,11 @@ def test_a_tapped_outage_gives_its_local_time():
     driver.find_element(By.CSS_SELECTOR, "#sun-outages tbody tr:nth-child(1)").click()
     said = driver.find_element(By.ID, "outage-local").text
     row = table_cells("sun-outages")[1]
-    check("the peak in the zone's time", said.startswith("%s %s: the peak, %s %s UTC, is " % (
-        row[0], row[2], row[5], row[6])) and said.endswith("in Australia/Sydney.") and
-        "GMT+1" in said, said)
+    # Sydney is 11 hours ahead of UTC in March (summer time).
+    utc = datetime.datetime.strptime(row[5] + " " + row[6], "%Y-%m-%d %H:%M")
+    local = (utc + datetime.timedelta(hours=11)).strftime("%Y-%m-%d %H:%M")
+    check("the peak in the zone's time", said == "%s %s: the peak, %s %s UTC, is %s GMT+11 in "
+          "Australia/Sydney." % (row[0], row[2], row[5], row[6], local), said)
 
 
 def pick_file(path):
