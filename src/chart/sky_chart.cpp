@@ -66,7 +66,7 @@ SkyChart layoutSkyChart(const ChartInput& input) {
   const double titleRoom = kPlotRight - kHeadingLeft;
   chart.titleSize = std::min(kTitleSize, titleRoom / std::max(1.0, textLength(input.title, 1)));
   chart.source = input.source;
-  chart.window = chooseAzimuthWindow(azimuths);
+  chart.window = chooseAzimuthWindow(azimuths, elevations);
   chart.range = chooseElevationRange(elevations);
   const LinearScale across{chart.window.first, chart.window.last, kPlotLeft, kPlotRight};
   const LinearScale up{chart.range.lowest, chart.range.highest, kPlotBottom, kPlotTop};
