@@ -1,9 +1,11 @@
 #include "chart/svg_writer.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "chart/chart_page.h"
+#include "chart/label_clearing.h"
 #include "chart/number_text.h"
 #include "chart/svg_number.h"
 #include "chart/xml_text.h"
@@ -81,10 +83,10 @@ void writeGrid(Svg& svg, const SkyChart& chart) {
   for (const PlacedMark& mark : chart.elevationMarks)
     svg.line(kPlotLeft, mark.at, kPlotRight, mark.at);
   for (const PlacedMark& mark : chart.azimuthMarks) {
-    if (!mark.mark.label.empty()) svg.line(mark.at, kPlotTop, mark.at, kPlotBottom);
+    if (!mark.mark.label.empty()) svg.line(mark.at, chart.plotTop, mark.at, kPlotBottom);
   }
   for (const PlacedCompassMark& mark : chart.compassMarks) {
-    svg.line(mark.at, kPlotTop, mark.at, kPlotBottom,
+    svg.line(mark.at, chart.plotTop, mark.at, kPlotBottom,
              attribute("stroke", kCompassInk) + " stroke-width=\"0.25\"");
   }
   svg.raw("</g>\n");
@@ -105,7 +107,7 @@ void writeAxes(Svg& svg, const SkyChart& chart) {
              "class=\"compass-point\" stroke=\"none\" font-weight=\"bold\" " + fontSize(3.4));
   }
   svg.text((kPlotLeft + kPlotRight) / 2, kPlotBottom + 17,
-           "AZIMUTH (COMPASS DEGREES, CLOCKWISE FROM NORTH)", "stroke=\"none\" " + fontSize(3));
+           "AZIMUTH (DEGREES CLOCKWISE FROM TRUE NORTH)", "stroke=\"none\" " + fontSize(3));
   svg.raw("</g>\n");
 
   // The axis title stands above the axis, so that the margin beside it has
@@ -124,14 +126,60 @@ void writeAxes(Svg& svg, const SkyChart& chart) {
            "stroke=\"none\" text-anchor=\"start\" " + fontSize(3));
   svg.raw("</g>\n");
 
-  svg.raw("<rect id=\"frame\" x=\"" + n(kPlotLeft) + "\" y=\"" + n(kPlotTop) + "\" width=\"" +
-          n(kPlotRight - kPlotLeft) + "\" height=\"" + n(kPlotBottom - kPlotTop) +
+  svg.raw("<rect id=\"frame\" x=\"" + n(kPlotLeft) + "\" y=\"" + n(chart.plotTop) + "\" width=\"" +
+          n(kPlotRight - kPlotLeft) + "\" height=\"" + n(kPlotBottom - chart.plotTop) +
           "\" fill=\"none\" " + attribute("stroke", kInk) + " stroke-width=\"0.3\"/>\n");
+}
+
+// "12.8°E", "3.9°W", "0.0°": a variation to a tenth of a degree.
+std::string variationText(double degrees) {
+  const double tenths = std::round(degrees * 10);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f\u00b0%s", std::fabs(tenths) / 10,
+                tenths > 0   ? "E"
+                : tenths < 0 ? "W"
+                             : "");
+  return text;
+}
+
+// The compass scale along the plot's top: marks pointing up, the bearings'
+// figures above them, and the scale's title at the right.
+void writeCompassScale(Svg& svg, const SkyChart& chart) {
+  if (!chart.variation) return;
+  svg.raw("<g id=\"compass-scale\" " + attribute("stroke", kInk) +
+          " stroke-width=\"0.2\" text-anchor=\"middle\">\n");
+  for (const PlacedMark& mark : chart.bearingMarks) {
+    const bool major = !mark.mark.label.empty();
+    svg.line(mark.at, chart.plotTop, mark.at, chart.plotTop - (major ? 2 : 1),
+             "class=\"bearing-mark\" " + attribute("data-value", svgNumber(mark.mark.value)));
+    if (major)
+      svg.text(mark.at, chart.plotTop - 3, mark.mark.label, "stroke=\"none\" " + fontSize(2.8));
+  }
+  svg.text(kPlotRight, kPlotTop - 2.5,
+           "COMPASS BEARING (DEGREES CLOCKWISE FROM MAGNETIC NORTH, VARIATION " +
+               variationText(chart.variation->degrees) + ")",
+           "id=\"compass-title\" stroke=\"none\" text-anchor=\"end\" " + fontSize(3));
+  svg.raw("</g>\n");
 }
 
 void writeHorizon(Svg& svg, const SkyChart& chart) {
   svg.line(kPlotLeft, chart.horizonY, kPlotRight, chart.horizonY,
            "id=\"horizon\" " + attribute("stroke", kInk) + " stroke-width=\"0.6\"");
+}
+
+// Cleared before the positions are drawn, so that only the markers and
+// leaders stand over a hidden label; a chart with nothing hidden has none.
+void writeLabelClearings(Svg& svg, const SkyChart& chart) {
+  const std::vector<LabelClearing> clearings = hiddenLabelClearings(chart);
+  if (clearings.empty()) return;
+  svg.raw("<g id=\"label-clearings\">\n");
+  for (const LabelClearing& clearing : clearings) {
+    const PageBox& box = clearing.box;
+    svg.raw("<rect x=\"" + n(box.left) + "\" y=\"" + n(box.top) + "\" width=\"" +
+            n(box.right - box.left) + "\" height=\"" + n(box.bottom - box.top) + "\" " +
+            attribute("fill", clearing.belowHorizon ? kBelowHorizonFill : "#fff") + "/>\n");
+  }
+  svg.raw("</g>\n");
 }
 
 std::string points(const std::vector<ChartPoint>& run) {
@@ -170,16 +218,30 @@ std::string markerCircle(const PositionMark& position) {
   return circle + "/>\n";
 }
 
+// A compass bearing to two decimals, as the installer's table gives it.
+std::string bearingText(double bearing) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", bearing);
+  return text;
+}
+
 void writePosition(Svg& svg, const PositionMark& position) {
   const ResultRow& row = position.row;
   svg.raw(std::string("<g class=\"position") + (position.hidden ? " hidden" : "") + "\" " +
           attribute("data-row", std::to_string(position.number)) + " " +
           attribute("data-longitude", numberText(row.longitude)) + " " +
           attribute("data-azimuth", numberText(row.azimuth)) + " " +
-          attribute("data-elevation", numberText(row.elevation)) + ">\n");
+          attribute("data-elevation", numberText(row.elevation)) +
+          (position.compassBearing
+               ? " " + attribute("data-compass-bearing", bearingText(*position.compassBearing))
+               : "") +
+          ">\n");
   svg.raw("<title>" +
           xmlText(position.label + ": azimuth " + numberText(row.azimuth) + ", elevation " +
-                  numberText(row.elevation)) +
+                  numberText(row.elevation) +
+                  (position.compassBearing
+                       ? ", compass bearing " + bearingText(*position.compassBearing)
+                       : "")) +
           "</title>\n");
   const std::string_view ink = position.hidden ? kHiddenInk : kInk;
   const double toLabel = position.labelAbove ? -1 : 1;
@@ -226,7 +288,11 @@ void writeFooter(Svg& svg, const SkyChart& chart) {
   svg.text(kHeadingLeft, 204,
            "Source: " + chart.source + " \u00b7 " + std::to_string(count) +
                (count == 1 ? " position, " : " positions, ") + std::to_string(chart.hiddenCount) +
-               " below the horizon",
+               " below the horizon" +
+               (chart.variation
+                    ? " \u00b7 magnetic variation " + variationText(chart.variation->degrees) +
+                          ": " + chart.variation->source
+                    : ""),
            "id=\"footer\" " + fontSize(2.6));
   svg.text(kPlotRight, 204, "arcscope-chart",
            "text-anchor=\"end\" " + attribute("fill", kHiddenInk) + " " + fontSize(2.4));
@@ -249,8 +315,10 @@ std::string writeSvg(const SkyChart& chart) {
   writeHeading(svg, chart);
   writeGrid(svg, chart);
   writeAxes(svg, chart);
+  writeCompassScale(svg, chart);
   writeHorizon(svg, chart);
   writeArc(svg, chart);
+  writeLabelClearings(svg, chart);
   svg.raw("<g id=\"positions\">\n");
   for (const PositionMark& position : chart.positions) writePosition(svg, position);
   svg.raw("</g>\n");

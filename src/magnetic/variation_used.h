@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace arcscope {
+
+// The magnetic variation a tool uses, east positive, and where it came
+// from ("World Magnetic Model 2025 on 2027-03-01", "--magnetic-variation").
+struct VariationUsed {
+  double degrees = 0;
+  std::string source;
+};
+
+}  // namespace arcscope
