@@ -19,13 +19,13 @@
 #include "chart/results_file.h"
 #include "chart/sky_chart.h"
 #include "chart/svg_writer.h"
+#include "faults/tool_error.h"
 #include "platform/guarded_open.h"
 
 namespace {
 
 constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
-constexpr int kBadInput = 2;
 
 // A message on standard error: whether it was written.
 bool complain(std::string_view message) {
@@ -79,46 +79,33 @@ bool isTheInput(const std::string& path, const struct stat& input) {
          output.st_ino == input.st_ino;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace arcscope;
-  // A file-size limit fails the write instead of ending the tool, so that
-  // the temporary file is removed and the old chart stays.
-  std::signal(SIGXFSZ, SIG_IGN);
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const ChartOptions options = parseChartOptions(arguments);
-  if (!options.error.empty()) {
-    // A usage that nobody can read is no answer either.
-    if (!complain(options.error + "\nTry 'arcscope-chart --help'.")) return kNotWritten;
-    return kBadInput;
+// Writes `text` to standard output, or raises the failed write.
+void writeStandardOutput(std::string_view text) {
+  if (const int error = arcscope::guardedWrite(STDOUT_FILENO, text)) {
+    throw arcscope::ToolError(arcscope::ToolFailure::Output,
+                              std::string("standard output: ") + std::strerror(error));
   }
+}
+
+// The tool's whole run; every failure is raised as a ToolError.
+void chart(const std::vector<std::string_view>& arguments) {
+  using namespace arcscope;
+  const ChartOptions options = parseChartOptions(arguments);
+  if (!options.error.empty()) throw ToolError(ToolFailure::Usage, options.error);
   if (options.help || options.version) {
-    const std::string_view text =
-        options.help ? chartUsage() : std::string_view("arcscope-chart " ARCSCOPE_VERSION "\n");
-    const int error = guardedWrite(STDOUT_FILENO, text);
-    if (error == 0) return kWritten;
-    complain(std::string("standard output: ") + std::strerror(error));
-    return kNotWritten;
+    writeStandardOutput(options.help ? chartUsage()
+                                     : std::string_view("arcscope-chart " ARCSCOPE_VERSION "\n"));
+    return;
   }
 
   const std::string source = options.input == "-" ? "standard input" : options.input;
   const Input input = readBounded(options.input);
-  if (!input.text) {
-    complain(source + ": " + std::strerror(errno));
-    return kBadInput;
-  }
-  const ResultsReading reading = readResultsFile(*input.text);
-  if (reading.error) {
-    const ReadError& error = *reading.error;
-    complain(source + ": " + (error.line > 0 ? "line " + std::to_string(error.line) + ": " : "") +
-             error.reason);
-    return kBadInput;
-  }
+  if (!input.text) throw ToolError(ToolFailure::Input, source + ": " + std::strerror(errno));
+  const std::vector<ResultRow> rows = readResultsFile(*input.text, source);
   if (!options.output.empty() && S_ISREG(input.info.st_mode) &&
       isTheInput(options.output, input.info)) {
-    complain(options.output + ": the output would overwrite the input " + source);
-    return kBadInput;
+    throw ToolError(ToolFailure::Input,
+                    options.output + ": the output would overwrite the input " + source);
   }
 
   // Nothing is written until the whole chart is made, so bad input leaves
@@ -127,22 +114,33 @@ int main(int argc, char** argv) {
   std::vector<SatelliteEntry> entries;
   try {
     entries = options.satellites.empty()
-                  ? catalogueRowsFor(reading.rows)
-                  : listedRowsFor(reading.rows, readSatelliteList(options.satellites));
+                  ? catalogueRowsFor(rows)
+                  : listedRowsFor(rows, readSatelliteList(options.satellites));
   } catch (const SatelliteListError& refusal) {
-    complain(refusal.what());
-    return kBadInput;
+    throw ToolError(ToolFailure::Input, refusal.what());
   }
-  const std::string svg = writeSvg(layoutSkyChart({reading.rows, entries, options.title, source}));
+  const std::string svg = writeSvg(layoutSkyChart({rows, entries, options.title, source}));
   if (options.output.empty()) {
-    const int error = guardedWrite(STDOUT_FILENO, svg);
-    if (error == 0) return kWritten;
-    complain(std::string("standard output: ") + std::strerror(error));
-    return kNotWritten;
+    writeStandardOutput(svg);
+  } else if (const int error = guardedReplace(options.output, svg)) {
+    throw ToolError(ToolFailure::Output, options.output + ": " + std::strerror(error));
   }
-  if (const int error = guardedReplace(options.output, svg)) {
-    complain(options.output + ": " + std::strerror(error));
-    return kNotWritten;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A file-size limit fails the write instead of ending the tool, so that
+  // the temporary file is removed and the old chart stays.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    chart(std::vector<std::string_view>(argv + 1, argv + argc));
+  } catch (const arcscope::ToolError& error) {
+    const bool usage = error.failure() == arcscope::ToolFailure::Usage;
+    const bool told =
+        complain(std::string(error.what()) + (usage ? "\nTry 'arcscope-chart --help'." : ""));
+    // A usage that nobody can read is no answer either.
+    return usage && !told ? kNotWritten : error.status();
   }
   return kWritten;
 }

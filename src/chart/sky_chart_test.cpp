@@ -103,10 +103,9 @@ TEST(LayoutSkyChart, PositionsBelowTheHorizonAreHidden) {
 }
 
 TEST(LayoutSkyChart, LabelsTheCatalogueRowsWithoutOverlap) {
-  ResultsReading read = readResultsFile(kDefaultSite);
-  ASSERT_FALSE(read.error);
-  std::vector<SatelliteEntry> entries = catalogueRowsFor(read.rows);
-  SkyChart chart = layoutSkyChart({read.rows, entries, "", ""});
+  const std::vector<ResultRow> rows = readResultsFile(kDefaultSite, "SAT.DAT");
+  std::vector<SatelliteEntry> entries = catalogueRowsFor(rows);
+  SkyChart chart = layoutSkyChart({rows, entries, "", ""});
   ASSERT_EQ(chart.positions.size(), 32u);
   EXPECT_EQ(chart.positions[19].label, "107.3\u00b0W \u00b7 ANIK C1 \u00b7 KU");
   for (std::size_t i = 0; i < chart.positions.size(); ++i) {
