@@ -7,12 +7,13 @@ import os
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
-import unittest
 import xml.etree.ElementTree as ET
 import zlib
 
 from chart_run import SVG, golden, run_chart
+from harness import check, run_tests
 
 
 def png_chunks(data):
@@ -47,49 +48,63 @@ def png_rows(width, height, bpp, packed):
     return rows
 
 
-class Rendering(unittest.TestCase):
+def grey_at(rows, bpp):
+    def grey(x_mm, y_mm):
+        x, y = round(x_mm * 96 / 25.4), round(y_mm * 96 / 25.4)
+        return sum(rows[y][x * bpp:x * bpp + 3]) // 3
+    return grey
 
-    def test_rsvg_convert_draws_the_page(self):
-        renderer = shutil.which("rsvg-convert")
-        self.assertIsNotNone(renderer, "rsvg-convert is missing: apt-get install librsvg2-bin")
-        chart = run_chart(["-", "--title", "DISH AZIMUTH & ELEVATION FOR: SITE 1"],
-                          stdin=golden("default_site"))
-        self.assertEqual(chart.returncode, 0, chart.stderr)
-        with tempfile.TemporaryDirectory() as tmp:
-            svg = os.path.join(tmp, "chart.svg")
-            png = os.path.join(tmp, "chart.png")
-            with open(svg, "wb") as f:
-                f.write(chart.stdout)
-            run = subprocess.run([renderer, "--dpi-x", "96", "--dpi-y", "96", "--background-color",
-                                  "white", "-o", png, svg], capture_output=True, timeout=120)
-            self.assertEqual(run.returncode, 0, run.stderr)
-            self.assertEqual(run.stderr, b"")
-            with open(png, "rb") as f:
-                data = f.read()
-        self.assertEqual(data[:8], b"\x89PNG\r\n\x1a\n")
-        chunks = list(png_chunks(data))
-        width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
-        # 297 mm by 210 mm at 96 dots an inch.
-        self.assertEqual((chunks[0][0], width, height), (b"IHDR", 1123, 794))
-        self.assertEqual((depth, interlace), (8, 0))
-        bpp = {2: 3, 6: 4}[colour]
-        rows = png_rows(width, height, bpp,
-                        zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT")))
 
-        def grey(x_mm, y_mm):
-            x, y = round(x_mm * 96 / 25.4), round(y_mm * 96 / 25.4)
-            return sum(rows[y][x * bpp:x * bpp + 3]) // 3
+def render(svg_bytes):
+    """The page rendered by rsvg-convert at 96 dots an inch: its size and a
+    function giving the grey (0 to 255) at a point in millimetres; None
+    when it cannot be rendered."""
+    renderer = shutil.which("rsvg-convert")
+    check("rsvg-convert is there (apt-get install librsvg2-bin)", renderer is not None)
+    if renderer is None:
+        return None
+    with tempfile.TemporaryDirectory() as tmp:
+        svg = os.path.join(tmp, "chart.svg")
+        png = os.path.join(tmp, "chart.png")
+        with open(svg, "wb") as f:
+            f.write(svg_bytes)
+        run = subprocess.run([renderer, "--dpi-x", "96", "--dpi-y", "96", "--background-color",
+                              "white", "-o", png, svg], capture_output=True, timeout=120)
+        check("rendered without a word", run.returncode == 0 and run.stderr == b"", run.stderr)
+        if run.returncode != 0:
+            return None
+        with open(png, "rb") as f:
+            data = f.read()
+    check("a PNG", data[:8] == b"\x89PNG\r\n\x1a\n")
+    chunks = list(png_chunks(data))
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
+    check("8 bits, not interlaced", (chunks[0][0], depth, interlace) == (b"IHDR", 8, 0))
+    bpp = {2: 3, 6: 4}[colour]
+    rows = png_rows(width, height, bpp,
+                    zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT")))
+    return (width, height), grey_at(rows, bpp)
 
-        # Every marker is drawn where the SVG puts it; the sky at the zenith
-        # above the arc is empty.
-        root = ET.fromstring(chart.stdout)
-        circles = [c for c in root.iter(SVG + "circle") if c.get("class") == "marker"]
-        self.assertEqual(len(circles), 32)
-        for circle in circles:
-            with self.subTest(cx=circle.get("cx"), cy=circle.get("cy")):
-                self.assertLess(grey(float(circle.get("cx")), float(circle.get("cy"))), 64)
-        self.assertEqual(grey(150, 40.5), 255)
+
+def test_rsvg_convert_draws_the_page():
+    chart = run_chart(["-", "--title", "DISH AZIMUTH & ELEVATION FOR: SITE 1"],
+                      stdin=golden("default_site"))
+    check("chart", chart.returncode == 0, chart.stderr)
+    rendered = render(chart.stdout)
+    if rendered is None:
+        return
+    size, grey = rendered
+    # 297 mm by 210 mm at 96 dots an inch.
+    check("A4 landscape at 96 dpi", size == (1123, 794), size)
+    # Every marker is drawn where the SVG puts it; the sky at the zenith
+    # above the arc is empty.
+    circles = [c for c in ET.fromstring(chart.stdout).iter(SVG + "circle")
+               if c.get("class") == "marker"]
+    check("32 markers", len(circles) == 32, len(circles))
+    dark = [(c.get("cx"), c.get("cy")) for c in circles
+            if grey(float(c.get("cx")), float(c.get("cy"))) >= 64]
+    check("every marker drawn", not dark, dark)
+    check("empty sky at the zenith", grey(150, 40.5) == 255, grey(150, 40.5))
 
 
 if __name__ == "__main__":
-    unittest.main()
+    sys.exit(run_tests(globals()))
