@@ -8,7 +8,7 @@ import subprocess
 import sys
 import tempfile
 
-from chart_run import labels, parse, run_chart
+from chart_run import SVG, labels, parse, run_chart
 from harness import check, run_tests
 
 ARCSCOPE = os.path.abspath(os.environ.get("ARCSCOPE", "build/arcscope"))
@@ -80,6 +80,80 @@ def test_a_bad_list_is_refused():
               run.stderr == b"arcscope-chart: " + message + b"\n" and
               not os.path.exists(os.path.join(directory, "chart.svg")), run.stderr)
     shutil.rmtree(directory)
+
+
+def globe_list():
+    """A plain list of positions every 2.5 degrees round the whole globe."""
+    lines = []
+    for tenths in range(-1800, 1800, 25):
+        east = tenths / 10
+        lines.append("%.1f%s S%d | KU" % (abs(east), "E" if east >= 0 else "W", tenths))
+    return ("\n".join(lines) + "\n").encode()
+
+
+def chart_of_site(latitude, longitude, name):
+    """The chart of the globe list from a site (degrees.minutes, west
+    positive), as XML, with the page's SAT.DAT."""
+    directory = tempfile.mkdtemp()
+    with open(os.path.join(directory, "globe.txt"), "wb") as f:
+        f.write(globe_list())
+    answers = b"N\r\n" + name + b"\r\n" + latitude + b"\r\n" + longitude + b"\r\n"
+    done = subprocess.run([ARCSCOPE, "-s", "globe.txt"], input=answers, cwd=directory,
+                          capture_output=True, timeout=60)
+    check("arcscope at " + name.decode(), done.returncode == 0, done.stderr)
+    run = run_chart(["-s", "globe.txt"], cwd=directory)
+    check("chart at " + name.decode(), run.returncode == 0, run.stderr)
+    shutil.rmtree(directory)
+    return parse(run.stdout)
+
+
+def test_a_list_round_the_globe_keeps_the_positions_in_view_off_the_edges():
+    # From Lisbon the arc in view runs round south, from Sydney round north;
+    # the list's hidden positions fill the rest of the circle, so the
+    # window is the whole circle and only its cut decides what is torn.
+    for name, latitude, longitude, cut in ((b"LISBON", b"38.43", b"9.08", "0°"),
+                                           (b"SYDNEY", b"-33.52", b"-151.12", "180°")):
+        root = chart_of_site(latitude, longitude, name)
+        marks = [(float(m.get("data-value")), float(m.get("x1"))) for m in root.iter(SVG + "line")
+                 if m.get("class") == "azimuth-mark"]
+        figures = [t.text for t in root.iter(SVG + "text") if t.text and t.text.endswith("°")]
+        where = name.decode()
+        check(where + ": the whole circle", marks[-1][0] - marks[0][0] == 360, marks[:1])
+        check(where + ": cut at " + cut, figures.count(cut) == 2, figures)
+        left, right = marks[0][1], marks[-1][1]
+        per_degree = (right - left) / 360
+        in_view = [float(g.find(SVG + "circle").get("cx")) for g in root.iter(SVG + "g")
+                   if g.get("class") == "position"]
+        check(where + ": in view", len(in_view) > 40, len(in_view))
+        near = [x for x in in_view if min(x - left, right - x) < 45 * per_degree]
+        check(where + ": no position in view within 45 degrees of an edge", not near, near)
+
+
+def test_hidden_labels_stand_on_clearings_drawn_before_them():
+    root = chart_of_site(b"38.43", b"9.08", b"LISBON")
+    order = [child.get("id") for child in root if child.get("id")]
+    check("clearings drawn", "label-clearings" in order, order)
+    if "label-clearings" not in order:
+        return
+    check("nothing but positions after the clearings",
+          order.index("label-clearings") > max(order.index(i) for i in
+                                               ("grid", "horizon", "arc", "azimuth-axis")) and
+          order.index("label-clearings") == order.index("positions") - 1, order)
+    clearings = [(float(r.get("x")), float(r.get("y")), float(r.get("width")),
+                  float(r.get("height"))) for r in root.find(".//*[@id='label-clearings']")]
+    hidden = [g.find(SVG + "text") for g in root.iter(SVG + "g")
+              if g.get("class") == "position hidden"]
+    check("hidden labels", len(hidden) > 40, len(hidden))
+    # Every hidden label's line (its anchor, before the rotation) lies in a
+    # clearing, the capitals' width either side.
+    bare = []
+    for label in hidden:
+        centre = float(label.get("x")) - 0.365 * 2.6
+        y = float(label.get("y"))
+        if not any(x <= centre - 1.3 and centre + 1.3 <= x + w and yt <= y <= yt + h + 0.01
+                   for x, yt, w, h in clearings):
+            bare.append("".join(label.itertext()))
+    check("every hidden label cleared", not bare, bare)
 
 
 if __name__ == "__main__":
