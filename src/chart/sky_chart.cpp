@@ -71,9 +71,11 @@ SkyChart layoutSkyChart(const ChartInput& input) {
   chart.source = input.source;
   chart.window = chooseAzimuthWindow(azimuths, elevations);
   chart.range = chooseElevationRange(elevations);
-  const LinearScale across{chart.window.first, chart.window.last, kPlotLeft, kPlotRight};
   chart.plotTop = input.variation ? kPlotTop + kCompassBand : kPlotTop;
-  const LinearScale up{chart.range.lowest, chart.range.highest, kPlotBottom, chart.plotTop};
+  chart.across = {chart.window.first, chart.window.last, kPlotLeft, kPlotRight};
+  chart.up = {chart.range.lowest, chart.range.highest, kPlotBottom, chart.plotTop};
+  const LinearScale& across = chart.across;
+  const LinearScale& up = chart.up;
   chart.horizonY = up.at(0);
 
   for (AxisMark& mark : azimuthMarks(chart.window)) {

@@ -11,6 +11,7 @@
 #include "chart/axis_marks.h"
 #include "chart/azimuth_window.h"
 #include "chart/elevation_range.h"
+#include "chart/linear_scale.h"
 #include "chart/result_row.h"
 #include "magnetic/variation_used.h"
 
@@ -53,6 +54,10 @@ struct SkyChart {
   ElevationRange range;
   // The plot's top edge: chart_page's, or lower by the compass band.
   double plotTop;
+  // Where a value stands on the page: an azimuth in the window's terms
+  // (window.unwrap) across, an elevation up.
+  LinearScale across;
+  LinearScale up;
   double horizonY;
   std::vector<PlacedMark> azimuthMarks;
   std::vector<PlacedCompassMark> compassMarks;
