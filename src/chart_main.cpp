@@ -19,19 +19,13 @@
 #include "chart/results_file.h"
 #include "chart/sky_chart.h"
 #include "chart/svg_writer.h"
+#include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "platform/guarded_open.h"
 
 namespace {
 
 constexpr int kWritten = 0;
-constexpr int kNotWritten = 1;
-
-// A message on standard error: whether it was written.
-bool complain(std::string_view message) {
-  return arcscope::guardedWrite(STDERR_FILENO, "arcscope-chart: " + std::string(message) + "\n") ==
-         0;
-}
 
 // The input: its text, at most one byte more than the largest results file
 // (more cannot make it better), and what it is.
@@ -87,17 +81,10 @@ void writeStandardOutput(std::string_view text) {
   }
 }
 
-// The tool's whole run; every failure is raised as a ToolError.
-void chart(const std::vector<std::string_view>& arguments) {
+// Draws the chart the options ask for; every failure is raised as a
+// ToolError.
+int drawChart(const arcscope::ChartOptions& options) {
   using namespace arcscope;
-  const ChartOptions options = parseChartOptions(arguments);
-  if (!options.error.empty()) throw ToolError(ToolFailure::Usage, options.error);
-  if (options.help || options.version) {
-    writeStandardOutput(options.help ? chartUsage()
-                                     : std::string_view("arcscope-chart " ARCSCOPE_VERSION "\n"));
-    return;
-  }
-
   const std::string source = options.input == "-" ? "standard input" : options.input;
   const Input input = readBounded(options.input);
   if (!input.text) throw ToolError(ToolFailure::Input, source + ": " + std::strerror(errno));
@@ -125,22 +112,20 @@ void chart(const std::vector<std::string_view>& arguments) {
   } else if (const int error = guardedReplace(options.output, svg)) {
     throw ToolError(ToolFailure::Output, options.output + ": " + std::strerror(error));
   }
+  return kWritten;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  using namespace arcscope;
   // A file-size limit fails the write instead of ending the tool, so that
   // the temporary file is removed and the old chart stays.
   std::signal(SIGXFSZ, SIG_IGN);
-  try {
-    chart(std::vector<std::string_view>(argv + 1, argv + argc));
-  } catch (const arcscope::ToolError& error) {
-    const bool usage = error.failure() == arcscope::ToolFailure::Usage;
-    const bool told =
-        complain(std::string(error.what()) + (usage ? "\nTry 'arcscope-chart --help'." : ""));
-    // A usage that nobody can read is no answer either.
-    return usage && !told ? kNotWritten : error.status();
-  }
-  return kWritten;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return runTool("arcscope-chart", [&arguments] {
+    const ChartOptions options = parseChartOptions(arguments);
+    if (answerRequest(options.request, "arcscope-chart", chartUsage())) return kWritten;
+    return drawChart(options);
+  });
 }

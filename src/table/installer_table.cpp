@@ -17,7 +17,7 @@ std::string variationText(double degrees) {
 }
 
 std::vector<std::string> headLines(const InstallerTable& table) {
-  return {
+  std::vector<std::string> lines{
       "INSTALLER'S TABLE FOR " + siteHeadText(table.site),
       // B is the program's "declination angle"; the head keeps that word
       // away from the magnetic variation.
@@ -28,8 +28,10 @@ std::vector<std::string> headLines(const InstallerTable& table) {
       "Azimuths from true north; COMPASS is the azimuth less the magnetic variation.",
       "SKEW > 0: turn the LNB clockwise (from behind the dish, facing the satellite).",
       "MOTOR > 0: west of the meridian; USALS: the DiSEqC 1.2 goto command in hex.",
-      "VIS: above the horizon. All angles in decimal degrees.",
+      "VIS: above the horizon (no MOTOR or USALS below it). Angles in decimal degrees.",
   };
+  if (noneVisible(table)) lines.push_back("Note: " + std::string(kNoneVisible) + ".");
+  return lines;
 }
 
 // A skew with `places` decimals. It lies in (-90, 90]; one that rounds to
@@ -47,6 +49,8 @@ Cell bearingCell(double bearing, int places) {
 }
 
 }  // namespace
+
+bool noneVisible(const InstallerTable& table) { return table.visibleOnly && table.rows.empty(); }
 
 const std::vector<std::string>& installerColumns() {
   static const std::vector<std::string> columns{
@@ -76,9 +80,9 @@ TableCells installerCells(const InstallerTable& table) {
         singleCell(row.pointing.elevation, 2),
         bearingCell(row.compassAzimuth, 2),
         skewCell(row.skew, 2),
-        decimalCell(row.motorAngle, 2),
-        textCell(usalsText(row.command)),
-        textCell(row.visible ? "yes" : "no"),
+        row.visible ? decimalCell(row.motorAngle, 2) : missingCell(),
+        row.visible ? textCell(usalsText(row.command)) : missingCell(),
+        truthCell(row.visible),
     });
   }
   return cells;
@@ -97,8 +101,8 @@ std::string installerText(const InstallerTable& table) {
         {positionText(row.position.tenthsEast), cp437TextUtf8(row.position.name.substr(0, 13)),
          cp437TextUtf8(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
          singleCell(row.pointing.elevation, 1).text, bearingCell(row.compassAzimuth, 1).text,
-         skewCell(row.skew, 1).text, decimalCell(row.motorAngle, 1).text, usalsText(row.command),
-         row.visible ? "yes" : "no"});
+         skewCell(row.skew, 1).text, row.visible ? decimalCell(row.motorAngle, 1).text : "",
+         row.visible ? usalsText(row.command) : "", truthCell(row.visible).text});
   }
   return textTable(headLines(table), columns, rows);
 }

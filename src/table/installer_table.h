@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/mount_angles.h"
@@ -17,7 +18,16 @@ struct InstallerTable {
   MountAngles mountAngles{};
   VariationUsed variation;
   std::vector<InstallerRow> rows;
+  // Only the positions above the horizon were asked for.
+  bool visibleOnly = false;
 };
+
+// What stands in the text head, or on standard error for CSV and JSON,
+// when only the positions above the horizon are asked for and none is.
+inline constexpr std::string_view kNoneVisible = "no position is above the horizon at this site";
+
+// Whether the table is one of those.
+bool noneVisible(const InstallerTable& table);
 
 // The column names of CSV's header and JSON's keys, in order.
 const std::vector<std::string>& installerColumns();

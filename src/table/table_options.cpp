@@ -4,11 +4,17 @@
 #include <cmath>
 #include <vector>
 
+#include "command_line/tool_run.h"
+#include "faults/tool_error.h"
 #include "table/sun_outage_options.h"
 
 namespace arcscope {
 
 namespace {
+
+[[noreturn]] void refuse(const std::string& message) {
+  throw ToolError(ToolFailure::Usage, message);
+}
 
 // A magnetic variation: a signed number of degrees (east positive), or a
 // number with E or W after it, at most 180 either way.
@@ -20,7 +26,7 @@ double parseVariation(std::string_view text) {
     sign = number.back() == 'W' || number.back() == 'w' ? -1.0 : 1.0;
     number.remove_suffix(1);
     if (number.starts_with('-') || number.starts_with('+')) {
-      throw ValueError(quoted(text) + ": a sign or a letter, not both");
+      refuse(quoted(text) + ": a sign or a letter, not both");
     }
   }
   if (number.starts_with('+')) number.remove_prefix(1);
@@ -28,9 +34,9 @@ double parseVariation(std::string_view text) {
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
                                             std::chars_format::fixed);
   if (number.empty() || error != std::errc{} || end != number.data() + number.size()) {
-    throw ValueError(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
+    refuse(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
   }
-  if (std::fabs(value) > 180.0) throw ValueError(quoted(text) + " is beyond 180 degrees");
+  if (std::fabs(value) > 180.0) refuse(quoted(text) + " is beyond 180 degrees");
   return sign * value;
 }
 
@@ -38,59 +44,65 @@ TableFormat parseFormat(std::string_view text) {
   if (text == "text") return TableFormat::Text;
   if (text == "csv") return TableFormat::Csv;
   if (text == "json") return TableFormat::Json;
-  throw ValueError(quoted(text) + " is not one of text, csv, json");
+  refuse(quoted(text) + " is not one of text, csv, json");
 }
 
 // --site and --site-dm are two ways of giving the one site.
 void onlySite(const TableOptions& options) {
-  if (options.site) throw ValueError("the site is given already: --site or --site-dm, not both");
+  if (options.site) refuse("the site is given already: --site or --site-dm, not both");
 }
 
-std::string nonEmpty(std::string_view text, std::string_view what) {
-  if (text.empty()) throw ValueError("needs " + std::string(what));
-  return std::string(text);
-}
-
-// The rules of arcscope-table's options, writing into `options`.
-std::vector<OptionRule> tableOptionRules(TableOptions& options) {
-  TableOptions* o = &options;
-  return {
-      {"--site", "", true,
-       [o](std::string_view v) {
-         onlySite(*o);
-         o->site = parseSiteDegrees(v);
-       }},
-      {"--site-dm", "", true,
-       [o](std::string_view v) {
-         onlySite(*o);
-         o->site = parseSiteDegreesMinutes(v);
-       }},
-      {"--satellites", "-s", true,
-       [o](std::string_view v) { o->satellites = nonEmpty(v, "a file name"); }},
-      {"--date", "", true, [o](std::string_view v) { o->date = parseCalendarDate(v); }},
-      {"--magnetic-variation", "", true,
-       [o](std::string_view v) { o->magneticVariation = parseVariation(v); }},
-      {"--visible", "", false, [o](std::string_view) { o->visibleOnly = true; }},
-      {"--format", "", true, [o](std::string_view v) { o->format = parseFormat(v); }},
-      {"--output", "-o", true, [o](std::string_view v) { o->output = nonEmpty(v, "a file name"); }},
-      {"--sun-outage", "", true,
-       [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
-      {"--dish", "", true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
-      {"--ghz", "", true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
-      {"--help", "-h", false, [o](std::string_view) { o->help = true; }},
-      {"--version", "", false, [o](std::string_view) { o->version = true; }},
-  };
+// The sun outage options taken together: --dish and --ghz only with
+// --sun-outage; --date and --magnetic-variation, which the outage table has
+// no use for, not with it; and a dish the beamwidth formula holds for.
+void checkSunOutageOptions(const TableOptions& options) {
+  if (!options.sunOutageYear) {
+    if (options.dishMetres) refuse("--dish: only with --sun-outage");
+    if (options.gigahertz) refuse("--ghz: only with --sun-outage");
+    return;
+  }
+  if (options.date) refuse("--date: not used with --sun-outage");
+  if (options.magneticVariation) refuse("--magnetic-variation: not used with --sun-outage");
+  checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
+                options.gigahertz.value_or(kDefaultGigahertz));
 }
 
 }  // namespace
 
+std::vector<OptionRow> tableOptionRows(TableOptions& options) {
+  TableOptions* o = &options;
+  return {
+      {"--site", '\0', true,
+       [o](std::string_view v) {
+         onlySite(*o);
+         o->site = parseSiteDegrees(v);
+       }},
+      {"--site-dm", '\0', true,
+       [o](std::string_view v) {
+         onlySite(*o);
+         o->site = parseSiteDegreesMinutes(v);
+       }},
+      {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
+      {"--date", '\0', true, [o](std::string_view v) { o->date = parseCalendarDate(v); }},
+      {"--magnetic-variation", '\0', true,
+       [o](std::string_view v) { o->magneticVariation = parseVariation(v); }},
+      {"--visible", '\0', false, [o](std::string_view) { o->visibleOnly = true; }},
+      {"--format", '\0', true, [o](std::string_view v) { o->format = parseFormat(v); }},
+      {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
+      {"--sun-outage", '\0', true,
+       [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
+      {"--dish", '\0', true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
+      {"--ghz", '\0', true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
+  };
+}
+
 TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   TableOptions options;
-  const std::vector<OptionRule> rules = tableOptionRules(options);
-  parseCommandLine(arguments, rules);
-  if (!options.help && !options.version && !options.site) {
-    throw UsageError(
-        "--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
+  const std::vector<OptionRow> rows = tableOptionRows(options);
+  options.request = readCommandLine(arguments, rows).request;
+  if (options.request != Request::Run) return options;
+  if (!options.site) {
+    refuse("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
   checkSunOutageOptions(options);
   return options;
@@ -121,7 +133,8 @@ std::string_view tableUsage() {
          "  --dish METRES          the dish's diameter for --sun-outage (default 0.9)\n"
          "  --ghz GHZ              the frequency for --sun-outage (default 12.0)\n"
          "  --format FORMAT        text (80 columns, the default), csv or json\n"
-         "  -o, --output FILE      write the table to FILE (whole, or not at all)\n"
+         "  -o, --output FILE      write the table to FILE (whole, or not at all);\n"
+         "                         - is standard output, as without -o\n"
          "  -h, --help             show this help and exit\n"
          "  --version              show the version and exit\n"
          "\n"

@@ -4,18 +4,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "command_line/command_line.h"
+#include "command_line/option_row.h"
 #include "table/calendar_date.h"
-#include "table/command_line.h"
 #include "table/table_site.h"
 
 namespace arcscope {
 
 enum class TableFormat { Text, Csv, Json };
-
-// The dish of the sun outage table when none is given.
-inline constexpr double kDefaultDishMetres = 0.9;
-inline constexpr double kDefaultGigahertz = 12.0;
 
 // What the command line of arcscope-table asks for.
 struct TableOptions {
@@ -27,20 +25,25 @@ struct TableOptions {
   std::optional<double> magneticVariation;
   bool visibleOnly = false;
   TableFormat format = TableFormat::Text;
-  // Where the table goes; empty is standard output.
+  // Where the table goes; empty is standard output ("-o -" too).
   std::string output;
   // --sun-outage YEAR: the table of sun outages in place of the installer's.
   std::optional<int> sunOutageYear;
   std::optional<double> dishMetres;  // --dish, metres
   std::optional<double> gigahertz;   // --ghz
-  bool help = false;
-  bool version = false;
+  // A run, or only --help or --version.
+  Request request = Request::Run;
 };
 
-// Reads the arguments after the program's name. Raises UsageError naming
-// the argument: an unknown one, a bad value, --site and --site-dm both, no
-// site at all (unless --help or --version is asked for), and the sun
-// outage options where they do not go together (sun_outage_options.h).
+// The rows of arcscope-table's options, each writing into `options`.
+std::vector<OptionRow> tableOptionRows(TableOptions& options);
+
+// Reads the arguments after the program's name. Raises ToolError (Usage)
+// naming the argument: an unknown one, a bad value, --site and --site-dm
+// both, no site at all (unless --help or --version is asked for), and the
+// sun outage options where they do not go together: --dish and --ghz only
+// with --sun-outage, --date and --magnetic-variation not with it, and a
+// dish of at least 5 wavelengths.
 TableOptions parseTableOptions(std::span<const std::string_view> arguments);
 
 // The text --help prints.

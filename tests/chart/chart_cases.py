@@ -179,8 +179,8 @@ def test_each_refusal_names_the_file_the_line_and_the_reason():
 
 def test_bad_command_line():
     got = refused(["--colour"])
-    check("unknown option", got ==
-          "arcscope-chart: unknown option --colour\nTry 'arcscope-chart --help'.\n", got)
+    check("unknown option", got == "arcscope-chart: unrecognized option '--colour'\n"
+          "Try 'arcscope-chart --help' for more information.\n", got)
     run = run_chart(["--help"])
     check("--help", run.returncode == 0 and run.stdout.startswith(
         b"Usage: arcscope-chart [--title TEXT] [-o FILE] [-s LIST] [RESULTS]\n"), run.stdout)
