@@ -22,6 +22,7 @@
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "platform/guarded_open.h"
+#include "table/variation_choice.h"
 
 namespace {
 
@@ -85,6 +86,13 @@ void writeStandardOutput(std::string_view text) {
 // ToolError.
 int drawChart(const arcscope::ChartOptions& options) {
   using namespace arcscope;
+  // The variation first: a date the model does not hold is a usage error,
+  // met before anything is read.
+  std::optional<VariationUsed> variation;
+  if (options.compass) {
+    variation = chooseVariation(options.magneticVariation, options.date,
+                                options.site ? siteDegrees(*options.site) : SiteDegrees{});
+  }
   const std::string source = options.input == "-" ? "standard input" : options.input;
   const Input input = readBounded(options.input);
   if (!input.text) throw ToolError(ToolFailure::Input, source + ": " + std::strerror(errno));
@@ -106,7 +114,8 @@ int drawChart(const arcscope::ChartOptions& options) {
   } catch (const SatelliteListError& refusal) {
     throw ToolError(ToolFailure::Input, refusal.what());
   }
-  const std::string svg = writeSvg(layoutSkyChart({rows, entries, options.title, source}));
+  const std::string svg =
+      writeSvg(layoutSkyChart({rows, entries, options.title, source, variation}));
   if (options.output.empty()) {
     writeStandardOutput(svg);
   } else if (const int error = guardedReplace(options.output, svg)) {

@@ -120,6 +120,7 @@ def test_the_axis_says_true_north():
     texts = ["".join(t.itertext()) for t in root.iter(SVG + "text")]
     check("true north on the axis", "AZIMUTH (DEGREES CLOCKWISE FROM TRUE NORTH)" in texts)
     check("no compass degrees", not any("COMPASS" in t for t in texts), texts)
+    check("no compass scale without --compass", root.find(".//*[@id='compass-scale']") is None)
 
 
 def test_standard_input_and_output_file():
@@ -181,6 +182,21 @@ def test_bad_command_line():
     got = refused(["--colour"])
     check("unknown option", got == "arcscope-chart: unrecognized option '--colour'\n"
           "Try 'arcscope-chart --help' for more information.\n", got)
+    # The compass needs the site, or the variation itself; the model holds
+    # for five years.
+    for args, message in (
+            (["--compass"], "--compass: the magnetic variation needs the site (--site "
+                            "33.87S,151.21E or --site-dm 33.52S,151.12E) or --magnetic-variation "
+                            "DEG"),
+            (["--compass", "--site", "33.87S,151.21E", "--date", "2031-06-01"],
+             "--date: 2031-06-01 is outside the World Magnetic Model 2025 (2025-01-01 to "
+             "2030-01-01); give --magnetic-variation DEG"),
+            (["--compass", "--magnetic-variation", "west"],
+             "--magnetic-variation: 'west' is not a number of degrees (east positive, or with E "
+             "or W)")):
+        got = refused(args, files={"SAT.DAT": SMALL_FILE})
+        check("refused " + " ".join(args), got == "arcscope-chart: " + message +
+              "\nTry 'arcscope-chart --help' for more information.\n", got)
     run = run_chart(["--help"])
     check("--help", run.returncode == 0 and run.stdout.startswith(
         b"Usage: arcscope-chart [--title TEXT] [-o FILE] [-s LIST] [RESULTS]\n"), run.stdout)

@@ -2,6 +2,9 @@
 """The chart of a run made with a satellite list: arcscope --satellites writes
 SAT.DAT, and arcscope-chart --satellites labels its rows from the same list."""
 
+import csv
+import io
+import json
 import os
 import shutil
 import subprocess
@@ -12,6 +15,7 @@ from chart_run import SVG, labels, parse, run_chart
 from harness import check, run_tests
 
 ARCSCOPE = os.path.abspath(os.environ.get("ARCSCOPE", "build/arcscope"))
+TABLE = os.path.abspath(os.environ.get("ARCSCOPE_TABLE", "build/arcscope-table"))
 DOCS_XML = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
                         "satellites.xml")
 
@@ -154,6 +158,47 @@ def test_hidden_labels_stand_on_clearings_drawn_before_them():
                    for x, yt, w, h in clearings):
             bare.append("".join(label.itertext()))
     check("every hidden label cleared", not bare, bare)
+
+
+def test_compass_bearings_agree_with_the_table():
+    # Sydney, where a compass reads about 12.8 degrees less than the true
+    # azimuth: the chart's bearings are the table's COMPASS column.
+    directory = tempfile.mkdtemp()
+    answers = b"N\r\nSYDNEY\r\n-33.52\r\n-151.12\r\n"
+    done = subprocess.run([ARCSCOPE], input=answers, cwd=directory, capture_output=True,
+                          timeout=60)
+    check("arcscope at Sydney", done.returncode == 0, done.stderr)
+    where = ["--site-dm", "33.52S,151.12E", "--date", "2027-03-01"]
+    table = subprocess.run([TABLE, *where, "--format", "json"], capture_output=True, timeout=60)
+    check("table at Sydney", table.returncode == 0, table.stderr)
+    document = json.loads(table.stdout)
+    run = run_chart(["--compass", *where], cwd=directory)
+    check("chart --compass", run.returncode == 0, run.stderr)
+    shutil.rmtree(directory)
+    root = parse(run.stdout)
+    bearings = [float(g.get("data-compass-bearing")) for g in root.iter(SVG + "g")
+                if "position" in g.get("class", "").split()]
+    compass = [row["compass_azimuth"] for row in document["rows"]]
+    check("a bearing for each row", len(bearings) == len(compass) == 32, (bearings, compass))
+    apart = [(b, c) for b, c in zip(bearings, compass) if min(abs(b - c), 360 - abs(b - c)) > 0.011]
+    check("the table's compass azimuths", not apart, apart)
+    variation = document["magnetic_variation"]
+    title = root.find(".//*[@id='compass-title']")
+    check("the scale names the variation", title is not None and "VARIATION %.1f°E" % variation in
+          "".join(title.itertext()), variation)
+    footer = "".join(root.find(".//*[@id='footer']").itertext())
+    check("the footer names the model and the day",
+          footer.endswith(" · magnetic variation %.1f°E: World Magnetic Model 2025 on 2027-03-01, "
+                          "at sea level" % variation), footer)
+    # Every bearing mark stands where its bearing's true azimuth is.
+    true_marks = [(float(m.get("data-value")), float(m.get("x1"))) for m in root.iter(SVG + "line")
+                  if m.get("class") == "azimuth-mark"]
+    (v0, x0), (v1, x1) = true_marks[0], true_marks[-1]
+    wrong = [m.get("data-value") for m in root.iter(SVG + "line")
+             if m.get("class") == "bearing-mark" and
+             abs(x0 + (float(m.get("data-value")) + variation - v0) * (x1 - x0) / (v1 - v0) -
+                 float(m.get("x1"))) > 0.05]
+    check("bearing marks at their true azimuths", not wrong, wrong)
 
 
 if __name__ == "__main__":

@@ -106,5 +106,27 @@ def test_rsvg_convert_draws_the_page():
     check("empty sky at the zenith", grey(150, 40.5) == 255, grey(150, 40.5))
 
 
+def band_ink(grey, top, bottom):
+    """How many points of the band across the plot, every half millimetre
+    each way, are darker than mid grey."""
+    return sum(1 for x in range(56, 570) for y in range(int(top * 2), int(bottom * 2))
+               if grey(x / 2, y / 2) < 128)
+
+
+def test_the_compass_scale_is_drawn_above_the_plot():
+    # The band between the axis titles and the plot is empty on the default
+    # chart; with --compass the bearings' marks and figures fill it.
+    plain = render(run_chart(["-"], stdin=golden("southern_site")).stdout)
+    compass = run_chart(["--compass", "--magnetic-variation", "12.8E", "-"],
+                        stdin=golden("southern_site"))
+    check("chart --compass", compass.returncode == 0, compass.stderr)
+    with_scale = render(compass.stdout)
+    if plain is None or with_scale is None:
+        return
+    check("nothing in the band without --compass", band_ink(plain[1], 39, 46) == 0)
+    check("the bearings in the band with --compass", band_ink(with_scale[1], 39, 46) > 100,
+          band_ink(with_scale[1], 39, 46))
+
+
 if __name__ == "__main__":
     sys.exit(run_tests(globals()))
