@@ -17,8 +17,9 @@ struct PageBox {
 // The clearing behind a hidden label: the rectangle its upright letters
 // take, a little wider than the capitals and as long as textLength says,
 // painted in the sky's colour above the horizon and the ground's below it,
-// so that no gridline, horizon or arc runs through the letters. The markers
-// and leaders are drawn over it. Empty boxes are left out.
+// so that no gridline, horizon, arc or other hidden label's leader runs
+// through the letters. The markers are drawn over it. Empty boxes are left
+// out.
 struct LabelClearing {
   PageBox box;
   bool belowHorizon;

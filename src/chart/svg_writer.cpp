@@ -167,8 +167,31 @@ void writeHorizon(Svg& svg, const SkyChart& chart) {
            "id=\"horizon\" " + attribute("stroke", kInk) + " stroke-width=\"0.6\"");
 }
 
-// Cleared before the positions are drawn, so that only the markers and
-// leaders stand over a hidden label; a chart with nothing hidden has none.
+// The line from a marker to its label when the spread moved the label.
+void writeLeader(Svg& svg, const PositionMark& position) {
+  if (std::abs(position.labelAt.x - position.marker.x) <= 0.05) return;
+  const double toLabel = position.labelAbove ? -1 : 1;
+  svg.line(position.marker.x, position.marker.y + toLabel * kMarkerRadius, position.labelAt.x,
+           position.labelAt.y - toLabel * 0.4,
+           "class=\"leader\" " + attribute("stroke", position.hidden ? kHiddenInk : kInk) +
+               " stroke-width=\"0.12\"");
+}
+
+// The leaders of hidden labels go under the clearings, so that a leader
+// that runs past a neighbour's label stops at it instead of crossing it.
+void writeHiddenLeaders(Svg& svg, const SkyChart& chart) {
+  Svg layer;
+  for (const PositionMark& position : chart.positions) {
+    if (position.hidden) writeLeader(layer, position);
+  }
+  const std::string leaders = layer.take();
+  if (leaders.empty()) return;
+  svg.raw("<g id=\"hidden-leaders\">\n" + leaders + "</g>\n");
+}
+
+// Cleared before the positions are drawn, so that only the markers (and the
+// leaders of labels in view) stand over a hidden label; a chart with nothing
+// hidden has none.
 void writeLabelClearings(Svg& svg, const SkyChart& chart) {
   const std::vector<LabelClearing> clearings = hiddenLabelClearings(chart);
   if (clearings.empty()) return;
@@ -244,12 +267,7 @@ void writePosition(Svg& svg, const PositionMark& position) {
                        : "")) +
           "</title>\n");
   const std::string_view ink = position.hidden ? kHiddenInk : kInk;
-  const double toLabel = position.labelAbove ? -1 : 1;
-  if (std::abs(position.labelAt.x - position.marker.x) > 0.05) {
-    svg.line(position.marker.x, position.marker.y + toLabel * kMarkerRadius, position.labelAt.x,
-             position.labelAt.y - toLabel * 0.4,
-             "class=\"leader\" " + attribute("stroke", ink) + " stroke-width=\"0.12\"");
-  }
+  if (!position.hidden) writeLeader(svg, position);
   svg.raw(markerCircle(position));
   const double x = position.labelAt.x + kUprightCentring * kLabelSize;
   const double y = position.labelAt.y;
@@ -318,6 +336,7 @@ std::string writeSvg(const SkyChart& chart) {
   writeCompassScale(svg, chart);
   writeHorizon(svg, chart);
   writeArc(svg, chart);
+  writeHiddenLeaders(svg, chart);
   writeLabelClearings(svg, chart);
   svg.raw("<g id=\"positions\">\n");
   for (const PositionMark& position : chart.positions) writePosition(svg, position);

@@ -143,6 +143,12 @@ def test_hidden_labels_stand_on_clearings_drawn_before_them():
           order.index("label-clearings") > max(order.index(i) for i in
                                                ("grid", "horizon", "arc", "azimuth-axis")) and
           order.index("label-clearings") == order.index("positions") - 1, order)
+    # The leaders of hidden labels go under the clearings, so that one that
+    # runs past a neighbour's label stops at it.
+    check("hidden leaders under the clearings", order.index("hidden-leaders") ==
+          order.index("label-clearings") - 1 and not [
+              g for g in root.iter(SVG + "g") if g.get("class") == "position hidden" and
+              g.find(SVG + "line") is not None], order)
     clearings = [(float(r.get("x")), float(r.get("y")), float(r.get("width")),
                   float(r.get("height"))) for r in root.find(".//*[@id='label-clearings']")]
     hidden = [g.find(SVG + "text") for g in root.iter(SVG + "g")
