@@ -241,11 +241,12 @@ std::string markerCircle(const PositionMark& position) {
   return circle + "/>\n";
 }
 
-// A compass bearing to two decimals, as the installer's table gives it.
+// A compass bearing to two decimals, as the installer's table gives it: one
+// that rounds up to 360 is north, 0.
 std::string bearingText(double bearing) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", bearing);
-  return text;
+  return std::string_view(text).starts_with("360") ? "0.00" : text;
 }
 
 void writePosition(Svg& svg, const PositionMark& position) {

@@ -123,6 +123,25 @@ def test_the_axis_says_true_north():
     check("no compass scale without --compass", root.find(".//*[@id='compass-scale']") is None)
 
 
+def test_a_given_variation_turns_every_bearing():
+    # 3.9W: a compass reads 3.9 more than the true azimuth; a bearing that
+    # rounds up to 360 is north.
+    text = SMALL_FILE + b" 150           356.096       20 \r\n"
+    root = parse(chart(text, "--compass", "--magnetic-variation", "3.9W"))
+    bearings = [g.get("data-compass-bearing") for g in positions(root)]
+    check("bearings", bearings == ["203.90", "234.15", "254.40", "258.90", "266.30", "0.00"],
+          bearings)
+    title = "".join(root.find(".//*[@id='compass-title']").itertext())
+    check("the scale's title", title ==
+          "COMPASS BEARING (DEGREES CLOCKWISE FROM MAGNETIC NORTH, VARIATION 3.9°W)", title)
+    footer = "".join(root.find(".//*[@id='footer']").itertext())
+    check("the footer", footer.endswith(
+        "· magnetic variation 3.9°W: given with --magnetic-variation"), footer)
+    # The plot makes room for the scale above it.
+    frame = root.find(".//*[@id='frame']")
+    check("the plot starts lower", float(frame.get("y")) == 46, frame.attrib)
+
+
 def test_standard_input_and_output_file():
     from_file = chart(SMALL_FILE)
     piped = run_chart(["-"], stdin=SMALL_FILE)
