@@ -38,8 +38,7 @@ ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
 
 std::string_view chartUsage() {
   return "Usage: arcscope-chart [--title TEXT] [-o FILE] [-s LIST] [RESULTS]\n"
-         "       arcscope-chart --compass --site LAT,LON [--date YYYY-MM-DD] [OPTION]... "
-         "[RESULTS]\n"
+         "       arcscope-chart --compass --site LAT,LON [--date YYYY-MM-DD] [RESULTS]\n"
          "Draws the sky chart of a results file written by arcscope: where the arc's\n"
          "positions stand in the sky from the site, as an A4 landscape SVG page.\n"
          "\n"
