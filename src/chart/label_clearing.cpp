@@ -28,25 +28,16 @@ PageBox labelBox(const PositionMark& position) {
   return {position.labelAt.x - half, top, position.labelAt.x + half, bottom};
 }
 
-void keep(std::vector<LabelClearing>& clearings, PageBox box, bool belowHorizon, double plotTop) {
-  box.top = std::max(box.top, plotTop);
-  box.bottom = std::min(box.bottom, kPlotBottom);
-  if (box.bottom > box.top) clearings.push_back({box, belowHorizon});
-}
-
 }  // namespace
 
-std::vector<LabelClearing> hiddenLabelClearings(const SkyChart& chart) {
-  std::vector<LabelClearing> clearings;
+std::vector<PageBox> hiddenLabelClearings(const SkyChart& chart) {
+  std::vector<PageBox> clearings;
   for (const PositionMark& position : chart.positions) {
     if (!position.hidden) continue;
-    const PageBox box = labelBox(position);
-    PageBox sky = box;
-    sky.bottom = std::min(box.bottom, chart.horizonY);
-    keep(clearings, sky, false, chart.plotTop);
-    PageBox ground = box;
-    ground.top = std::max(box.top, chart.horizonY);
-    keep(clearings, ground, true, chart.plotTop);
+    PageBox box = labelBox(position);
+    box.top = std::max(box.top, chart.plotTop);
+    box.bottom = std::min(box.bottom, kPlotBottom);
+    if (box.bottom > box.top) clearings.push_back(box);
   }
   return clearings;
 }

@@ -14,19 +14,13 @@ struct PageBox {
   double bottom;
 };
 
-// The clearing behind a hidden label: the rectangle its upright letters
-// take, a little wider than the capitals and as long as textLength says,
-// painted in the sky's colour above the horizon and the ground's below it,
-// so that no gridline, horizon, arc or other hidden label's leader runs
-// through the letters. The markers are drawn over it. Empty boxes are left
-// out.
-struct LabelClearing {
-  PageBox box;
-  bool belowHorizon;
-};
-
-// The clearings of every hidden label of `chart`, split at the horizon and
-// kept within the plot.
-std::vector<LabelClearing> hiddenLabelClearings(const SkyChart& chart);
+// The clearings of the hidden labels of `chart`, one for each: the
+// rectangle a label's upright letters take, a little wider than the
+// capitals and as long as textLength says, kept within the plot. The lines
+// that run across the plot (the gridlines, the horizon, the arc and the
+// hidden labels' leaders) are not drawn inside them, so that none runs
+// through a hidden label's letters; the fills below them and the markers
+// over them are drawn whole.
+std::vector<PageBox> hiddenLabelClearings(const SkyChart& chart);
 
 }  // namespace arcscope

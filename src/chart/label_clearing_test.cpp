@@ -12,33 +12,32 @@ namespace {
 
 using namespace chart_page;
 
-TEST(HiddenLabelClearings, ClearEachHiddenLabelInTheColoursOfSkyAndGround) {
+TEST(HiddenLabelClearings, ClearEachHiddenLabelsColumn) {
   // The second and third positions are hidden, just below the horizon and
   // far below it: the first label runs up across the horizon.
   const std::vector<ResultRow> rows = {{62, 200, 10}, {100, 230, -5}, {146, 260, -40}};
   const SkyChart chart = layoutSkyChart({rows, {}, "", ""});
-  const std::vector<LabelClearing> clearings = hiddenLabelClearings(chart);
-  ASSERT_EQ(clearings.size(), 3u);
-  const PositionMark& nearHorizon = chart.positions[1];
-  ASSERT_TRUE(nearHorizon.labelAbove);
-  // Split at the horizon: the ground's part, then the sky's, one column.
-  EXPECT_FALSE(clearings[0].belowHorizon);
-  EXPECT_TRUE(clearings[1].belowHorizon);
-  EXPECT_DOUBLE_EQ(clearings[0].box.bottom, chart.horizonY);
-  EXPECT_DOUBLE_EQ(clearings[1].box.top, chart.horizonY);
-  EXPECT_EQ(clearings[0].box.left, clearings[1].box.left);
-  // The column covers the label's line from its foot to its far end, and
-  // the capitals either side of it.
-  const double length = textLength(nearHorizon.label, kLabelSize);
-  EXPECT_LE(clearings[0].box.top, nearHorizon.labelAt.y - length);
-  EXPECT_GE(clearings[1].box.bottom, nearHorizon.labelAt.y);
-  EXPECT_LE(clearings[0].box.left, nearHorizon.labelAt.x - kLabelSize / 2);
-  EXPECT_GE(clearings[0].box.right, nearHorizon.labelAt.x + kLabelSize / 2);
-  // Narrower than the spacing of labels, so neighbours stay apart.
-  EXPECT_LT(clearings[0].box.right - clearings[0].box.left, kLabelSpacing);
-  // The deep one lies wholly below the horizon.
-  EXPECT_TRUE(clearings[2].belowHorizon);
-  EXPECT_DOUBLE_EQ(clearings[2].box.bottom, chart.positions[2].labelAt.y + 0.4);
+  const std::vector<PageBox> clearings = hiddenLabelClearings(chart);
+  ASSERT_EQ(clearings.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const PositionMark& hidden = chart.positions[i + 1];
+    const PageBox& box = clearings[i];
+    ASSERT_TRUE(hidden.labelAbove);
+    // The column covers the label's line from its foot to its far end (or
+    // the plot's top), and the capitals either side of it.
+    const double length = textLength(hidden.label, kLabelSize);
+    EXPECT_LE(box.top, std::max(hidden.labelAt.y - length, chart.plotTop));
+    EXPECT_GE(box.top, chart.plotTop);
+    EXPECT_GE(box.bottom, hidden.labelAt.y);
+    EXPECT_LT(box.bottom, hidden.marker.y - 1);
+    EXPECT_LE(box.left, hidden.labelAt.x - kLabelSize / 2);
+    EXPECT_GE(box.right, hidden.labelAt.x + kLabelSize / 2);
+    // Narrower than the spacing of labels, so neighbours stay apart.
+    EXPECT_LT(box.right - box.left, kLabelSpacing);
+  }
+  EXPECT_LT(clearings[0].top, chart.horizonY);
+  EXPECT_GT(clearings[0].bottom, chart.horizonY);
 }
 
 TEST(HiddenLabelClearings, NoneWhenNothingIsHidden) {

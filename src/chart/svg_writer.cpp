@@ -72,14 +72,17 @@ void writeHeading(Svg& svg, const SkyChart& chart) {
   svg.raw("</g>\n");
 }
 
-void writeGrid(Svg& svg, const SkyChart& chart) {
+// `mask` is the attribute that keeps the lines out of the hidden labels'
+// clearings, or empty.
+void writeGrid(Svg& svg, const SkyChart& chart, std::string_view mask) {
   if (chart.horizonY < kPlotBottom) {
     svg.raw("<rect id=\"below-horizon\" x=\"" + n(kPlotLeft) + "\" y=\"" + n(chart.horizonY) +
             "\" width=\"" + n(kPlotRight - kPlotLeft) + "\" height=\"" +
             n(kPlotBottom - chart.horizonY) + "\" " + attribute("fill", kBelowHorizonFill) +
             "/>\n");
   }
-  svg.raw("<g id=\"grid\" " + attribute("stroke", kGridInk) + " stroke-width=\"0.15\">\n");
+  svg.raw("<g id=\"grid\" " + attribute("stroke", kGridInk) + " stroke-width=\"0.15\"" +
+          std::string(mask) + ">\n");
   for (const PlacedMark& mark : chart.elevationMarks)
     svg.line(kPlotLeft, mark.at, kPlotRight, mark.at);
   for (const PlacedMark& mark : chart.azimuthMarks) {
@@ -162,9 +165,10 @@ void writeCompassScale(Svg& svg, const SkyChart& chart) {
   svg.raw("</g>\n");
 }
 
-void writeHorizon(Svg& svg, const SkyChart& chart) {
-  svg.line(kPlotLeft, chart.horizonY, kPlotRight, chart.horizonY,
-           "id=\"horizon\" " + attribute("stroke", kInk) + " stroke-width=\"0.6\"");
+void writeHorizon(Svg& svg, const SkyChart& chart, std::string_view mask) {
+  svg.line(
+      kPlotLeft, chart.horizonY, kPlotRight, chart.horizonY,
+      "id=\"horizon\" " + attribute("stroke", kInk) + " stroke-width=\"0.6\"" + std::string(mask));
 }
 
 // The line from a marker to its label when the spread moved the label.
@@ -177,32 +181,39 @@ void writeLeader(Svg& svg, const PositionMark& position) {
                " stroke-width=\"0.12\"");
 }
 
-// The leaders of hidden labels go under the clearings, so that a leader
-// that runs past a neighbour's label stops at it instead of crossing it.
-void writeHiddenLeaders(Svg& svg, const SkyChart& chart) {
+// The leaders of hidden labels keep out of the clearings too, so that a
+// leader that runs past a neighbour's label stops at it instead of crossing
+// it.
+void writeHiddenLeaders(Svg& svg, const SkyChart& chart, std::string_view mask) {
   Svg layer;
   for (const PositionMark& position : chart.positions) {
     if (position.hidden) writeLeader(layer, position);
   }
   const std::string leaders = layer.take();
   if (leaders.empty()) return;
-  svg.raw("<g id=\"hidden-leaders\">\n" + leaders + "</g>\n");
+  svg.raw("<g id=\"hidden-leaders\"" + std::string(mask) + ">\n" + leaders + "</g>\n");
 }
 
-// Cleared before the positions are drawn, so that only the markers (and the
-// leaders of labels in view) stand over a hidden label; a chart with nothing
-// hidden has none.
-void writeLabelClearings(Svg& svg, const SkyChart& chart) {
-  const std::vector<LabelClearing> clearings = hiddenLabelClearings(chart);
-  if (clearings.empty()) return;
-  svg.raw("<g id=\"label-clearings\">\n");
-  for (const LabelClearing& clearing : clearings) {
-    const PageBox& box = clearing.box;
+// The mask that keeps the lines across the plot out of the hidden labels'
+// clearings: the attribute that applies it, or empty for a chart with
+// nothing hidden, which has none.
+std::string writeClearingMask(Svg& svg, const SkyChart& chart) {
+  const std::vector<PageBox> clearings = hiddenLabelClearings(chart);
+  if (clearings.empty()) return "";
+  // In the page's own lengths: a horizontal line has no height of its own
+  // for a mask to be measured from.
+  svg.raw(
+      "<defs>\n<mask id=\"hidden-label-clearings\" maskUnits=\"userSpaceOnUse\" x=\"0\" "
+      "y=\"0\" width=\"" +
+      n(kWidth) + "\" height=\"" + n(kHeight) + "\">\n<rect width=\"" + n(kWidth) + "\" height=\"" +
+      n(kHeight) + "\" fill=\"#fff\"/>\n");
+  for (const PageBox& box : clearings) {
     svg.raw("<rect x=\"" + n(box.left) + "\" y=\"" + n(box.top) + "\" width=\"" +
-            n(box.right - box.left) + "\" height=\"" + n(box.bottom - box.top) + "\" " +
-            attribute("fill", clearing.belowHorizon ? kBelowHorizonFill : "#fff") + "/>\n");
+            n(box.right - box.left) + "\" height=\"" + n(box.bottom - box.top) +
+            "\" fill=\"#000\"/>\n");
   }
-  svg.raw("</g>\n");
+  svg.raw("</mask>\n</defs>\n");
+  return " mask=\"url(#hidden-label-clearings)\"";
 }
 
 std::string points(const std::vector<ChartPoint>& run) {
@@ -214,8 +225,8 @@ std::string points(const std::vector<ChartPoint>& run) {
   return text;
 }
 
-void writeArc(Svg& svg, const SkyChart& chart) {
-  svg.raw("<g id=\"arc\" fill=\"none\" stroke-linejoin=\"round\">\n");
+void writeArc(Svg& svg, const SkyChart& chart, std::string_view mask) {
+  svg.raw("<g id=\"arc\" fill=\"none\" stroke-linejoin=\"round\"" + std::string(mask) + ">\n");
   for (const ArcRun& run : chart.arc) {
     if (run.hidden) {
       svg.raw("<polyline class=\"arc hidden\" " + attribute("stroke", kHiddenInk) +
@@ -332,13 +343,13 @@ std::string writeSvg(const SkyChart& chart) {
   svg.raw("<rect id=\"page\" width=\"" + n(kWidth) + "\" height=\"" + n(kHeight) +
           "\" fill=\"#fff\"/>\n");
   writeHeading(svg, chart);
-  writeGrid(svg, chart);
+  const std::string mask = writeClearingMask(svg, chart);
+  writeGrid(svg, chart, mask);
   writeAxes(svg, chart);
   writeCompassScale(svg, chart);
-  writeHorizon(svg, chart);
-  writeArc(svg, chart);
-  writeHiddenLeaders(svg, chart);
-  writeLabelClearings(svg, chart);
+  writeHorizon(svg, chart, mask);
+  writeArc(svg, chart, mask);
+  writeHiddenLeaders(svg, chart, mask);
   svg.raw("<g id=\"positions\">\n");
   for (const PositionMark& position : chart.positions) writePosition(svg, position);
   svg.raw("</g>\n");

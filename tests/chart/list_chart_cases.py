@@ -133,27 +133,24 @@ def test_a_list_round_the_globe_keeps_the_positions_in_view_off_the_edges():
         check(where + ": no position in view within 45 degrees of an edge", not near, near)
 
 
-def test_hidden_labels_stand_on_clearings_drawn_before_them():
+def test_no_line_runs_through_a_hidden_label():
     root = chart_of_site(b"38.43", b"9.08", b"LISBON")
-    order = [child.get("id") for child in root if child.get("id")]
-    check("clearings drawn", "label-clearings" in order, order)
-    if "label-clearings" not in order:
+    mask = root.find(".//%smask[@id='hidden-label-clearings']" % SVG)
+    check("the clearings' mask", mask is not None)
+    if mask is None:
         return
-    check("nothing but positions after the clearings",
-          order.index("label-clearings") > max(order.index(i) for i in
-                                               ("grid", "horizon", "arc", "azimuth-axis")) and
-          order.index("label-clearings") == order.index("positions") - 1, order)
-    # The leaders of hidden labels go under the clearings, so that one that
-    # runs past a neighbour's label stops at it.
-    check("hidden leaders under the clearings", order.index("hidden-leaders") ==
-          order.index("label-clearings") - 1 and not [
-              g for g in root.iter(SVG + "g") if g.get("class") == "position hidden" and
-              g.find(SVG + "line") is not None], order)
-    clearings = [(float(r.get("x")), float(r.get("y")), float(r.get("width")),
-                  float(r.get("height"))) for r in root.find(".//*[@id='label-clearings']")]
+    # The lines across the plot keep out of the clearings; the fills and
+    # the markers do not.
+    masked = sorted(e.get("id") for e in root.iter() if e.get("mask") ==
+                    "url(#hidden-label-clearings)")
+    check("gridlines, horizon, arc and hidden leaders masked",
+          masked == ["arc", "grid", "hidden-leaders", "horizon"], masked)
+    holes = [(float(r.get("x")), float(r.get("y")), float(r.get("width")),
+              float(r.get("height"))) for r in mask if r.get("fill") == "#000"]
     hidden = [g.find(SVG + "text") for g in root.iter(SVG + "g")
               if g.get("class") == "position hidden"]
-    check("hidden labels", len(hidden) > 40, len(hidden))
+    check("hidden labels", len(hidden) > 40 and len(holes) == len(hidden),
+          (len(hidden), len(holes)))
     # Every hidden label's line (its anchor, before the rotation) lies in a
     # clearing, the capitals' width either side.
     bare = []
@@ -161,9 +158,13 @@ def test_hidden_labels_stand_on_clearings_drawn_before_them():
         centre = float(label.get("x")) - 0.365 * 2.6
         y = float(label.get("y"))
         if not any(x <= centre - 1.3 and centre + 1.3 <= x + w and yt <= y <= yt + h + 0.01
-                   for x, yt, w, h in clearings):
+                   for x, yt, w, h in holes):
             bare.append("".join(label.itertext()))
     check("every hidden label cleared", not bare, bare)
+    # Their leaders are drawn with the lines, not in the positions.
+    check("no leader among the hidden positions", not [
+        g for g in root.iter(SVG + "g") if g.get("class") == "position hidden" and
+        g.find(SVG + "line") is not None])
 
 
 def test_compass_bearings_agree_with_the_table():

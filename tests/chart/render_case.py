@@ -106,6 +106,30 @@ def test_rsvg_convert_draws_the_page():
     check("empty sky at the zenith", grey(150, 40.5) == 255, grey(150, 40.5))
 
 
+def test_the_horizon_stops_at_a_hidden_label():
+    # The hidden position's label runs up across the horizon: inside its
+    # clearing the renderer draws no black of the horizon line, only the
+    # label's grey, while the line is black beside it.
+    chart = run_chart(["-"], stdin=b"62 200 10\r\n100 230 -5\r\n146 260 30\r\n")
+    check("chart", chart.returncode == 0, chart.stderr)
+    rendered = render(chart.stdout)
+    if rendered is None:
+        return
+    grey = rendered[1]
+    root = ET.fromstring(chart.stdout)
+    horizon = float(root.find(".//*[@id='horizon']").get("y1"))
+    holes = [r for r in root.iter(SVG + "rect") if r.get("fill") == "#000"]
+    check("one clearing", len(holes) == 1, len(holes))
+    if len(holes) != 1:
+        return
+    left = float(holes[0].get("x"))
+    right = left + float(holes[0].get("width"))
+    inside = [grey(left + 0.3 + k * 0.2, horizon) for k in range(int((right - left - 0.6) / 0.2))]
+    check("no black in the clearing", min(inside) > 100, inside)
+    check("black beside it", grey(left - 3, horizon) < 90 and grey(right + 3, horizon) < 90,
+          (grey(left - 3, horizon), grey(right + 3, horizon)))
+
+
 def band_ink(grey, top, bottom):
     """How many points of the band across the plot, every half millimetre
     each way, are darker than mid grey."""
