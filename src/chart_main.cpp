@@ -22,6 +22,7 @@
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "platform/guarded_open.h"
+#include "satellite_lists/satellite_list.h"
 #include "table/variation_choice.h"
 
 namespace {
@@ -106,14 +107,9 @@ int drawChart(const arcscope::ChartOptions& options) {
   // Nothing is written until the whole chart is made, so bad input leaves
   // standard output and the output file untouched; the output file is
   // replaced whole or not at all.
-  std::vector<SatelliteEntry> entries;
-  try {
-    entries = options.satellites.empty()
-                  ? catalogueRowsFor(rows)
-                  : listedRowsFor(rows, readSatelliteList(options.satellites));
-  } catch (const SatelliteListError& refusal) {
-    throw ToolError(ToolFailure::Input, refusal.what());
-  }
+  const std::vector<SatelliteEntry> entries =
+      options.satellites.empty() ? catalogueRowsFor(rows)
+                                 : listedRowsFor(rows, readSatelliteList(options.satellites));
   const std::string svg =
       writeSvg(layoutSkyChart({rows, entries, options.title, source, variation}));
   if (options.output.empty()) {

@@ -11,6 +11,7 @@
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "platform/guarded_open.h"
+#include "satellite_lists/order_from_site.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
@@ -56,13 +57,10 @@ void tell(std::string_view note) {
 // order along the arc as the site sees it, as the report gives it.
 std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSite& site) {
   if (options.satellites.empty()) return builtInPositions();
-  try {
-    std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
-    orderFromSite(satellites, siteDegrees(site).eastLongitude);
-    return listedPositions(satellites);
-  } catch (const SatelliteListError& error) {
-    throw ToolError(ToolFailure::Input, error.what());
-  }
+  // A list that cannot be used raises its ToolError, answered by the main.
+  std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
+  orderFromSite(satellites, siteDegrees(site).eastLongitude);
+  return listedPositions(satellites);
 }
 
 // The table the options ask for, as the text to write.

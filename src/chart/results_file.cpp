@@ -4,6 +4,7 @@
 
 #include "chart/results_line.h"
 #include "faults/tool_error.h"
+#include "text_lines/text_lines.h"
 
 namespace arcscope {
 namespace {
@@ -19,13 +20,9 @@ namespace {
 std::vector<ResultRow> readResultsFile(std::string_view text, std::string_view source) {
   if (text.empty()) refuse(source, 0, "the file is empty");
   std::vector<ResultRow> rows;
-  std::size_t number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++number;
+  TextLines lines(text);
+  while (const auto next = lines.next()) {
+    const auto [number, line] = *next;
     if (number > kMostResultsLines) {
       refuse(source, number, "more than " + std::to_string(kMostResultsLines) + " lines");
     }

@@ -23,7 +23,9 @@ std::vector<PositionMark> placeMarkers(const ChartInput& input, const AzimuthWin
     const SatelliteEntry* entry = i < input.entries.size() ? &input.entries[i] : nullptr;
     const ChartPoint marker{across.at(window.unwrap(row.azimuth)), up.at(elevation)};
     std::optional<double> bearing;
-    if (input.variation) bearing = compassAzimuth(row.azimuth, input.variation->degrees);
+    if (input.variation && input.variation->defined) {
+      bearing = compassAzimuth(row.azimuth, input.variation->degrees);
+    }
     positions.push_back(
         {i + 1, row, marker, row.elevation < 0, bearing, positionLabel(row, entry), marker, true});
   }
@@ -86,9 +88,9 @@ SkyChart layoutSkyChart(const ChartInput& input) {
     const double at = across.at(mark.value);
     chart.compassMarks.push_back({std::move(mark), at});
   }
-  if (input.variation) {
+  chart.variation = input.variation;
+  if (input.variation && input.variation->defined) {
     // The window in compass terms: each bearing stands at its true azimuth.
-    chart.variation = input.variation;
     const double turn = input.variation->degrees;
     const AzimuthWindow bearings{chart.window.first - turn, chart.window.last - turn,
                                  chart.window.seam - turn};

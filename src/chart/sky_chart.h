@@ -63,7 +63,7 @@ struct SkyChart {
   std::vector<PlacedCompassMark> compassMarks;
   // The compass scale, when there is one: the variation it turns true
   // azimuths by, and its marks, whose values and figures are compass
-  // bearings.
+  // bearings (none where the variation is not defined, at a pole).
   std::optional<VariationUsed> variation;
   std::vector<PlacedMark> bearingMarks;
   std::vector<PlacedMark> elevationMarks;

@@ -145,6 +145,14 @@ std::string variationText(double degrees) {
   return text;
 }
 
+// The variation and its source for the footer: "magnetic variation
+// 12.8°E: World Magnetic Model 2025 on 2027-03-01, at sea level".
+std::string variationLine(const VariationUsed& variation) {
+  return "magnetic variation" +
+         (variation.defined ? " " + variationText(variation.degrees) : std::string()) + ": " +
+         variation.source;
+}
+
 // The compass scale along the plot's top: marks pointing up, the bearings'
 // figures above them, and the scale's title at the right.
 void writeCompassScale(Svg& svg, const SkyChart& chart) {
@@ -159,8 +167,10 @@ void writeCompassScale(Svg& svg, const SkyChart& chart) {
       svg.text(mark.at, chart.plotTop - 3, mark.mark.label, "stroke=\"none\" " + fontSize(2.8));
   }
   svg.text(kPlotRight, kPlotTop - 2.5,
-           "COMPASS BEARING (DEGREES CLOCKWISE FROM MAGNETIC NORTH, VARIATION " +
-               variationText(chart.variation->degrees) + ")",
+           chart.variation->defined
+               ? "COMPASS BEARING (DEGREES CLOCKWISE FROM MAGNETIC NORTH, VARIATION " +
+                     variationText(chart.variation->degrees) + ")"
+               : std::string("NO COMPASS BEARING AT A GEOGRAPHIC POLE"),
            "id=\"compass-title\" stroke=\"none\" text-anchor=\"end\" " + fontSize(3));
   svg.raw("</g>\n");
 }
@@ -319,10 +329,7 @@ void writeFooter(Svg& svg, const SkyChart& chart) {
            "Source: " + chart.source + " \u00b7 " + std::to_string(count) +
                (count == 1 ? " position, " : " positions, ") + std::to_string(chart.hiddenCount) +
                " below the horizon" +
-               (chart.variation
-                    ? " \u00b7 magnetic variation " + variationText(chart.variation->degrees) +
-                          ": " + chart.variation->source
-                    : ""),
+               (chart.variation ? " \u00b7 " + variationLine(*chart.variation) : ""),
            "id=\"footer\" " + fontSize(2.6));
   svg.text(kPlotRight, 204, "arcscope-chart",
            "text-anchor=\"end\" " + attribute("fill", kHiddenInk) + " " + fontSize(2.4));

@@ -9,6 +9,9 @@ namespace arcscope {
 struct VariationUsed {
   double degrees = 0;
   std::string source;
+  // False at a geographic pole, where the variation has no direction: the
+  // tools then show no variation and no compass bearing.
+  bool defined = true;
 };
 
 }  // namespace arcscope

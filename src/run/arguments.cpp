@@ -58,11 +58,8 @@ RunChoices makeChoices(const Arguments& arguments) {
   RunChoices choices;
   choices.visibleOnly = arguments.visibleOnly;
   if (arguments.satellites.empty()) return choices;
-  try {
-    choices.satellites = readSatelliteList(arguments.satellites);
-  } catch (const SatelliteListError& refusal) {
-    throw ToolError(ToolFailure::Input, refusal.what());
-  }
+  // A list that cannot be used raises its ToolError, answered by the main.
+  choices.satellites = readSatelliteList(arguments.satellites);
   return choices;
 }
 

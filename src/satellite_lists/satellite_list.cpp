@@ -14,6 +14,7 @@
 #include "satellite_lists/list_refusal.h"
 #include "satellite_lists/name_text.h"
 #include "satellite_lists/satellites_xml.h"
+#include "text_lines/text_lines.h"
 
 namespace arcscope {
 
@@ -46,7 +47,7 @@ std::string readListFile(const std::string& path) {
 
 // Longer lines are refused in every format, before any is read in part.
 void checkLineLengths(std::string_view text, std::string_view file, bool utf8) {
-  ListLines lines(text);
+  TextLines lines(text);
   while (const auto line = lines.next()) {
     if (characterCount(line->text, utf8) > kLongestLine) {
       refuseList(file, line->number, "line longer than 1000 characters");

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "table/text_table.h"
-#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 
@@ -23,8 +22,9 @@ std::vector<std::string> headLines(const InstallerTable& table) {
       // away from the magnetic variation.
       "Polar mount angles: B = " + singleCell(table.mountAngles.b, 2).text +
           " (dish to polar axis), A = " + singleCell(table.mountAngles.a, 2).text + " (offset)",
-      "Magnetic variation " + variationText(table.variation.degrees) + ": " +
-          table.variation.source,
+      table.variation.defined ? "Magnetic variation " + variationText(table.variation.degrees) +
+                                    ": " + table.variation.source
+                              : "Magnetic variation: " + table.variation.source,
       "Azimuths from true north; COMPASS is the azimuth less the magnetic variation.",
       "SKEW > 0: turn the LNB clockwise (from behind the dish, facing the satellite).",
       "MOTOR > 0: west of the meridian; USALS: the DiSEqC 1.2 goto command in hex.",
@@ -67,18 +67,19 @@ TableCells installerCells(const InstallerTable& table) {
       {"longitude", decimalCell(site.eastLongitude, 4)},
       {"mount_angle_b", singleCell(table.mountAngles.b, 2)},
       {"mount_angle_a", singleCell(table.mountAngles.a, 2)},
-      {"magnetic_variation", decimalCell(table.variation.degrees, 2)},
+      {"magnetic_variation",
+       table.variation.defined ? decimalCell(table.variation.degrees, 2) : missingCell()},
       {"magnetic_variation_source", textCell(table.variation.source)},
   };
   cells.columns = installerColumns();
   for (const InstallerRow& row : table.rows) {
     cells.rows.push_back({
         textCell(positionText(row.position.tenthsEast)),
-        textCell(cp437TextUtf8(row.position.name)),
-        textCell(cp437TextUtf8(row.position.band)),
+        textCell(row.position.name),
+        textCell(row.position.band),
         singleCell(row.pointing.azimuth, 2),
         singleCell(row.pointing.elevation, 2),
-        bearingCell(row.compassAzimuth, 2),
+        table.variation.defined ? bearingCell(row.compassAzimuth, 2) : missingCell(),
         skewCell(row.skew, 2),
         row.visible ? decimalCell(row.motorAngle, 2) : missingCell(),
         row.visible ? textCell(usalsText(row.command)) : missingCell(),
@@ -96,11 +97,10 @@ std::string installerText(const InstallerTable& table) {
       {"VIS", 3, false}};
   std::vector<std::vector<std::string>> rows;
   for (const InstallerRow& row : table.rows) {
-    // Names are cut as the report holds them, one byte a character.
     rows.push_back(
-        {positionText(row.position.tenthsEast), cp437TextUtf8(row.position.name.substr(0, 13)),
-         cp437TextUtf8(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
-         singleCell(row.pointing.elevation, 1).text, bearingCell(row.compassAzimuth, 1).text,
+        {positionText(row.position.tenthsEast), row.position.name, row.position.band,
+         singleCell(row.pointing.azimuth, 1).text, singleCell(row.pointing.elevation, 1).text,
+         table.variation.defined ? bearingCell(row.compassAzimuth, 1).text : "",
          skewCell(row.skew, 1).text, row.visible ? decimalCell(row.motorAngle, 1).text : "",
          row.visible ? usalsText(row.command) : "", truthCell(row.visible).text});
   }

@@ -12,6 +12,9 @@ namespace arcscope {
 VariationUsed chooseVariation(std::optional<double> given, std::optional<CivilDate> date,
                               const SiteDegrees& site) {
   if (given) return {*given, "given with --magnetic-variation"};
+  if (!variationDefined(site.latitude)) {
+    return {0, "none at the geographic pole, where no direction is north", false};
+  }
   const CivilDate day = date.value_or(today());
   const double year = decimalYear(day);
   if (year < kWmm2025ValidFrom || year > kWmm2025ValidUntil) {

@@ -142,6 +142,21 @@ def test_a_given_variation_turns_every_bearing():
     check("the plot starts lower", float(frame.get("y")) == 46, frame.attrib)
 
 
+def test_no_compass_bearing_at_a_geographic_pole():
+    # At 90N no direction is north: the chart says so, as the table does,
+    # and gives no bearing.
+    root = parse(chart(SMALL_FILE, "--compass", "--site", "90N,0E", "--date", "2027-03-01"))
+    title = "".join(root.find(".//*[@id='compass-title']").itertext())
+    check("the scale says why it is empty", title == "NO COMPASS BEARING AT A GEOGRAPHIC POLE",
+          title)
+    check("no bearing marks", not [m for m in root.iter(SVG + "line")
+                                   if m.get("class") == "bearing-mark"])
+    check("no bearings", all(g.get("data-compass-bearing") is None for g in positions(root)))
+    footer = "".join(root.find(".//*[@id='footer']").itertext())
+    check("the footer", footer.endswith(
+        "· magnetic variation: none at the geographic pole, where no direction is north"), footer)
+
+
 def test_standard_input_and_output_file():
     from_file = chart(SMALL_FILE)
     piped = run_chart(["-"], stdin=SMALL_FILE)
@@ -248,7 +263,7 @@ def test_input_is_bounded():
     many = b" 62            200           10 \r\n" * 1000000
     run = run_chart(["-"], stdin=many)
     check("a million lines", (run.returncode, run.stdout, run.stderr) ==
-          (2, b"", b"arcscope-chart: standard input: line 401: more than 400 lines\n"),
+          (2, b"", b"arcscope-chart: standard input: line 5001: more than 5000 lines\n"),
           run.stderr)
 
 

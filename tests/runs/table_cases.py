@@ -207,6 +207,13 @@ def test_listed_satellites():
         seen = csv_rows("--site-dm", "43.02N,87.55W", "--satellites", listed, "--visible")
         check("listed --visible", seen == [row for row in rows if row["visible"] == "yes"]
               and len(seen) == 3, seen)
+        # From Sydney 177W stands east of the meridian, 180E next, 128E to the west.
+        pacific = os.path.join(directory, "pacific.txt")
+        with open(pacific, "w") as text:
+            text.write("128E JCSAT\n180E INTELSAT 18\n177W NSS 9\n")
+        rows = csv_rows("--site", "33.87S,151.21E", "--satellites", pacific)
+        check("listed order from a Pacific site", [row["position"] for row in rows]
+              == ["177.0W", "180.0E", "128.0E"], rows)
 
 
 def test_visible_only():
@@ -235,6 +242,22 @@ def test_visible_with_none_above():
             check("json: no rows", json.loads(run.stdout)["rows"] == [], run.stdout)
     check("no note with rows", table("--site", "43N,88W", "--visible", *DATE).stdout.count(
         b"Note:") == 0)
+
+
+def test_variation_at_the_poles():
+    # At exactly 90N or 90S no direction is north: no variation, no compass bearing.
+    for pole in ("90N", "90S", "90.00S"):
+        site = ["--site" if pole != "90.00S" else "--site-dm", pole + ",120W", *DATE]
+        document = json.loads(table(*site, "--format", "json").stdout)
+        check(pole + ": no variation", document["magnetic_variation"] is None and
+              "geographic pole" in document["magnetic_variation_source"] and
+              all(row["compass_azimuth"] is None for row in document["rows"]), document)
+        text = table(*site).stdout.decode()
+        check(pole + ": the head says so", "Magnetic variation: none at the geographic pole"
+              in text, text[:400])
+    near = json.loads(table("--site", "89.9999N,120W", *DATE, "--format", "json").stdout)
+    check("a step from the pole", isinstance(near["magnetic_variation"], float) and
+          all(isinstance(row["compass_azimuth"], float) for row in near["rows"]), near)
 
 
 def test_model_validity_edges():
