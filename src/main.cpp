@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "command_line/tool_run.h"
-#include "platform/linux_display.h"
-#include "platform/linux_keyboard.h"
-#include "platform/linux_printer_port.h"
-#include "platform/posix_file_system.h"
-#include "platform/standard_streams.h"
-#include "platform/terminal_ending.h"
-#include "platform/terminal_guard.h"
-#include "platform/terminal_mode.h"
-#include "platform/typing_terminal.h"
+#include "linux_platform/linux_display.h"
+#include "linux_platform/linux_keyboard.h"
+#include "linux_platform/linux_printer_port.h"
+#include "linux_platform/posix_file_system.h"
+#include "linux_platform/standard_streams.h"
+#include "linux_platform/terminal_ending.h"
+#include "linux_platform/terminal_guard.h"
+#include "linux_platform/terminal_mode.h"
+#include "linux_platform/typing_terminal.h"
 #include "run/arguments.h"
 #include "run/run_sequence.h"
 #include "run/screen_failure.h"
@@ -55,6 +55,9 @@ int runHere(const arcscope::RunChoices& choices) {
   parts.repliesEchoed = plain && terminal.isTerminal() && ::isatty(STDOUT_FILENO) != 0;
   parts.reportCopy = &report;
   const int status = runArcscope(parts, choices);
+  // A hardcopy with no printer anywhere ended with its fault report; this
+  // says how to name one.
+  if (printer.foundNoPrinter()) tellNoPrinter();
   // The files are complete by now; a report that never reached standard
   // output must not end as a success, nor hide the run's own fault. (A
   // terminal that hung up took the screen with it: that run ended as at

@@ -8,7 +8,7 @@
 
 #include "command_line/command_line.h"
 #include "command_line/option_row.h"
-#include "solar_ephemeris/julian_day.h"
+#include "sun_position/julian_day.h"
 #include "table/table_site.h"
 
 namespace arcscope {

@@ -5,6 +5,7 @@
 #include "command_line/option_row.h"
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
+#include "file_safety/same_file.h"
 #include "satellite_lists/satellite_list.h"
 
 namespace arcscope {
@@ -27,8 +28,8 @@ the geostationary arc. Answers can be piped in, one per line.
 --visible         only the positions above the horizon
 SAT.DAT           the results, one line per position (longitude west positive),
                   in the current directory; rewritten by every run.
-ARCSCOPE_PRINTER  where the printed report goes: unset, /dev/lp0; a device;
-                  or |command, which gets it on standard input ('|lp -o raw').
+ARCSCOPE_PRINTER  the printer: unset, /dev/lp0, /dev/usb/lp0 or the spooler's
+                  default; a device; or |command, given it on standard input.
 
 Keys: Enter takes an answer, Esc erases it, Backspace and Del delete,
 Left/Right, Home/End and Ctrl+Left/Right move, Ctrl+End erases to the end,
@@ -60,6 +61,8 @@ RunChoices makeChoices(const Arguments& arguments) {
   if (arguments.satellites.empty()) return choices;
   // A list that cannot be used raises its ToolError, answered by the main.
   choices.satellites = readSatelliteList(arguments.satellites);
+  // The run's results file must not take the list's place.
+  refuseOutputOverInput("SAT.DAT", arguments.satellites);
   return choices;
 }
 

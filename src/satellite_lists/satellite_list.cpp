@@ -1,12 +1,10 @@
 #include "satellite_lists/satellite_list.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+#include <utility>
 
+#include "file_safety/bounded_file.h"
 #include "satellite_lists/line_lists.h"
 #include "satellite_lists/list_bounds.h"
 #include "satellite_lists/list_format.h"
@@ -22,27 +20,10 @@ namespace {
 
 // The whole file, at most kLargestList bytes of it.
 std::string readListFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) refuseList(path, 0, std::strerror(errno));
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int reason = errno;
-      ::close(fd);
-      refuseList(path, 0, std::strerror(reason));
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > kLargestList) {
-      ::close(fd);
-      refuseList(path, 0, "larger than 16 MiB");
-    }
-  }
-  ::close(fd);
-  return text;
+  BoundedText read = readBounded(path, kLargestList);
+  if (read.error != 0) refuseList(path, 0, std::strerror(read.error));
+  if (read.text.size() > kLargestList) refuseList(path, 0, "larger than 16 MiB");
+  return std::move(read.text);
 }
 
 // Longer lines are refused in every format, before any is read in part.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "command_line/option_row.h"
-#include "solar_ephemeris/julian_day.h"
+#include "sun_position/julian_day.h"
 #include "table/table_site.h"
 
 namespace arcscope {

@@ -22,6 +22,12 @@ TableFormat parseFormat(std::string_view text) {
   refuse(quoted(text) + " is not one of text, csv, json");
 }
 
+// A zone of the system's zone database.
+ZoneClock parseZone(std::string_view text) {
+  if (auto zone = ZoneClock::named(text)) return *zone;
+  refuse(quoted(text) + " is not a zone of the system's zone database (such as Europe/Berlin)");
+}
+
 // The sun outage options taken together: --dish and --ghz only with
 // --sun-outage; --date and --magnetic-variation, which the outage table has
 // no use for, not with it; and a dish the beamwidth formula holds for.
@@ -29,6 +35,8 @@ void checkSunOutageOptions(const TableOptions& options) {
   if (!options.sunOutageYear) {
     if (options.dishMetres) refuse("--dish: only with --sun-outage");
     if (options.gigahertz) refuse("--ghz: only with --sun-outage");
+    if (options.zone) refuse("--timezone: only with --sun-outage");
+    if (options.daily) refuse("--daily: only with --sun-outage");
     return;
   }
   if (options.date) refuse("--date: not used with --sun-outage");
@@ -50,6 +58,8 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
        [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
       {"--dish", '\0', true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
       {"--ghz", '\0', true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
+      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
+      {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
   };
   // The site, the date and the variation, as the chart takes them too.
   const std::vector<OptionRow> where = siteOptionRows(o->site, o->date, o->magneticVariation);
@@ -73,6 +83,7 @@ std::string_view tableUsage() {
   return "Usage: arcscope-table --site LAT,LON [OPTION]...\n"
          "       arcscope-table --site-dm LAT,LON [OPTION]...\n"
          "       arcscope-table --site LAT,LON --sun-outage YEAR [--dish M] [--ghz GHZ]\n"
+         "                      [--timezone ZONE] [--daily]\n"
          "The installer's table: for every arc position, azimuth and elevation (true\n"
          "north), the compass azimuth, the LNB skew, the motor angle of a polar mount\n"
          "and its DiSEqC 1.2 (USALS) goto command.\n"
@@ -90,9 +101,13 @@ std::string_view tableUsage() {
          "  --visible              only the positions above the horizon\n"
          "  --sun-outage YEAR      in place of the installer's table, the sun outages of\n"
          "                         every visible position in YEAR (1950 to 2100): the\n"
-         "                         spring and autumn days the Sun stands behind it (UTC)\n"
+         "                         days around the March and September equinoxes the\n"
+         "                         Sun stands behind it\n"
          "  --dish METRES          the dish's diameter for --sun-outage (default 0.9)\n"
          "  --ghz GHZ              the frequency for --sun-outage (default 12.0)\n"
+         "  --timezone ZONE        the zone of the outages' local times, such as\n"
+         "                         Australia/Sydney (default TZ or the system's; UTC)\n"
+         "  --daily                one row per outage day instead of one per season\n"
          "  --format FORMAT        text (80 columns, the default), csv or json\n"
          "  -o, --output FILE      write the table to FILE (whole, or not at all);\n"
          "                         - is standard output, as without -o\n"

@@ -8,6 +8,7 @@
 
 #include "command_line/command_line.h"
 #include "command_line/option_row.h"
+#include "local_time/zone_clock.h"
 #include "table/calendar_date.h"
 #include "table/table_site.h"
 
@@ -31,6 +32,10 @@ struct TableOptions {
   std::optional<int> sunOutageYear;
   std::optional<double> dishMetres;  // --dish, metres
   std::optional<double> gigahertz;   // --ghz
+  // --timezone ZONE: the clock of the outages' local times; without it,
+  // the environment's (ZoneClock::ofEnvironment).
+  std::optional<ZoneClock> zone;
+  bool daily = false;  // --daily: one row per outage day
   // A run, or only --help or --version.
   Request request = Request::Run;
 };
@@ -41,8 +46,8 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options);
 // Reads the arguments after the program's name. Raises ToolError (Usage)
 // naming the argument: an unknown one, a bad value, --site and --site-dm
 // both, no site at all (unless --help or --version is asked for), and the
-// sun outage options where they do not go together: --dish and --ghz only
-// with --sun-outage, --date and --magnetic-variation not with it, and a
+// sun outage options where they do not go together: --dish, --ghz,
+// --timezone and --daily only with --sun-outage, --date and --magnetic-variation not with it, and a
 // dish of at least 5 wavelengths.
 TableOptions parseTableOptions(std::span<const std::string_view> arguments);
 

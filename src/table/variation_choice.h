@@ -4,7 +4,7 @@
 
 #include "geometry/arc_view.h"
 #include "magnetic/variation_used.h"
-#include "solar_ephemeris/julian_day.h"
+#include "sun_position/julian_day.h"
 
 namespace arcscope {
 

@@ -335,8 +335,11 @@ def test_links_and_files_planted_in_a_shared_directory_are_refused():
                        check=True)
         for name in ("link.svg", "planted.svg"):
             run = run_chart(["-o", name, "-"], cwd=tmp, stdin=SMALL_FILE)
+            reason = {"link.svg": b"a link in a shared directory that belongs to "
+                                  b"someone else; not followed",
+                      "planted.svg": b"Permission denied"}[name]
             check("planted " + name, run.returncode == 1 and run.stderr ==
-                  b"arcscope-chart: " + name.encode() + b": Permission denied\n", run.stderr)
+                  b"arcscope-chart: " + name.encode() + b": " + reason + b"\n", run.stderr)
         with open(victim, "rb") as f:
             check("victim kept", f.read() == b"theirs")
         with open(os.path.join(tmp, "planted.svg"), "rb") as f:
