@@ -27,7 +27,7 @@
 #include "table/sun_outage_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
-#include "table/table_variation.h"
+#include "table/variation_choice.h"
 
 namespace {
 
@@ -93,7 +93,10 @@ std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSi
 std::string tableText(const TableOptions& options) {
   InstallerTable table;
   table.site = *options.site;
-  if (!options.sunOutageYear) table.variation = tableVariation(options, siteDegrees(table.site));
+  if (!options.sunOutageYear) {
+    table.variation =
+        chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
+  }
   const std::vector<ArcPosition> positions = positionsFor(options, table.site);
   if (options.sunOutageYear) {
     const SunOutageRequest request{*options.sunOutageYear,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 
 #include "command_line/command_line.h"
 #include "command_line/option_row.h"
+#include "sun_position/julian_day.h"
+#include "table/table_site.h"
 
 namespace arcscope {
 
@@ -20,6 +23,12 @@ struct ChartOptions {
   std::string title;
   // A satellite list whose names and bands label the rows; empty for none.
   std::string satellites;
+  // --compass: a second scale of compass bearings, for the magnetic
+  // variation at the site on the date, or the one given.
+  bool compass = false;
+  std::optional<TableSite> site;
+  std::optional<CivilDate> date;
+  std::optional<double> magneticVariation;  // east positive
   // A chart, or only --help or --version.
   Request request = Request::Run;
 };
@@ -28,8 +37,11 @@ struct ChartOptions {
 std::vector<OptionRow> chartOptionRows(ChartOptions& options);
 
 // Reads the arguments after the program name: --title TEXT, -o FILE
-// (--output), -s FILE (--satellites) and at most one results file, whose
-// path "-" is standard input. Raises ToolError (Usage) naming the argument.
+// (--output), -s FILE (--satellites), --compass with the site, the date
+// and the variation as arcscope-table takes them (--site, --site-dm,
+// --date, --magnetic-variation), and at most one results file, whose path
+// "-" is standard input. Raises ToolError (Usage) naming the argument, and
+// for --compass with neither a site nor a variation.
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments);
 
 // The text --help prints.

@@ -17,7 +17,7 @@
 #include "table/sun_outage_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
-#include "table/table_variation.h"
+#include "table/variation_choice.h"
 
 namespace arcscope {
 
@@ -83,7 +83,8 @@ PageSheet installerSheet(std::span<const std::string_view> arguments, const Pick
     refusePageOptions(options);
     InstallerTable table;
     table.site = options.site.value_or(TableSite{});
-    table.variation = tableVariation(options, siteDegrees(table.site));
+    table.variation =
+        chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
     const SheetPositions sheet = sheetPositions(list, table.site);
     table.mountAngles = tableMountAngles(table.site);
     table.rows =
