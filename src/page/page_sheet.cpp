@@ -40,7 +40,7 @@ SheetPositions sheetPositions(const PickedList& list, const TableSite& site) {
 }
 
 // The chart arcscope-chart draws of the table's rows, named by the
-// catalogue or by the list.
+// catalogue or by the list, with its scale of compass bearings.
 std::string chartOf(const InstallerTable& table, const SheetPositions& sheet,
                     const std::string& source) {
   std::vector<ResultRow> rows;
@@ -50,7 +50,9 @@ std::string chartOf(const InstallerTable& table, const SheetPositions& sheet,
   }
   const std::vector<SatelliteEntry> entries =
       sheet.satellites.empty() ? catalogueRowsFor(rows) : listedRowsFor(rows, sheet.satellites);
-  return writeSvg(layoutSkyChart({rows, entries, siteHeadText(table.site), source}));
+  // With the compass scale of the table's own variation, as --compass draws it.
+  return writeSvg(
+      layoutSkyChart({rows, entries, siteHeadText(table.site), source, table.variation}));
 }
 
 // Runs `make`, turning any refusal into the sheet's message.

@@ -362,8 +362,9 @@ def test_downloads_are_the_tools_files():
 
 def test_the_chart_is_the_one_arcscope_chart_draws():
     """The page's SVG against arcscope-chart's of the results file that
-    arcscope writes for the same site, titled alike: the same to the byte
-    but for the line that names the source."""
+    arcscope writes for the same site, titled alike and with the compass
+    scale of the same variation: the same to the byte but for the line that
+    names the source."""
     for latitude, longitude, site in (("43.02", "87.55", "43.02N,87.55W"),
                                       ("-33.52", "-151.12", "33.52S,151.12E")):
         scratch = tempfile.mkdtemp(prefix="arcscope-page-chart-")
@@ -372,7 +373,8 @@ def test_the_chart_is_the_one_arcscope_chart_draws():
                 latitude, longitude)).encode(), cwd=scratch, capture_output=True, check=True)
             open_page(site=site, form="dm", date=DATE)
             title = driver.find_element(By.CSS_SELECTOR, "#sky-chart #title").text
-            native = subprocess.run([os.path.abspath(CHART), "--title", title, "SAT.DAT"],
+            native = subprocess.run([os.path.abspath(CHART), "--title", title, "--compass",
+                                     "--site-dm", site, "--date", DATE, "SAT.DAT"],
                                     cwd=scratch, capture_output=True).stdout.decode()
             page = driver.execute_script(
                 "return window.arcscopePage.installerSheet(['--site-dm', arguments[0], '--date',"
