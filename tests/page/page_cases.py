@@ -435,6 +435,12 @@ def test_phone_width_needs_no_sideways_scrolling():
             ".map(id => document.getElementById(id).textContent)")
         check("the card of the tapped row", card[0] == row[3] + "°" and card[1].startswith(row[4]) and
               card[2] == (row[8] or "–"), (card, row))
+        # A mark on the chart gives the card of its row.
+        driver.execute_script(
+            "document.querySelector('#sky-chart g.position[data-row=\"3\"]')"
+            ".dispatchEvent(new MouseEvent('click', {bubbles: true}))")
+        check("a chart mark gives its row's card", driver.find_element(By.ID, "card-name").text
+              .startswith(table_cells("installer-table")[3][0]), driver.find_element(By.ID, "card-name").text)
         # From the keyboard: a row takes the focus, and Enter gives its card.
         focused = driver.find_element(By.CSS_SELECTOR, "#installer-table tbody tr:nth-child(9)")
         driver.execute_script("arguments[0].focus()", focused)
