@@ -253,14 +253,14 @@
     }
     state.sheet = sheet;
     state.outages = outages;
-    show(sheet, outages, site, date, zone, list.name);
+    show(sheet, outages, date, zone, list.name);
     rememberInAddress();
     $('inputs-summary').textContent = `${typed} · ${date}${year ? ` · sun ${year}` : ''} · change`;
     $('inputs-box').open = false;
     finish('shown');
   }
 
-  function show(sheet, outages, site, date, zone, listName) {
+  function show(sheet, outages, date, zone, listName) {
     const head = JSON.parse(sheet.json);
     const lat = Number(head.latitude);
     const lon = Number(head.longitude);
