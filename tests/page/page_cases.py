@@ -252,6 +252,21 @@ def test_a_picked_satellites_xml_gives_the_tables_rows():
             "return [...document.querySelectorAll('#sky-chart g.position text')]"
             ".map(t => t.textContent).join('|')")
         check("%s: the chart labelled from the list" % site, "Astra" in names, names[:200])
+    # A VDR sources.conf from a Pacific site, where the arc's order turns at 180 degrees.
+    scratch = tempfile.mkdtemp(prefix="arcscope-page-sources-")
+    try:
+        path = os.path.join(scratch, "sources.conf")
+        with open(path, "w") as f:
+            f.write("# VDR\nS180E  Intelsat 18\nS177W  Far east\nS128E  JCSAT\nC  Cable\n"
+                    "S172E  Eutelsat 172B\n")
+        open_page(site="-18.1416, 178.4419", date=DATE)
+        state = pick_file(path)
+        native = table_csv(["--site", "18.1416S,178.4419E", "--date", DATE, "--satellites", path])
+        check("sources.conf: shown", state == "shown", driver.find_element(By.ID, "error").text)
+        check("sources.conf: the list's rows in the site's order",
+              table_cells("installer-table") == records(native.stdout), native.stdout[:300])
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
 
 
 def test_sun_outages_are_the_csv():
