@@ -5,6 +5,7 @@
 
 #include "geometry/mount_angles.h"
 #include "table/installer_rows.h"
+#include "table/sight_columns.h"
 #include "table/table_cells.h"
 #include "table/table_site.h"
 
@@ -23,17 +24,24 @@ struct InstallerTable {
   MountAngles mountAngles{};
   VariationUsed variation;
   std::vector<InstallerRow> rows;
+  // The columns of what stands in the way and of an offset dish; none by
+  // default.
+  SightRequest sight;
 };
 
-// The column names of CSV's header and JSON's keys, in order.
+// The column names of CSV's header and JSON's keys, in order, before any
+// column the sight request adds.
 const std::vector<std::string>& installerColumns();
 
 // The table for CSV and JSON: two decimals, names in UTF-8, the head's
-// site, mount angles and magnetic variation for JSON.
+// site, mount angles and magnetic variation for JSON; the sight request's
+// columns after the others.
 TableCells installerCells(const InstallerTable& table);
 
 // The 80-column text: a head (the site, B and A, the magnetic variation
-// and its source, the sign conventions) and one line per row.
+// and its source, the sign conventions) and one line per row. With the
+// sight request's columns, they take the place of the motor's, and the
+// name is cut to keep the line within 80 columns.
 std::string installerText(const InstallerTable& table);
 
 }  // namespace arcscope
