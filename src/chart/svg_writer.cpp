@@ -5,6 +5,7 @@
 
 #include "chart/chart_page.h"
 #include "chart/number_text.h"
+#include "chart/skyline_svg.h"
 #include "chart/svg_number.h"
 #include "chart/xml_text.h"
 
@@ -234,7 +235,7 @@ void writeFooter(Svg& svg, const SkyChart& chart) {
 
 }  // namespace
 
-std::string writeSvg(const SkyChart& chart) {
+std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline) {
   Svg svg;
   svg.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n(kWidth) + "mm\" height=\"" +
@@ -248,13 +249,16 @@ std::string writeSvg(const SkyChart& chart) {
           "\" fill=\"#fff\"/>\n");
   writeHeading(svg, chart);
   writeGrid(svg, chart);
+  if (skyline) svg.raw(skylineSvg(*skyline));
   writeAxes(svg, chart);
   writeHorizon(svg, chart);
   writeArc(svg, chart);
   svg.raw("<g id=\"positions\">\n");
   for (const PositionMark& position : chart.positions) writePosition(svg, position);
   svg.raw("</g>\n");
+  if (skyline) svg.raw(blockedMarksSvg(chart, *skyline));
   writeLegend(svg);
+  if (skyline) svg.raw(skylineLegendSvg(*skyline));
   writeFooter(svg, chart);
   svg.raw("</svg>\n");
   return svg.take();

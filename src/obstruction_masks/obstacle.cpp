@@ -32,9 +32,12 @@ double obstacleElevation(const Obstacle& obstacle) {
   return degreesOf(std::atan2(obstacle.height, obstacle.distance));
 }
 
+double obstacleHalfAngle(const Obstacle& obstacle) {
+  return degreesOf(std::atan2(obstacle.width / 2, obstacle.distance));
+}
+
 bool obstacleCovers(const Obstacle& obstacle, double azimuth) {
-  const double halfAngle = degreesOf(std::atan2(obstacle.width / 2, obstacle.distance));
-  return std::fabs(halfTurnRange(azimuth - obstacle.bearing)) <= halfAngle;
+  return std::fabs(halfTurnRange(azimuth - obstacle.bearing)) <= obstacleHalfAngle(obstacle);
 }
 
 Obstacle parseObstacle(std::string_view text) {

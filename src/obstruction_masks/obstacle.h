@@ -16,8 +16,11 @@ struct Obstacle {
 // degrees.
 double obstacleElevation(const Obstacle& obstacle);
 
-// Whether it stands across `azimuth`: within half its width's angle,
-// atan(width / 2 / distance), either side of its bearing (edges included).
+// Half the angle its width takes, atan(width / 2 / distance), in degrees.
+double obstacleHalfAngle(const Obstacle& obstacle);
+
+// Whether it stands across `azimuth`: within its half angle either side of
+// its bearing (edges included).
 bool obstacleCovers(const Obstacle& obstacle, double azimuth);
 
 // "BEARING,DISTANCE,HEIGHT[,WIDTH]": a bearing from 0 to 360, a distance and
