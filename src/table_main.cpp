@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "faults/tool_error.h"
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
 #include "satellite_lists/satellite_list.h"
@@ -14,6 +15,7 @@
 #include "table/installer_table.h"
 #include "table/json_text.h"
 #include "table/output_file.h"
+#include "table/sight_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
 
@@ -111,8 +113,18 @@ int main(int argc, char** argv) {
     text = formatted(options.format, sunOutageTable(table.site, positions, request), sunOutageCells,
                      sunOutageText);
   } else {
+    try {
+      table.sight = sightRequestFor(options, table.variation.degrees);
+    } catch (const ToolError& error) {
+      complain(error.what());
+      return error.status();
+    }
     table.mountAngles = tableMountAngles(table.site);
-    table.rows = installerRows(table.site, positions, table.variation.degrees, options.visibleOnly);
+    // With a mask, --visible keeps the rows whose beam clears it.
+    const bool masked = hasMask(table.sight.mask);
+    table.rows = installerRows(table.site, positions, table.variation.degrees,
+                               options.visibleOnly && !masked);
+    if (options.visibleOnly) keepClearRows(table.sight, table.rows);
     text = formatted(options.format, table, installerCells, installerText);
   }
   try {

@@ -38,7 +38,7 @@ void parseCommandLine(std::span<const std::string_view> arguments,
       throw UsageError("unknown argument " + quoted(arguments[at]));
     }
     const std::string name(rule->name);
-    if (std::find(given.begin(), given.end(), rule) != given.end()) {
+    if (!rule->repeatable && std::find(given.begin(), given.end(), rule) != given.end()) {
       throw UsageError(name + ": given twice");
     }
     given.push_back(rule);

@@ -34,6 +34,8 @@ struct OptionRule {
   bool takesValue = false;
   // Takes the value (empty for a flag); raises ValueError for a bad one.
   std::function<void(std::string_view value)> apply;
+  // Taken each time it is given (--obstacle), not only once.
+  bool repeatable = false;
 };
 
 // Reads `arguments` (those after the program's name) against `rules`:

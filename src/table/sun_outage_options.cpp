@@ -54,13 +54,19 @@ double parseGigahertz(std::string_view text) { return positiveNumber(text, 300, 
 
 void checkSunOutageOptions(const TableOptions& options) {
   if (!options.sunOutageYear) {
-    if (options.dishMetres) throw UsageError("--dish: only with --sun-outage");
-    if (options.gigahertz) throw UsageError("--ghz: only with --sun-outage");
-    return;
-  }
-  if (options.date) throw UsageError("--date: not used with --sun-outage");
-  if (options.magneticVariation) {
-    throw UsageError("--magnetic-variation: not used with --sun-outage");
+    // The beam's clearance and the stand-off distance need the dish too.
+    if (!asksForMask(options.mask) && !options.obstacleHeight) {
+      if (options.dishMetres)
+        throw UsageError("--dish: only with --sun-outage, a mask or --obstacle-height");
+      if (options.gigahertz)
+        throw UsageError("--ghz: only with --sun-outage, a mask or --obstacle-height");
+      return;
+    }
+  } else {
+    if (options.date) throw UsageError("--date: not used with --sun-outage");
+    if (options.magneticVariation) {
+      throw UsageError("--magnetic-variation: not used with --sun-outage");
+    }
   }
   const double dish = options.dishMetres.value_or(kDefaultDishMetres);
   const double gigahertz = options.gigahertz.value_or(kDefaultGigahertz);

@@ -18,9 +18,9 @@ double parseDishMetres(std::string_view text);
 double parseGigahertz(std::string_view text);
 
 // The sun outage options taken together: --dish and --ghz only with
-// --sun-outage; --date and --magnetic-variation, which the outage table has
-// no use for, not with it; and a dish of at least 5 wavelengths, as the
-// beamwidth formula needs. Raises UsageError naming the option.
+// --sun-outage, a mask or --obstacle-height; --date and --magnetic-variation, which the outage
+// table has no use for, not with it; and a dish of at least 5 wavelengths, as the beamwidth formula
+// needs. Raises UsageError naming the option.
 void checkSunOutageOptions(const TableOptions& options);
 
 }  // namespace arcscope

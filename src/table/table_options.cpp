@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "faults/tool_error.h"
+#include "table/sight_options.h"
 #include "table/sun_outage_options.h"
 
 namespace arcscope {
@@ -51,6 +53,45 @@ std::string nonEmpty(std::string_view text, std::string_view what) {
   return std::string(text);
 }
 
+// One horizon file, in true or in compass bearings.
+void takeHorizon(TableOptions& options, std::string_view file, bool compass) {
+  if (!options.mask.horizonFile.empty()) {
+    throw ValueError("the horizon is given already: --horizon or --horizon-compass, not both");
+  }
+  options.mask.horizonFile = nonEmpty(file, "a file name");
+  options.mask.compassBearings = compass;
+}
+
+void takeOffset(TableOptions& options, double degrees) {
+  if (options.offsetAngle) {
+    throw ValueError("the offset is given already: --offset-angle or --reflector, not both");
+  }
+  options.offsetAngle = degrees;
+}
+
+Obstacle obstacleOf(std::string_view text) {
+  try {
+    return parseObstacle(text);
+  } catch (const ToolError& error) {
+    throw ValueError(error.what());
+  }
+}
+
+// The rules of what stands in the way and of an offset dish.
+std::vector<OptionRule> sightOptionRules(TableOptions* o) {
+  return {
+      {"--horizon", "", true, [o](std::string_view v) { takeHorizon(*o, v, false); }},
+      {"--horizon-compass", "", true, [o](std::string_view v) { takeHorizon(*o, v, true); }},
+      {"--obstacle", "", true,
+       [o](std::string_view v) { o->mask.obstacles.push_back(obstacleOf(v)); }, true},
+      {"--obstacle-height", "", true,
+       [o](std::string_view v) { o->obstacleHeight = parseObstacleHeight(v); }},
+      {"--offset-angle", "", true,
+       [o](std::string_view v) { takeOffset(*o, parseOffsetAngle(v)); }},
+      {"--reflector", "", true, [o](std::string_view v) { takeOffset(*o, parseReflector(v)); }},
+  };
+}
+
 // The rules of arcscope-table's options, writing into `options`.
 std::vector<OptionRule> tableOptionRules(TableOptions& options) {
   TableOptions* o = &options;
@@ -86,13 +127,15 @@ std::vector<OptionRule> tableOptionRules(TableOptions& options) {
 
 TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   TableOptions options;
-  const std::vector<OptionRule> rules = tableOptionRules(options);
+  std::vector<OptionRule> rules = tableOptionRules(options);
+  for (OptionRule& rule : sightOptionRules(&options)) rules.push_back(std::move(rule));
   parseCommandLine(arguments, rules);
   if (!options.help && !options.version && !options.site) {
     throw UsageError(
         "--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
   checkSunOutageOptions(options);
+  checkSightOptions(options);
   return options;
 }
 

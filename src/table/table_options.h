@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "obstruction_masks/mask_request.h"
 #include "table/calendar_date.h"
 #include "table/command_line.h"
 #include "table/table_site.h"
@@ -33,6 +34,11 @@ struct TableOptions {
   std::optional<int> sunOutageYear;
   std::optional<double> dishMetres;  // --dish, metres
   std::optional<double> gigahertz;   // --ghz
+  // What stands in the way (--horizon or --horizon-compass, --obstacle),
+  // and the figures that go with it.
+  MaskRequest mask;
+  std::optional<double> obstacleHeight;  // --obstacle-height, metres
+  std::optional<double> offsetAngle;     // --offset-angle, or from --reflector
   bool help = false;
   bool version = false;
 };
