@@ -18,8 +18,12 @@
 #include "chart/chart_options.h"
 #include "chart/results_file.h"
 #include "chart/sky_chart.h"
+#include "chart/skyline.h"
 #include "chart/svg_writer.h"
+#include "faults/tool_error.h"
+#include "obstruction_masks/mask_request.h"
 #include "platform/guarded_open.h"
+#include "sun_outage/outage_angle.h"
 
 namespace {
 
@@ -133,7 +137,18 @@ int main(int argc, char** argv) {
     complain(refusal.what());
     return kBadInput;
   }
-  const std::string svg = writeSvg(layoutSkyChart({reading.rows, entries, options.title, source}));
+  // The mask is drawn for the dish the table assumes when none is given.
+  std::optional<ObstructionMask> mask;
+  try {
+    if (asksForMask(options.mask)) mask = loadMask(options.mask, 0);
+  } catch (const ToolError& refusal) {
+    complain(refusal.what());
+    return kBadInput;
+  }
+  const SkyChart chart = layoutSkyChart({reading.rows, entries, options.title, source});
+  std::optional<SkylineLayer> skyline;
+  if (mask) skyline = layoutSkyline(chart, *mask, halfPowerBeamwidth(0.9, 12.0) / 2);
+  const std::string svg = writeSvg(chart, skyline ? &*skyline : nullptr);
   if (options.output.empty()) {
     const int error = guardedWrite(STDOUT_FILENO, svg);
     if (error == 0) return kWritten;

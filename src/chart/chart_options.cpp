@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "faults/tool_error.h"
+
 namespace arcscope {
 namespace {
 
@@ -21,6 +23,42 @@ std::string* valueOf(std::string_view argument, ChartOptions& options) {
   if (argument == "-o" || argument == "--output") return &options.output;
   if (argument == "-s" || argument == "--satellites") return &options.satellites;
   return nullptr;
+}
+
+// Takes the mask's options, --horizon FILE and --obstacle SPEC (each also
+// with "="): whether `arguments[i]` was one. Sets the error for a bad one.
+bool takeMaskOption(std::span<const std::string_view> arguments, std::size_t& i,
+                    ChartOptions& options) {
+  const std::string_view argument = arguments[i];
+  std::string value;
+  bool joined = false;
+  std::string_view name;
+  for (const std::string_view option : {"--horizon", "--obstacle"}) {
+    if (argument == option || takeJoined(argument, option, value)) {
+      name = option;
+      joined = argument != option;
+    }
+  }
+  if (name.empty()) return false;
+  if (!joined) {
+    if (i + 1 == arguments.size()) {
+      options.error = "option " + std::string(name) + " needs a value";
+      return true;
+    }
+    value = arguments[++i];
+  }
+  if (name == "--horizon") {
+    if (!options.mask.horizonFile.empty()) options.error = "option --horizon given twice";
+    if (value.empty()) options.error = "option --horizon needs a file name";
+    options.mask.horizonFile = value;
+    return true;
+  }
+  try {
+    options.mask.obstacles.push_back(parseObstacle(value));
+  } catch (const ToolError& error) {
+    options.error = "option --obstacle: " + std::string(error.what());
+  }
+  return true;
 }
 
 }  // namespace
@@ -45,6 +83,8 @@ ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (takeMaskOption(arguments, i, options)) {
+      if (!options.error.empty()) return options;
     } else if (takeJoined(argument, "--title", options.title) ||
                takeJoined(argument, "--output", options.output) ||
                takeJoined(argument, "--satellites", options.satellites)) {
@@ -75,6 +115,11 @@ std::string_view chartUsage() {
          "  -s, --satellites LIST\n"
          "                     label the rows with the names and bands of the satellite\n"
          "                     list the run read (arcscope --satellites LIST)\n"
+         "  --horizon FILE     draw the site's skyline from a horizon survey: one\n"
+         "                     AZIMUTH ELEVATION a line, in degrees from true north\n"
+         "  --obstacle BEARING,DISTANCE,HEIGHT[,WIDTH]\n"
+         "                     draw an obstacle into the skyline (degrees, metres;\n"
+         "                     width 1 m unless given); may be given again\n"
          "  -h, --help         show this help and exit\n"
          "      --version      show the version and exit\n"
          "\n"

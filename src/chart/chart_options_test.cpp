@@ -47,5 +47,19 @@ TEST(ParseChartOptions, NamesWhatIsWrong) {
   EXPECT_EQ(parse({"a.dat", "b.dat"}).error, "more than one results file: b.dat");
 }
 
+TEST(ParseChartOptions, TheMasksOptions) {
+  const ChartOptions options =
+      parse({"--horizon", "site.hzn", "--obstacle", "180,8,10", "--obstacle=90,4,2,3", "x.dat"});
+  EXPECT_EQ(options.mask.horizonFile, "site.hzn");
+  ASSERT_EQ(options.mask.obstacles.size(), 2u);
+  EXPECT_EQ(options.mask.obstacles[1].width, 3);
+  EXPECT_EQ(options.input, "x.dat");
+  EXPECT_EQ(parse({"--horizon=a", "--horizon=b"}).error, "option --horizon given twice");
+  EXPECT_EQ(parse({"--horizon="}).error, "option --horizon needs a file name");
+  EXPECT_EQ(parse({"--obstacle"}).error, "option --obstacle needs a value");
+  EXPECT_EQ(parse({"--obstacle", "1,0,1"}).error,
+            "option --obstacle: '1,0,1' needs a distance of more than 0 metres");
+}
+
 }  // namespace
 }  // namespace arcscope
