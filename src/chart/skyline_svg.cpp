@@ -39,8 +39,8 @@ std::string blockedMark(double x, double y) {
 std::string hatchPattern() {
   return "<defs><pattern id=\"skyline-hatch\" patternUnits=\"userSpaceOnUse\" width=\"1.6\" "
          "height=\"1.6\" patternTransform=\"rotate(45)\"><rect width=\"1.6\" height=\"1.6\" "
-         "fill=\"#dcdcdc\"/><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.6\" stroke=\"#555\" "
-         "stroke-width=\"0.35\"/></pattern></defs>\n";
+         "fill=\"#e6e6e6\"/><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.6\" stroke=\"#8c8c8c\" "
+         "stroke-width=\"0.25\"/></pattern></defs>\n";
 }
 
 }  // namespace
