@@ -44,7 +44,8 @@ class BenchKeyboard : public Keyboard {
   void discardWaiting() override {}
   bool takeBreak() override { return false; }
   bool hungUp() override { return false; }
-  void waitForKey() override {}
+  bool nothingRecorded() override { return true; }
+  bool waitForKey() override { return true; }
 
  private:
   std::string bytes_;
@@ -84,7 +85,7 @@ Answer answer(const std::vector<std::string>& typed, bool allAtOnce) {
   Output output(display, printer, files);
   KeySupply keys(keyboard);
   KeyboardCheck check(keys);
-  ConsoleQuestion question(output, keys, check);
+  ConsoleQuestion question(output, check);
   benchmark::DoNotOptimize(question.askText());
   display.flush();
   return {display.bytes.size(), display.writes, display.redraws};

@@ -20,6 +20,7 @@
 #include "chart/sky_chart.h"
 #include "chart/skyline.h"
 #include "chart/svg_writer.h"
+#include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "obstruction_masks/mask_request.h"
 #include "platform/guarded_open.h"
@@ -83,29 +84,9 @@ bool isTheInput(const std::string& path, const struct stat& input) {
          output.st_ino == input.st_ino;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Draws the chart the options ask for: its exit status.
+int drawChart(const arcscope::ChartOptions& options) {
   using namespace arcscope;
-  // A file-size limit fails the write instead of ending the tool, so that
-  // the temporary file is removed and the old chart stays.
-  std::signal(SIGXFSZ, SIG_IGN);
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const ChartOptions options = parseChartOptions(arguments);
-  if (!options.error.empty()) {
-    // A usage that nobody can read is no answer either.
-    if (!complain(options.error + "\nTry 'arcscope-chart --help'.")) return kNotWritten;
-    return kBadInput;
-  }
-  if (options.help || options.version) {
-    const std::string_view text =
-        options.help ? chartUsage() : std::string_view("arcscope-chart " ARCSCOPE_VERSION "\n");
-    const int error = guardedWrite(STDOUT_FILENO, text);
-    if (error == 0) return kWritten;
-    complain(std::string("standard output: ") + std::strerror(error));
-    return kNotWritten;
-  }
-
   const std::string source = options.input == "-" ? "standard input" : options.input;
   const Input input = readBounded(options.input);
   if (!input.text) {
@@ -160,4 +141,19 @@ int main(int argc, char** argv) {
     return kNotWritten;
   }
   return kWritten;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace arcscope;
+  // A file-size limit fails the write instead of ending the tool, so that
+  // the temporary file is removed and the old chart stays.
+  std::signal(SIGXFSZ, SIG_IGN);
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return runTool("arcscope-chart", [&arguments] {
+    const ChartOptions options = parseChartOptions(arguments);
+    if (answerRequest(options.request, "arcscope-chart", chartUsage())) return kWritten;
+    return drawChart(options);
+  });
 }

@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "command_line/tool_run.h"
 #include "platform/linux_display.h"
 #include "platform/linux_keyboard.h"
 #include "platform/linux_printer_port.h"
@@ -16,38 +20,39 @@
 #include "run/arguments.h"
 #include "run/run_sequence.h"
 #include "run/screen_failure.h"
-#include "terminal/control_strings.h"
+#include "terminal/plain_terminal.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The run at this machine's terminal, printer and files: its exit status.
+int runHere(const arcscope::RunChoices& choices) {
   using namespace arcscope;
-  // Before anything is opened: a closed standard output must not hand its
-  // descriptor to SAT.DAT. Without /dev/null the run cannot start safely.
-  if (!openMissingStandardStreams()) return 255;
-  const Arguments arguments = parseArguments(argc, argv);
-  if (arguments.request != Request::Run) return answerRequest(arguments);
-  // A satellite list is read, or refused, before anything is opened.
-  RunChoices choices;
-  if (const int refused = makeChoices(arguments, choices)) return refused;
   // The terminal comes back as it was on every ending: the guard gives it
   // back when the run ends and when a signal ends or stops the program.
   TerminalMode terminal(STDIN_FILENO);
   // Without a terminal the ordinary action of every ending signal is right
   // as it is: a piped run installs only the few handlers it needs.
   TerminalGuard guard(terminal.isTerminal() || ::isatty(STDOUT_FILENO) != 0);
-  LinuxDisplay display;
-  TypingTerminal typing(STDIN_FILENO, terminal.isTerminal(), display.isConsole());
-  if (display.isConsole()) registerEndingBytes(STDOUT_FILENO, control::kCursorBack);
-  if (typing.display() != nullptr) registerEndingBytes(typing.fd(), control::kCursorBack);
+  // A terminal that takes no control string gets the plain text of a piped
+  // run, and the replies are typed in its own line mode, which echoes them.
+  const bool plain = isPlainTerminal(std::getenv("TERM"));
+  LinuxDisplay display(plain);
+  TypingTerminal typing(STDIN_FILENO, terminal.isTerminal() && !plain, display.isConsole());
+  if (display.isConsole()) registerCursorTerminal(STDOUT_FILENO);
+  if (typing.display() != nullptr) registerCursorTerminal(typing.fd());
   LinuxKeyboard keyboard(STDIN_FILENO, terminal);
-  // A terminal gives every key to the reply editor as it is pressed.
-  terminal.enter(TerminalSetting::Raw);
-  // A terminal with the keyboard protocol sends every key as pressed, so
-  // Ctrl+Break, Ctrl+NumLock and Ctrl+PrtSc can reach the run.
-  keyboard.askForEveryKey(200);
+  if (!plain) {
+    // A terminal gives every key to the reply editor as it is pressed.
+    terminal.enter(TerminalSetting::Raw);
+    // A terminal with the keyboard protocol sends every key as pressed, so
+    // Ctrl+Break, Ctrl+NumLock and Ctrl+PrtSc can reach the run.
+    keyboard.askForEveryKey(200);
+  }
   LinuxPrinterPort printer;
   PosixFileSystem files;
   std::string report;
   PlatformParts parts{display, keyboard, printer, files, typing.display()};
+  parts.repliesEchoed = plain && terminal.isTerminal() && ::isatty(STDOUT_FILENO) != 0;
   parts.reportCopy = &report;
   const int status = runArcscope(parts, choices);
   // The files are complete by now; a report that never reached standard
@@ -57,4 +62,20 @@ int main(int argc, char** argv) {
   const int error = display.writeFailure();
   if (error != 0 && !keyboard.hungUp()) return tellScreenFailure(error, status, report);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace arcscope;
+  // Before anything is opened: a closed standard output must not hand its
+  // descriptor to SAT.DAT. Without /dev/null the run cannot start safely.
+  if (!openMissingStandardStreams()) return 255;
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  return runTool("arcscope", [&words] {
+    const Arguments arguments = parseArguments(words);
+    if (answerRequest(arguments.request, "arcscope", programUsage())) return 0;
+    // A satellite list is read, or refused, before anything is opened.
+    return runHere(makeChoices(arguments));
+  });
 }

@@ -88,7 +88,7 @@ std::string ConsoleQuestion::readReply() {
     if (effect.breakAsked) {
       // "*Break*" follows the reply on its line.
       if (shown) shown->finish(state);
-      check_.check();
+      keys_.check();
     }
     if (effect.ended) break;
   }

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/key_supply.h"
 #include "console/keyboard_check.h"
 #include "console/reply_editor.h"
 #include "numeric_model/numeric_types.h"
@@ -17,8 +16,7 @@ namespace arcscope {
 // redirected input, which raise their faults.
 class ConsoleQuestion {
  public:
-  ConsoleQuestion(Output& output, KeySupply& keys, KeyboardCheck& check)
-      : output_(output), keys_(keys), check_(check) {}
+  ConsoleQuestion(Output& output, KeyboardCheck& keys) : output_(output), keys_(keys) {}
 
   std::string askText();
   Single askNumber();
@@ -31,8 +29,7 @@ class ConsoleQuestion {
   void refuse(std::string_view message);
 
   Output& output_;
-  KeySupply& keys_;
-  KeyboardCheck& check_;
+  KeyboardCheck& keys_;
 };
 
 }  // namespace arcscope

@@ -36,7 +36,7 @@ struct Asked {
   Output output{display, printer, files};
   KeySupply keys{keyboard};
   KeyboardCheck check{keys};
-  ConsoleQuestion question{output, keys, check};
+  ConsoleQuestion question{output, check};
 };
 
 TEST(ConsoleQuestion, RefusedRepliesOnTheScreen) {

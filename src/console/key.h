@@ -49,6 +49,8 @@ enum class CheckKey {
   AltConsumed,  // Ctrl+Break or Ctrl+NumLock with Alt held: consumed, no event
   PauseExempt,  // Ins, Caps Lock, Num Lock, Scroll Lock, Alt alone: consumed during a pause
   Modifier,     // Ctrl or Shift alone: does not end a pause; goes on (an ignored key)
+  NotPressed,   // not a key pressed (a redraw after a continue, a resize): goes
+                // on to the editor, and never ends a pause
 };
 
 // One key read from the terminal. `pasted` marks the keys of bracketed

@@ -29,41 +29,28 @@ CheckKey checkKeyOf(const Key& key) {
 KeySupply::KeySupply(Keyboard& keyboard, InputEncoding encoding)
     : keyboard_(keyboard), console_(keyboard.isConsole()), terminal_(encoding) {}
 
-NextKey KeySupply::next() {
-  for (;;) {
-    if (!waiting_.empty()) {
-      const Key key = waiting_.front();
-      waiting_.pop_front();
-      return {InputEnd::None, key};
-    }
-    takeSignalledBreak();
-    if (capture_ != nullptr && capture_->serve()) return {InputEnd::None, kBreakKey};
-    if (end_ != InputEnd::None) return {end_, {}};
-    readSome();
-  }
-}
-
-std::optional<Key> KeySupply::waitingKey() {
-  while (waiting_.empty() && end_ == InputEnd::None && keyboard_.byteWaiting()) readSome();
-  if (waiting_.empty()) return std::nullopt;
-  return waiting_.front();
+std::optional<DecodedKey> KeySupply::take() {
+  if (read_.empty()) return std::nullopt;
+  const DecodedKey key = read_.front();
+  read_.pop_front();
+  return key;
 }
 
 void KeySupply::readWaiting() {
-  takeSignalledBreak();
+  readSignalledBreak();
   if (!console_) return;
-  while (end_ == InputEnd::None && keyboard_.byteWaiting()) readSome();
+  while (byteWaiting()) readSome();
 }
 
-void KeySupply::takeSignalledBreak() {
-  if (keyboard_.takeBreak()) offer(kBreakKey, CheckKey::Break);
+void KeySupply::readSignalledBreak() {
+  if (keyboard_.takeBreak()) read_.push_back({kBreakKey, false, CheckKey::Break});
 }
 
 void KeySupply::readSome() {
-  if (end_ == InputEnd::None) take(keyboard_.read());
+  if (end_ == InputEnd::None) read(keyboard_.read());
 }
 
-void KeySupply::take(const InputByte& in) {
+void KeySupply::read(const InputByte& in) {
   switch (in.kind) {
     case InputByte::Kind::End:
       end_ = InputEnd::Ended;
@@ -72,20 +59,20 @@ void KeySupply::take(const InputByte& in) {
       end_ = InputEnd::Failed;
       return;
     case InputByte::Kind::Break:
-      offer(kBreakKey, CheckKey::Break);
+      read_.push_back({kBreakKey, false, CheckKey::Break});
       return;
     case InputByte::Kind::Resumed:
-      waiting_.push_back(kRedrawKey);
+      read_.push_back({kRedrawKey, false, CheckKey::NotPressed});
       return;
     case InputByte::Kind::Resized:
-      waiting_.push_back(kResizedKey);
+      read_.push_back({kResizedKey, false, CheckKey::NotPressed});
       return;
     case InputByte::Kind::Byte:
       if (console_) {
         decodeTerminalBytes(in.value);
       } else {
         const Key key = bytes_.decode(in.value);
-        offer(key, checkKeyOf(key));
+        read_.push_back({key, false, checkKeyOf(key)});
       }
       return;
   }
@@ -121,16 +108,12 @@ void KeySupply::decodeTerminalBytes(unsigned char first) {
     }
     break;
   }
-  for (const DecodedKey& key : keys) offer(key.key, key.check);
-  if (other) take(*other);
-}
-
-void KeySupply::offer(const Key& key, CheckKey check) {
-  if (capture_ == nullptr || capture_->capture(key, check)) waiting_.push_back(key);
+  read_.insert(read_.end(), keys.begin(), keys.end());
+  if (other) read(*other);
 }
 
 void KeySupply::discardWaiting() {
-  waiting_.clear();
+  read_.clear();
   keyboard_.discardWaiting();
 }
 

@@ -11,19 +11,6 @@
 
 namespace arcscope {
 
-// Where every key goes as it is read, before it may join the waiting keys:
-// the keyboard check between steps.
-class KeyCapture {
- public:
-  virtual ~KeyCapture() = default;
-  // Takes a key as it is read, with what it is to the check. Whether it goes
-  // on to the reply editor.
-  virtual bool capture(const Key& key, CheckKey check) = 0;
-  // Acts on what was captured, before the editor is handed a key or waits
-  // for one. Whether a break waits to be reported.
-  virtual bool serve() = 0;
-};
-
 // How the input has ended, when it has.
 enum class InputEnd {
   None,    // more may come
@@ -31,7 +18,7 @@ enum class InputEnd {
   Failed,  // redirected input that gave an I/O error
 };
 
-// What the key supply hands the reply editor: a key, or the end of the input.
+// What the reply editor is handed: a key, or the end of the input.
 struct NextKey {
   InputEnd end = InputEnd::None;
   Key key{};
@@ -43,13 +30,14 @@ struct NextKey {
   }
 };
 
-// Turns the keyboard's bytes into keys (a terminal's key sequences, with the
-// 50 ms wait that tells a lone Esc from the start of a sequence and the
-// second after which a paste whose end never came is over; or the bytes of
-// redirected input one by one) and keeps the keys that wait for the editor.
-// Every key read passes the capture first, which decides whether it is kept.
-// A break recorded as SIGINT is read as the break key, so a break has one
-// way in whatever its source.
+// Turns the keyboard's bytes into keys, each with what it is to the
+// keyboard check: a terminal's key sequences, with the 50 ms wait that
+// tells a lone Esc from the start of a sequence and the second after which
+// a paste whose end never came is over; or the bytes of redirected input
+// one by one. A break recorded as SIGINT is read as the break key, and a
+// continue after a stop or a resize as the keys that draw the reply again,
+// so that everything has one way in whatever its source. It keeps the keys
+// read, in order, until they are taken; it knows nothing of what they do.
 class KeySupply {
  public:
   // `encoding` is how a terminal sends characters beyond ASCII.
@@ -57,24 +45,20 @@ class KeySupply {
   KeySupply(const KeySupply&) = delete;
   KeySupply& operator=(const KeySupply&) = delete;
 
-  // The capture every key read passes; none keeps every key.
-  void captureWith(KeyCapture* capture) { capture_ = capture; }
   bool isConsole() const { return console_; }
 
-  // The next key for the reply editor, waiting for one while the capture
-  // serves what it took; the end of the input once every key is handed out.
-  // A break that waits is handed out as the Break key, and the capture keeps
-  // it, so that the editor can finish the reply before the check reports it.
-  NextKey next();
-  // The next key if one can be had without waiting, left in place.
-  std::optional<Key> waitingKey();
-
-  // Takes a break recorded as SIGINT, then, at a terminal, every key that
+  // The oldest key read and not yet taken, if any; never waits.
+  std::optional<DecodedKey> take();
+  // Waits once for the keyboard and reads what it gives.
+  void readSome();
+  // Reads a break recorded as SIGINT, then, at a terminal, every key that
   // can be read without waiting. Redirected input is not read: its bytes
   // are answers, not keys pressed between the steps.
   void readWaiting();
-  // Waits once for the keyboard and takes what it gives.
-  void readSome();
+  // Reads a break recorded as SIGINT.
+  void readSignalledBreak();
+  // Whether the keyboard has a byte that can be read without waiting.
+  bool byteWaiting() { return end_ == InputEnd::None && keyboard_.byteWaiting(); }
   // How the input has ended, if it has.
   InputEnd end() const { return end_; }
   // Whether the terminal hung up: its input has ended.
@@ -83,26 +67,24 @@ class KeySupply {
   // bytes are not read there) with no break or hang-up recorded.
   bool nothingToTake() { return !console_ && keyboard_.nothingRecorded(); }
 
-  // Drops every key typed ahead and not yet read.
+  // Drops every key typed ahead and not yet taken.
   void discardWaiting();
-  // The key prompt's wait for one key press.
-  void waitForKey() { keyboard_.waitForKey(); }
+  // The key prompt's wait for one key press; false when the program was
+  // stopped and continued meanwhile.
+  bool waitForKey() { return keyboard_.waitForKey(); }
 
  private:
-  // Takes what one read gave.
-  void take(const InputByte& in);
+  // Reads what one read of the keyboard gave.
+  void read(const InputByte& in);
   void decodeTerminalBytes(unsigned char first);
-  void takeSignalledBreak();
-  void offer(const Key& key, CheckKey check);
 
   Keyboard& keyboard_;
   // The keyboard's, decided once when the run starts; asked before every
   // step, so kept here.
   const bool console_;
-  KeyCapture* capture_ = nullptr;
   ByteKeyDecoder bytes_;
   TerminalKeyDecoder terminal_;
-  std::deque<Key> waiting_;
+  std::deque<DecodedKey> read_;
   InputEnd end_ = InputEnd::None;
 };
 

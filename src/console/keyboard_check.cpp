@@ -6,14 +6,54 @@
 
 namespace arcscope {
 
-KeyboardCheck::KeyboardCheck(KeySupply& keys) : keys_(keys) { keys_.captureWith(this); }
+namespace {
+constexpr Key kBreakKey{KeyName::Break, 0};
+}  // namespace
 
-KeyboardCheck::~KeyboardCheck() { keys_.captureWith(nullptr); }
+NextKey KeyboardCheck::next() {
+  for (;;) {
+    if (!waiting_.empty()) {
+      const Key key = waiting_.front();
+      waiting_.pop_front();
+      return {InputEnd::None, key};
+    }
+    keys_.readSignalledBreak();
+    takeRead();
+    if (!waiting_.empty()) continue;
+    if (serve()) return {InputEnd::None, kBreakKey};
+    if (keys_.end() != InputEnd::None) return {keys_.end(), {}};
+    keys_.readSome();
+  }
+}
 
-bool KeyboardCheck::capture(const Key&, CheckKey check) {
+std::optional<Key> KeyboardCheck::waitingKey() {
+  takeRead();
+  while (waiting_.empty() && !breakPending() && keys_.byteWaiting()) {
+    keys_.readSome();
+    takeRead();
+  }
+  if (waiting_.empty()) return std::nullopt;
+  return waiting_.front();
+}
+
+void KeyboardCheck::discardWaiting() {
+  waiting_.clear();
+  keys_.discardWaiting();
+}
+
+void KeyboardCheck::takeRead() {
+  while (const std::optional<DecodedKey> key = keys_.take()) {
+    if (capture(key->check)) waiting_.push_back(key->key);
+  }
+}
+
+bool KeyboardCheck::capture(CheckKey check) {
   // The pause switches as its key is taken, so that the keys after it are
   // taken as during the pause.
   if (paused_) return captureDuringPause(check);
+  // A break ends everything where it stands: what was typed after it is
+  // discarded with the rest when the break is reported.
+  if (breakPending()) return false;
   switch (check) {
     case CheckKey::Break:
       events_.push_back(Event::Break);
@@ -40,6 +80,7 @@ bool KeyboardCheck::captureDuringPause(CheckKey check) {
     case CheckKey::PauseExempt:
       return false;
     case CheckKey::Modifier:
+    case CheckKey::NotPressed:
       return true;
     default:
       // A break too: during a pause any other key only resumes.
@@ -59,6 +100,7 @@ bool KeyboardCheck::serve() {
     // Paused: wait for the key that resumes.
     if (keys_.end() != InputEnd::None) raiseFault(fault::InputPastEndOfFile);
     keys_.readSome();
+    takeRead();
   }
 }
 
@@ -79,6 +121,7 @@ void KeyboardCheck::takeEvent(Event event) {
 void KeyboardCheck::checkKeys() {
   if (keys_.hungUp()) raiseFault(fault::InputPastEndOfFile);
   keys_.readWaiting();
+  takeRead();
   // Nothing taken and no pause, as between most steps: the step goes ahead.
   if (events_.empty() && !paused_ && !break_) return;
   if (!serve()) return;
@@ -86,8 +129,13 @@ void KeyboardCheck::checkKeys() {
   raiseFault(fault::Break);
 }
 
+bool KeyboardCheck::breakPending() const {
+  return break_ || std::find(events_.begin(), events_.end(), Event::Break) != events_.end();
+}
+
 bool KeyboardCheck::takeBreak() {
   keys_.readWaiting();
+  takeRead();
   if (break_) {
     break_ = false;
     return true;

@@ -2,27 +2,29 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "console/key_supply.h"
 #include "platform/break_watch.h"
 
 namespace arcscope {
 
-// The keyboard check between steps, and the one place a break is reported.
-//
-// Every key the supply reads passes here first: Ctrl+Break, Ctrl+C (typed,
-// or as SIGINT) and Ctrl+PrtSc are recorded as break and printer-echo
-// events, in order, for the check to act on; the pause keys switch the pause
-// on. While the pause is on, the check waits, and the next key that is not
-// exempt ends it and is consumed: a break key too, however it came, so that
-// during a pause a break only resumes. Outside a pause a break stays a break,
-// also while the run waits for a printer (the printer's waits ask this check
-// as their BreakWatch).
-class KeyboardCheck : public KeyCapture, public BreakWatch {
+// The keyboard as the run sees it: the keyboard check between steps, the
+// keys it leaves for the reply editor, and the one place a break is
+// reported. It takes every key the supply reads and decides what it is:
+// Ctrl+Break, Ctrl+C (typed, or as SIGINT) and Ctrl+PrtSc are recorded as
+// break and printer-echo events, in order, for the check to act on; the
+// pause keys switch the pause on; the other keys wait for the editor. While
+// the pause is on, the check waits, and the next key that is not exempt
+// ends it and is consumed: a break key too, however it came, so that during
+// a pause a break only resumes. Outside a pause a break stays a break, also
+// while the run waits for a printer (the printer's waits ask this check as
+// their BreakWatch), and it ends everything where it stands: the keys
+// after it are not taken. Calls go one way: from here to the supply, and
+// from the supply to the keyboard.
+class KeyboardCheck : public BreakWatch {
  public:
-  // Becomes the supply's capture for its lifetime.
-  explicit KeyboardCheck(KeySupply& keys);
-  ~KeyboardCheck() override;
+  explicit KeyboardCheck(KeySupply& keys) : keys_(keys) {}
   KeyboardCheck(const KeyboardCheck&) = delete;
   KeyboardCheck& operator=(const KeyboardCheck&) = delete;
 
@@ -41,20 +43,44 @@ class KeyboardCheck : public KeyCapture, public BreakWatch {
   }
 
   bool paused() const { return paused_; }
+  bool isConsole() const { return keys_.isConsole(); }
 
-  bool capture(const Key& key, CheckKey check) override;
-  bool serve() override;
+  // The next key for the reply editor, waiting for one while the events
+  // taken meanwhile are acted on; the end of the input once every key is
+  // handed out. A break is handed out as the Break key after the keys
+  // before it, and stays recorded, so that the editor can finish the reply
+  // before the check reports it.
+  NextKey next();
+  // The editor's next key if one can be had without waiting, left in
+  // place; none once a break is taken.
+  std::optional<Key> waitingKey();
+
+  // Drops every key typed ahead and not yet handed out.
+  void discardWaiting();
+  // The key prompt's wait for one key press; false when the program was
+  // stopped and continued meanwhile.
+  bool waitForKey() { return keys_.waitForKey(); }
+
   // A break recorded or typed, taken: the printer wait that asked reports it.
   bool takeBreak() override;
 
  private:
   enum class Event { Break, PrinterEcho };
 
-  void checkKeys();
+  // Takes every key the supply has read.
+  void takeRead();
+  // Whether a key goes on to the editor.
+  bool capture(CheckKey check);
   bool captureDuringPause(CheckKey check);
+  // Acts on the events taken; waits while paused. Whether a break waits to
+  // be reported.
+  bool serve();
   void takeEvent(Event event);
+  void checkKeys();
+  bool breakPending() const;
 
   KeySupply& keys_;
+  std::deque<Key> waiting_;
   std::deque<Event> events_;
   std::function<void(bool)> echoSwitched_;
   bool break_ = false;

@@ -56,8 +56,8 @@ Checked checkAfter(const std::string& typed) {
   });
   checked.fault = keys.checked();
   checked.paused = keys.check.paused();
-  while (std::optional<Key> key = keys.supply.waitingKey()) {
-    keys.supply.next();
+  while (std::optional<Key> key = keys.check.waitingKey()) {
+    keys.check.next();
     ++checked.keptKeys;
     if (key->name == KeyName::Character) checked.keptCharacters += static_cast<char>(key->code);
   }
@@ -75,8 +75,10 @@ TEST(KeyboardCheck, TheKeyboardCheckActsOnTheKeysTypedBetweenSteps) {
   const std::vector<Case> cases = {
       // Ordinary keys wait for the next question.
       {__LINE__, "AB", fault::None, "AB"},
-      // A break: the report discards what waits (not here, in the final stage).
-      {__LINE__, "A" + kCtrlBreak + "B", fault::Break, "AB"},
+      // A break ends everything where it stands: the keys before it wait (the
+      // report discards them, in the final stage), the keys after it are
+      // not taken.
+      {__LINE__, "A" + kCtrlBreak + "B", fault::Break, "A"},
       {__LINE__, "A\x03", fault::Break, "A"},  // Ctrl+C is the break here too
       // With Alt held the break and the pause are consumed without an event.
       {__LINE__, "A" + kCtrlAltBreak + kCtrlAltNumLock + "B", fault::None, "AB"},
@@ -137,7 +139,7 @@ TEST(KeyboardCheck, ABreakDuringAPauseOnlyResumesAndTheNextBreakBreaks) {
     EXPECT_FALSE(keys.check.paused());
     // The check waited for the key that resumed (SIGINT came at once).
     EXPECT_EQ(keys.keyboard.now, breakKey.empty() ? 0 : 100);
-    EXPECT_EQ(keys.supply.next().key, (Key{KeyName::Character, 'A'}));
+    EXPECT_EQ(keys.check.next().key, (Key{KeyName::Character, 'A'}));
     // The pause is over: the next break is a break again.
     keys.keyboard.breakPending = true;
     EXPECT_EQ(keys.checked(), fault::Break);
@@ -146,9 +148,9 @@ TEST(KeyboardCheck, ABreakDuringAPauseOnlyResumesAndTheNextBreakBreaks) {
 
 TEST(KeyboardCheck, ABreakTypedIntoAReplyReachesTheEditorFirst) {
   Keys keys("AB" + kCtrlBreak);
-  EXPECT_EQ(keys.supply.next().key.code, 'A');
-  EXPECT_EQ(keys.supply.next().key.code, 'B');
-  EXPECT_EQ(keys.supply.next().key.name, KeyName::Break);
+  EXPECT_EQ(keys.check.next().key.code, 'A');
+  EXPECT_EQ(keys.check.next().key.code, 'B');
+  EXPECT_EQ(keys.check.next().key.name, KeyName::Break);
   EXPECT_EQ(keys.checked(), fault::Break);
 }
 
@@ -157,7 +159,7 @@ TEST(KeyboardCheck, ABreakSignalledWhileTheEditorWaitsIsTheBreakKey) {
     SCOPED_TRACE(console);
     Keys keys("", console);
     keys.keyboard.breakPending = true;  // SIGINT, as Ctrl+C without the kitty protocol
-    EXPECT_EQ(keys.supply.next().key.name, KeyName::Break);
+    EXPECT_EQ(keys.check.next().key.name, KeyName::Break);
     EXPECT_EQ(keys.checked(), fault::Break);
   }
 }
@@ -183,7 +185,7 @@ TEST(KeyboardCheck, RedirectedInputOffersOnlyTheBreakAndIsNotRead) {
   // A file's bytes are answers, not keys pressed between steps: not read.
   EXPECT_EQ(keys.checked(), fault::None);
   EXPECT_EQ(keys.keyboard.reads, 0);
-  EXPECT_EQ(keys.supply.next().key.name, KeyName::Escape);
+  EXPECT_EQ(keys.check.next().key.name, KeyName::Escape);
   keys.keyboard.breakPending = true;
   EXPECT_EQ(keys.checked(), fault::Break);
 }
@@ -191,64 +193,14 @@ TEST(KeyboardCheck, RedirectedInputOffersOnlyTheBreakAndIsNotRead) {
 TEST(KeyboardCheck, ThePrinterWaitTakesABreakOnceAndTheCheckDoesNotRepeatIt) {
   for (const bool signalled : {false, true}) {
     SCOPED_TRACE(signalled);
-    Keys keys(signalled ? "A" : "A" + kCtrlBreak);
+    Keys keys(signalled ? "" : "A" + kCtrlBreak);
     keys.keyboard.breakPending = signalled;
     BreakWatch& watch = keys.check;
     EXPECT_TRUE(watch.takeBreak());
     EXPECT_FALSE(watch.takeBreak());
     EXPECT_EQ(keys.checked(), fault::None);
-    EXPECT_EQ(keys.supply.next().key.code, 'A');
-  }
-}
-
-TEST(KeySupply, AnEscWaitsFiftyMillisecondsForTheRestOfASequence) {
-  struct Row {
-    int restAt;
-    std::string rest;
-    std::vector<Key> keys;
-  };
-  const std::vector<Row> rows = {
-      // Up, within the wait: one key (the bell).
-      {30, "[A", {{KeyName::Bell, 0}}},
-      // After the wait: the Esc key, then what follows on its own.
-      {80, "[A", {{KeyName::Escape, 0}, {KeyName::Character, '['}, {KeyName::Character, 'A'}}},
-      {80, "A", {{KeyName::Escape, 0}, {KeyName::Character, 'A'}}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.restAt);
-    FakeKeyboard keyboard("\x1b", true);
-    keyboard.typeAt(row.restAt, row.rest);
-    KeySupply supply(keyboard);
-    std::vector<Key> keys;
-    for (NextKey next = supply.next(); next.isKey(); next = supply.next()) keys.push_back(next.key);
-    EXPECT_EQ(keys, row.keys);
-  }
-}
-
-TEST(KeySupply, APasteWhoseEndNeverComesEndsAfterASecond) {
-  FakeKeyboard keyboard("\x1b[200~AB", true);
-  keyboard.typeAt(1500, "\x1b[D");
-  KeySupply supply(keyboard);
-  EXPECT_EQ(supply.next().key.code, 'A');
-  EXPECT_EQ(supply.next().key.code, 'B');
-  // Left is an editing key again, not dropped as a pasted sequence.
-  EXPECT_EQ(supply.next().key.name, KeyName::Left);
-}
-
-TEST(KeySupply, TheEndOfInputComesAfterTheLastKeyAndStays) {
-  const std::vector<std::pair<InputByte::Kind, FaultCode>> ends = {
-      {InputByte::Kind::End, fault::InputPastEndOfFile},
-      {InputByte::Kind::Failed, fault::DeviceIoError},
-  };
-  for (const auto& [kind, code] : ends) {
-    FakeKeyboard keyboard("A", false);
-    keyboard.endKind = kind;
-    KeySupply supply(keyboard);
-    EXPECT_EQ(supply.next().key.code, 'A');
-    for (int again = 0; again < 2; ++again) {
-      const NextKey next = supply.next();
-      EXPECT_FALSE(next.isKey());
-      EXPECT_EQ(next.fault(), code);
+    if (!signalled) {
+      EXPECT_EQ(keys.check.next().key.code, 'A');
     }
   }
 }

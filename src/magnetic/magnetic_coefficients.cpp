@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "faults/tool_error.h"
+
 namespace arcscope {
 
 namespace {
@@ -27,7 +29,7 @@ bool readNumber(std::string_view word, double& value) {
 }
 
 [[noreturn]] void refuse(int line, const std::string& reason) {
-  throw CoefficientError("line " + std::to_string(line) + ": " + reason);
+  throw ToolError(ToolFailure::Input, "line " + std::to_string(line) + ": " + reason);
 }
 
 }  // namespace

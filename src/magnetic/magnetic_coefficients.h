@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -27,16 +26,10 @@ struct MagneticCoefficients {
   std::vector<GaussCoefficient> rows;
 };
 
-// A coefficient text that cannot be used.
-class CoefficientError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // Reads a coefficient file in NOAA's layout: a first line "epoch name
 // date", then one line "n m g h dg dh" for every degree n from 1 up and
 // order m from 0 to n, in that order; a line of nines, or the text's end,
-// ends the table. Raises CoefficientError naming the line for a row out of
+// ends the table. Raises ToolError (Input) naming the line for a row out of
 // order or not six numbers. `text` must outlive the result (the name points
 // into it).
 MagneticCoefficients readMagneticCoefficients(std::string_view text);

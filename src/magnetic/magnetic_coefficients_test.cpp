@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "faults/tool_error.h"
 #include "magnetic/wmm2025.h"
 
 namespace arcscope {
@@ -48,7 +49,7 @@ TEST(MagneticCoefficientsTest, Refusals) {
     try {
       readMagneticCoefficients(c.text);
       ADD_FAILURE() << "accepted";
-    } catch (const CoefficientError& error) {
+    } catch (const ToolError& error) {
       EXPECT_STREQ(error.what(), c.message);
     }
   }

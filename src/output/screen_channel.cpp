@@ -30,6 +30,10 @@ void ScreenChannel::lineEnd() {
 }
 
 void ScreenChannel::endReply(std::string_view reply) {
+  if (repliesEchoed_) {
+    column_ = 0;
+    return;
+  }
   if (!isConsole()) {
     put(reply);
   } else if (LineChannel* printer = echo()) {

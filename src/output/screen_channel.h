@@ -46,6 +46,9 @@ class ScreenChannel : public LineChannel {
   // reply also go to `printer`, under its own rules; the drawing of a reply
   // being typed and the reports never do. Nothing stops the echo.
   void setEcho(LineChannel* printer) { echo_ = printer; }
+  // The terminal shows each reply as it is typed, with its line end (its
+  // own line mode echoes it): a finished reply is not written again.
+  void repliesEchoed() { repliesEchoed_ = true; }
 
   // Sends what is buffered; before every wait and at the end.
   void flush() { display_.flush(); }
@@ -64,6 +67,7 @@ class ScreenChannel : public LineChannel {
   Display& display_;
   const bool console_;  // decided once, when the run starts
   LineChannel* echo_ = nullptr;
+  bool repliesEchoed_ = false;
   int column_ = 0;
 };
 

@@ -46,8 +46,11 @@ class Keyboard {
   // recorded and no hang-up. Asked before every step, so cheap.
   virtual bool nothingRecorded() = 0;
 
-  // The key prompt's wait: one key press, not echoed (terminal only).
-  virtual void waitForKey() = 0;
+  // The key prompt's wait: one key press, not echoed (terminal only); a
+  // break or a hang-up ends it too. False when the program was stopped and
+  // continued meanwhile: the prompt is to be shown again before the wait
+  // goes on.
+  virtual bool waitForKey() = 0;
 };
 
 }  // namespace arcscope

@@ -67,7 +67,10 @@ GlyphEncoding LinuxDisplay::encodingFor(int fd) {
   return userLocaleIsUtf8() ? GlyphEncoding::Utf8 : GlyphEncoding::PrintableAscii;
 }
 
-LinuxDisplay::LinuxDisplay() : LinuxDisplay(STDOUT_FILENO, encodingFor(STDOUT_FILENO)) {}
+LinuxDisplay::LinuxDisplay(bool plainText)
+    : LinuxDisplay(STDOUT_FILENO, encodingFor(STDOUT_FILENO)) {
+  if (plainText) console_ = false;
+}
 
 LinuxDisplay::LinuxDisplay(int fd, GlyphEncoding encoding)
     : fd_(fd), console_(::isatty(fd) != 0), encoding_(encoding) {

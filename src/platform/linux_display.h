@@ -22,8 +22,10 @@ enum class GlyphEncoding {
 // terminal guard).
 class LinuxDisplay : public Display {
  public:
-  // Standard output; console and encoding decided now.
-  LinuxDisplay();
+  // Standard output; console and encoding decided now. A terminal that
+  // takes no control string (`plainText`) gets the text a redirected
+  // screen gets, in its own glyphs, and counts as no console.
+  explicit LinuxDisplay(bool plainText = false);
   // For tests: the descriptor and the encoding given.
   LinuxDisplay(int fd, GlyphEncoding encoding);
   ~LinuxDisplay() override;

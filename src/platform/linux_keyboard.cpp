@@ -151,18 +151,39 @@ bool LinuxKeyboard::hungUp() { return ended_ || hangUpRecorded(); }
 
 bool LinuxKeyboard::nothingRecorded() { return !ended_ && !breakOrHangUpRecorded(); }
 
-void LinuxKeyboard::waitForKey() {
-  if (!console_) return;
+bool LinuxKeyboard::waitForKey() {
+  if (!console_) return true;
   const TerminalSetting before = mode_.current();
   mode_.enter(TerminalSetting::OneKey);
-  // Stopped and continued, the wait goes on: the setting is back already.
-  char key = 0;
-  // A hang-up ends it too: nobody is left to press the key.
-  while (::read(fd_, &key, 1) < 0 && errno == EINTR && !breakOrHangUpRecorded()) {
+  // A hang-up ends it too: nobody is left to press the key. Stopped and
+  // continued, the setting is back already, and the prompt is shown again.
+  bool pressed = true;
+  for (bool waiting = true; waiting;) {
+    switch (waitReadable(fd_, -1)) {
+      case Wait::Resumed:
+        takeRecordedResume();
+        pressed = false;
+        waiting = false;
+        break;
+      case Wait::Resized:
+        takeRecordedResize();
+        break;
+      case Wait::Readable:
+      case Wait::TimedOut: {
+        char key = 0;
+        waiting = ::read(fd_, &key, 1) < 0 && errno == EINTR;
+        break;
+      }
+      case Wait::Break:
+      case Wait::HungUp:
+        waiting = false;
+        break;
+    }
   }
   // A function key sends several bytes; none may reach the shell afterwards.
-  ::tcflush(fd_, TCIFLUSH);
+  if (pressed) ::tcflush(fd_, TCIFLUSH);
   mode_.enter(before);
+  return pressed;
 }
 
 std::string LinuxKeyboard::takeLineModeBytes() {

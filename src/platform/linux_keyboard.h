@@ -43,7 +43,7 @@ class LinuxKeyboard : public Keyboard {
   // On a terminal waits for one key, not echoed and without Enter, and then
   // drops the rest of that key's bytes; the setting it found comes back
   // afterwards. Redirected, returns at once.
-  void waitForKey() override;
+  bool waitForKey() override;
 
   // In the raw setting: asks the terminal whether it has the keyboard
   // protocol that reports every key as an escape code (waiting for the

@@ -1,43 +1,38 @@
 #include "platform/terminal_ending.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <csignal>
-#include <cstddef>
+#include <string_view>
 
 #include "platform/interrupted.h"
+#include "terminal/control_strings.h"
 
 namespace arcscope {
 namespace {
 
-struct Ending {
-  int fd = -1;
-  char bytes[31] = {};
-  volatile std::sig_atomic_t size = 0;
-};
-
 // Static storage only: the signal handlers read it.
-Ending gEnding;
+volatile std::sig_atomic_t gFd = -1;
+
+void send(std::string_view bytes) {
+  const int fd = gFd;
+  if (fd < 0) return;
+  // A terminal that is gone takes nothing: there is nothing to give back.
+  againWhileInterrupted([&] { return ::write(fd, bytes.data(), bytes.size()); });
+}
 
 }  // namespace
 
-void registerEndingBytes(int fd, std::string_view bytes) {
-  Ending& ending = gEnding;
-  ending.size = 0;  // not to be written while it changes
-  const std::size_t size = std::min(bytes.size(), sizeof ending.bytes);
-  std::copy_n(bytes.data(), size, ending.bytes);
-  ending.fd = fd;
-  ending.size = static_cast<std::sig_atomic_t>(size);
+void registerCursorTerminal(int fd) {
+  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+  const int previous = gFd;
+  gFd = copy;
+  if (previous >= 0) ::close(previous);
 }
 
-void writeEndingBytes() {
-  const Ending& ending = gEnding;
-  if (ending.size == 0) return;
-  // A terminal that is gone takes nothing: there is nothing to give back.
-  againWhileInterrupted(
-      [&] { return ::write(ending.fd, ending.bytes, static_cast<std::size_t>(ending.size)); });
-}
+void writeEndingBytes() { send(control::kCursorBack); }
+
+void writeResumeBytes() { send(control::kHideCursor); }
 
 }  // namespace arcscope

@@ -1,18 +1,23 @@
 #pragma once
 
-#include <string_view>
-
 namespace arcscope {
 
-// Bytes that give a terminal back its own cursor (the default cursor
-// shape, a visible cursor), written at every ending of the run: the orderly
-// one and every signal that ends or stops the program. The keyboard's modes
-// (paste mode, the keyboard flags) are the terminal mode's to take back.
+// The cursor of the terminal on which replies are drawn (the screen, or the
+// typing terminal when standard output is redirected), in one place for
+// every way the run leaves it: each ending (the orderly one, a fault, a
+// break, a hang-up, every signal that ends or stops the program) gives the
+// terminal back its own cursor shape and a visible cursor; a continue after
+// a stop hides it again, as it is while the run writes (a reply shows it
+// again as it is drawn afresh). The keyboard's modes (paste mode, the
+// keyboard flags) are the terminal mode's to take back.
 
-// Keeps a copy of `bytes` (at most 31) to be written to `fd`, the terminal
-// on which replies are drawn; a second call replaces the first.
-void registerEndingBytes(int fd, std::string_view bytes);
-// Writes what is registered. Async-signal-safe.
+// The terminal to give the cursor back to. The descriptor is kept in a
+// copy of its own, so that the cursor comes back also after its owner
+// closed it; a second call replaces the first.
+void registerCursorTerminal(int fd);
+// The cursor given back: its own shape, visible. Async-signal-safe.
 void writeEndingBytes();
+// The cursor hidden again, after a continue. Async-signal-safe.
+void writeResumeBytes();
 
 }  // namespace arcscope

@@ -45,9 +45,15 @@ void onEnding(int signal) {
   actOrdinarily(signal);
 }
 
+// Set by the stop this program makes, taken by the continue after it: a
+// continue without a stop before it (a supervisor's, kill -CONT) finds the
+// terminal as the run left it, and draws nothing.
+volatile std::sig_atomic_t gStopped = 0;
+
 void onStop(int signal) {
   const int saved = errno;
   restoreTerminal();
+  gStopped = 1;
   actOrdinarily(signal);
   // Continued: stop this way again next time.
   setAction(signal, onStop);
@@ -56,8 +62,15 @@ void onStop(int signal) {
 
 void onContinue(int) {
   const int saved = errno;
+  // The setting is made again in any case (a stop that could not be
+  // caught leaves it to whoever had the terminal meanwhile); it writes
+  // nothing the terminal still has.
   TerminalMode::reenterCurrent();
-  recordResume();
+  if (gStopped != 0) {
+    gStopped = 0;
+    writeResumeBytes();
+    recordResume();
+  }
   errno = saved;
 }
 

@@ -153,6 +153,14 @@ void ReportLayouts::resultsLine(const SatelliteEntry& entry, const PointingResul
        numberItem(result.azimuth, ItemEnd::ZoneAdvance), numberItem(result.elevation, kLineEnd)});
 }
 
+namespace {
+constexpr std::string_view kNoneVisible = "NO POSITION IS ABOVE THE HORIZON AT THIS SITE.";
+}  // namespace
+
+void ReportLayouts::noneVisibleScreenLine() { out_.request(kScreen, {lineItem(kNoneVisible)}); }
+
+void ReportLayouts::noneVisiblePrinterLine() { out_.request(kPrinter, {lineItem(kNoneVisible)}); }
+
 void ReportLayouts::emptyScreenLines() {
   request(kScreen, 1640, {lineItem("")});
   request(kScreen, 1650, {lineItem("")});

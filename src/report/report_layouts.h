@@ -31,6 +31,10 @@ class ReportLayouts {
   void listedPrinterRow(const SatelliteEntry& entry, std::string_view longitude,
                         const PointingResult& result);
 
+  // The line that stands in place of the rows when only the positions
+  // above the horizon are asked for and there are none; no step of its own.
+  void noneVisibleScreenLine();
+  void noneVisiblePrinterLine();
   void emptyScreenLines();
   // One of the three empty printer lines; its step is the run's test of the
   // hardcopy answer.

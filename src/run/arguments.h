@@ -1,39 +1,34 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "command_line/command_line.h"
 #include "run/run_choices.h"
 
 namespace arcscope {
 
-// What the command line asks for. No argument, or only the run's options,
-// is a run; "--help" (or "-h") and "--version", each alone, ask for the
-// usage text and the version; anything else is a misuse.
-enum class Request { Run, Help, Version, Misuse };
-
 // The command line read: the request, and for a run its options.
 struct Arguments {
   Request request = Request::Run;
-  // "--satellites FILE", "--satellites=FILE" or "-s FILE"; empty for none.
+  // "-s FILE", "--satellites FILE" and its other forms; empty for none.
   std::string satellites;
   // "--visible".
   bool visibleOnly = false;
-  // For a misuse, the argument to blame ("--bogus", or "-s" without a FILE).
-  std::string misuse;
 };
 
-Arguments parseArguments(int argc, const char* const* argv);
+// Reads the arguments after the program's name: -s FILE (--satellites),
+// --visible, --help and --version; no operand. Raises ToolError (Usage)
+// naming the argument to blame.
+Arguments parseArguments(std::span<const std::string_view> arguments);
 
-// Answers a request other than a run, without touching SAT.DAT or the
-// printer: the usage or the version on standard output, or for a misuse
-// the usage and the argument to blame on standard error. Gives the exit
-// status: 0, 2 for a misuse, or that of a failed standard output.
-int answerRequest(const Arguments& arguments);
+// The text --help prints.
+std::string_view programUsage();
 
 // The choices of a run: reads the satellite list when one is named. A list
-// that cannot be used is told on standard error ("arcscope: FILE:LINE:
-// reason") and gives status 2, before anything else is touched; 0 when the
-// choices are made.
-int makeChoices(const Arguments& arguments, RunChoices& choices);
+// that cannot be used raises ToolError (Input) "FILE:LINE: reason", before
+// anything else is touched.
+RunChoices makeChoices(const Arguments& arguments);
 
 }  // namespace arcscope

@@ -5,57 +5,42 @@
 #include <string>
 #include <vector>
 
+#include "faults/tool_error.h"
+
 namespace arcscope {
 namespace {
 
-TEST(Arguments, OnlyTheKnownOptionsAloneAreAccepted) {
-  const struct {
-    std::vector<const char*> argv;
-    Request request;
-  } cases[] = {
-      {{"arcscope"}, Request::Run},
-      {{"arcscope", "--help"}, Request::Help},
-      {{"arcscope", "-h"}, Request::Help},
-      {{"arcscope", "--version"}, Request::Version},
-      {{"arcscope", "--HELP"}, Request::Misuse},
-      {{"arcscope", "-"}, Request::Misuse},
-      {{"arcscope", ""}, Request::Misuse},
-      {{"arcscope", "SAT.DAT"}, Request::Misuse},
-      {{"arcscope", "--help", "--version"}, Request::Misuse},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.argv.size() > 1 ? c.argv[1] : "(none)");
-    EXPECT_EQ(parseArguments(static_cast<int>(c.argv.size()), c.argv.data()).request, c.request);
-  }
+Arguments parse(std::vector<std::string_view> words) { return parseArguments(words); }
+
+TEST(Arguments, ReadsTheRunOptions) {
+  EXPECT_EQ(parse({}).request, Request::Run);
+  const Arguments both = parse({"--vis", "-sa.xml"});
+  EXPECT_EQ(both.satellites, "a.xml");
+  EXPECT_TRUE(both.visibleOnly);
+  EXPECT_EQ(parse({"--satellites=-"}).satellites, "-");
+  EXPECT_EQ(parse({"-s", "a.xml", "--help"}).request, Request::Help);
+  EXPECT_EQ(parse({"--version"}).request, Request::Version);
 }
 
-TEST(Arguments, ReadsTheRunOptionsAndBlamesTheWrongArgument) {
+TEST(Arguments, BlamesTheWrongArgument) {
   const struct {
-    std::vector<const char*> argv;
-    Request request;
-    std::string satellites;
-    bool visible;
-    std::string misuse;
+    std::vector<std::string_view> words;
+    const char* message;
   } cases[] = {
-      {{"arcscope", "--satellites", "a.xml"}, Request::Run, "a.xml", false, ""},
-      {{"arcscope", "-s", "a.xml", "--visible"}, Request::Run, "a.xml", true, ""},
-      {{"arcscope", "--visible", "--satellites=-"}, Request::Run, "-", true, ""},
-      {{"arcscope", "--visible"}, Request::Run, "", true, ""},
-      {{"arcscope", "-s"}, Request::Misuse, "", false, "-s"},
-      {{"arcscope", "--satellites", ""}, Request::Misuse, "", false, "--satellites"},
-      {{"arcscope", "--satellites="}, Request::Misuse, "", false, "--satellites="},
-      {{"arcscope", "-s", "a", "-s", "b"}, Request::Misuse, "a", false, "-s"},
-      {{"arcscope", "--visible", "--visible"}, Request::Misuse, "", true, "--visible"},
-      {{"arcscope", "--visible", "--help"}, Request::Misuse, "", true, "--help"},
-      {{"arcscope", "-s", "a", "SAT.DAT"}, Request::Misuse, "a", false, "SAT.DAT"},
+      {{"SAT.DAT"}, "extra operand 'SAT.DAT'"},
+      {{"--visible", "-s"}, "option requires an argument -- 's'"},
+      {{"--satellites="}, "--satellites: needs a file name"},
+      {{"--HELP"}, "unrecognized option '--HELP'"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.argv.back());
-    const Arguments got = parseArguments(static_cast<int>(c.argv.size()), c.argv.data());
-    EXPECT_EQ(got.request, c.request);
-    EXPECT_EQ(got.satellites, c.satellites);
-    EXPECT_EQ(got.visibleOnly, c.visible);
-    EXPECT_EQ(got.misuse, c.misuse);
+    SCOPED_TRACE(c.message);
+    try {
+      parse(c.words);
+      ADD_FAILURE() << "accepted";
+    } catch (const ToolError& error) {
+      EXPECT_EQ(error.status(), 2);
+      EXPECT_STREQ(error.what(), c.message);
+    }
   }
 }
 

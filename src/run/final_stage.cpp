@@ -50,7 +50,13 @@ void FinalStage::keyPrompt() {
   standardOutput_.flush();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   keys_.discardWaiting();
-  keys_.waitForKey();
+  // Stopped and continued meanwhile, the prompt stands again on a row of
+  // its own before the wait goes on: the shell wrote over it.
+  while (!keys_.waitForKey()) {
+    standardOutput_.writeControl(kLineEndBytes);
+    standardOutput_.writeControl(faultMessage(message::HitAnyKey));
+    standardOutput_.flush();
+  }
   standardOutput_.writeControl(kLineEndBytes);
 }
 

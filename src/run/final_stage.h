@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "console/key_supply.h"
+#include "console/keyboard_check.h"
 #include "faults/fault_code.h"
 #include "faults/step_line.h"
 #include "platform/display.h"
@@ -21,7 +21,7 @@ class FinalStage {
   // The reports go to standard output as it is, past the screen channel.
   // `reportCopy`, when given, receives the text of the last report written
   // (without its line ends), for standard error should standard output fail.
-  FinalStage(Display& standardOutput, KeySupply& keys, std::function<void()> closeAllFiles,
+  FinalStage(Display& standardOutput, KeyboardCheck& keys, std::function<void()> closeAllFiles,
              std::string* reportCopy = nullptr)
       : standardOutput_(standardOutput),
         keys_(keys),
@@ -38,7 +38,7 @@ class FinalStage {
   void keyPrompt();
 
   Display& standardOutput_;
-  KeySupply& keys_;
+  KeyboardCheck& keys_;
   std::function<void()> closeAllFiles_;
   std::string* reportCopy_;
 };

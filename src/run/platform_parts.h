@@ -23,6 +23,9 @@ struct PlatformParts {
   Steps* stepTrace = nullptr;
   // Receives the text of the fault or break report that ended the run.
   std::string* reportCopy = nullptr;
+  // Whether the terminal that is standard output echoes each reply itself,
+  // as in its own line mode.
+  bool repliesEchoed = false;
 };
 
 }  // namespace arcscope

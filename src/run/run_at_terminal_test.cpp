@@ -56,7 +56,7 @@ class BurstKeyboard : public Keyboard {
   bool takeBreak() override { return false; }
   bool hungUp() override { return false; }
   bool nothingRecorded() override { return true; }
-  void waitForKey() override {}
+  bool waitForKey() override { return true; }
 
   // The next burst is typed now.
   void letOn() {

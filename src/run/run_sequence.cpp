@@ -47,11 +47,10 @@ class PrinterWatch {
 
 class Run {
  public:
-  Run(Output& output, KeySupply& keys, KeyboardCheck& check, StepCheck& steps,
-      const RunChoices& choices)
+  Run(Output& output, KeyboardCheck& keys, StepCheck& steps, const RunChoices& choices)
       : out_(output),
         steps_(steps),
-        ask_(output, keys, check),
+        ask_(output, keys),
         report_(output, steps),
         choices_(choices) {}
 
@@ -76,6 +75,10 @@ class Run {
       listedRows(hardcopy, phi, pi);
     } else {
       rows(hardcopy, phi, pi);
+    }
+    if (choices_.visibleOnly && shownRows_ == 0) {
+      report_.noneVisibleScreenLine();
+      if (hardcopy.wanted()) report_.noneVisiblePrinterLine();
     }
     for (StepLine line : kCatalogueLines) step(line);
     closingLines(hardcopy);
@@ -158,8 +161,11 @@ class Run {
     }
   }
 
-  bool shown(const PointingResult& result) const {
-    return !choices_.visibleOnly || result.elevation > 0;
+  // Whether the row is reported; counts the rows that are.
+  bool shown(const PointingResult& result) {
+    const bool shown = !choices_.visibleOnly || result.elevation > 0;
+    if (shown) ++shownRows_;
+    return shown;
   }
 
   void closingLines(const HardcopyAnswer& hardcopy) {
@@ -180,6 +186,7 @@ class Run {
   SatelliteCatalogue catalogue_;
   SiteLocation site_;
   const RunChoices& choices_;
+  int shownRows_ = 0;
 };
 
 }  // namespace
@@ -191,13 +198,14 @@ int runArcscope(PlatformParts platform, const RunChoices& choices) {
   // A wait for the printer ends at a break; the port asks the check.
   const PrinterWatch watched(platform.printer, check);
   Output output(platform.display, platform.printer, platform.files, platform.typing);
+  if (platform.repliesEchoed) output.screen().repliesEchoed();
   StepCheck steps(check, output.screen(), platform.stepTrace);
   check.onPrinterEcho([&output](bool on) { output.setPrinterEcho(on); });
   FinalStage finalStage(
-      platform.display, keys, [&output] { output.closeAllFiles(); }, platform.reportCopy);
+      platform.display, check, [&output] { output.closeAllFiles(); }, platform.reportCopy);
   FaultCode ending = fault::None;
   try {
-    Run(output, keys, check, steps, choices).sequence();
+    Run(output, check, steps, choices).sequence();
   } catch (const Fault& failure) {
     // Where a fault ends the run: the step is abandoned, the report written,
     // and the final stage follows as after any other ending. (The console

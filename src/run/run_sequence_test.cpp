@@ -215,6 +215,18 @@ TEST(WholeRun, KeyPromptOnlyWhenBothEndsAreTheConsole) {
   EXPECT_EQ(piped.keyboard.keyWaits, 0);
 }
 
+TEST(WholeRun, KeyPromptIsShownAgainAfterAStopAndContinue) {
+  WholeRun console("Y\rSITE 1\r0\r0\r", true);
+  console.printer.failAt = 0;
+  console.printer.failReport = PrinterReport::NotReady;
+  console.keyboard.resumesAtKeyPrompt = 1;
+  EXPECT_EQ(console.run(), 24);
+  EXPECT_TRUE(endsWith(console.display.bytes,
+                       "\r\nHit any key to return to system"
+                       "\r\nHit any key to return to system\r\n"));
+  EXPECT_EQ(console.keyboard.keyWaits, 2);
+}
+
 TEST(WholeRun, PrinterNotReadyAfterTheScreenHead) {
   WholeRun whole("Y\rSITE 1\r0\r0\r");
   whole.printer.failAt = 0;

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "table/command_line.h"
+#include "command_line/command_line.h"
+#include "faults/tool_error.h"
 
 namespace arcscope {
 
@@ -23,15 +24,15 @@ int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
 
 CivilDate parseCalendarDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-    throw ValueError(quoted(text) + " is not a date of the form YYYY-MM-DD");
+    throw ToolError(ToolFailure::Usage, quoted(text) + " is not a date of the form YYYY-MM-DD");
   }
   const CivilDate date{digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2)};
   if (date.year < 0 || date.month < 0 || date.day < 0) {
-    throw ValueError(quoted(text) + " is not a date of the form YYYY-MM-DD");
+    throw ToolError(ToolFailure::Usage, quoted(text) + " is not a date of the form YYYY-MM-DD");
   }
   if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
       date.day > daysInMonth(date.year, date.month)) {
-    throw ValueError(quoted(text) + " is not a day of the calendar");
+    throw ToolError(ToolFailure::Usage, quoted(text) + " is not a day of the calendar");
   }
   return date;
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table/command_line.h"
+#include "faults/tool_error.h"
 
 namespace arcscope {
 namespace {
@@ -16,7 +16,7 @@ TEST(CalendarDateTest, DaysAndDecimalYears) {
   for (const char* bad : {"2027-02-29", "2100-02-29", "2027-13-01", "2027-04-31", "0000-01-01",
                           "2027-1-01", "2027/01/01", "2027-01-0x", "20270101"}) {
     SCOPED_TRACE(bad);
-    EXPECT_THROW(parseCalendarDate(bad), ValueError);
+    EXPECT_THROW(parseCalendarDate(bad), ToolError);
   }
 }
 

@@ -32,9 +32,13 @@ std::vector<std::string> headLines(const InstallerTable& table, bool motor, bool
   };
   if (motor) {
     lines.push_back("MOTOR > 0: west of the meridian; USALS: the DiSEqC 1.2 goto command in hex.");
+    lines.push_back(
+        "VIS: above the horizon (no MOTOR or USALS below it). Angles in decimal degrees.");
+  } else {
+    lines.push_back(visible ? "VIS: above the horizon. Angles in decimal degrees."
+                            : "Angles in decimal degrees.");
   }
-  lines.push_back(visible ? "VIS: above the horizon. All angles in decimal degrees."
-                          : "All angles in decimal degrees.");
+  if (noneVisible(table)) lines.push_back("Note: " + std::string(noneVisibleText(table)) + ".");
   return lines;
 }
 
@@ -85,6 +89,12 @@ std::string sightText(const InstallerTable& table) {
 
 }  // namespace
 
+bool noneVisible(const InstallerTable& table) { return table.visibleOnly && table.rows.empty(); }
+
+std::string_view noneVisibleText(const InstallerTable& table) {
+  return hasMask(table.sight.mask) ? kNoneClear : kNoneVisible;
+}
+
 const std::vector<std::string>& installerColumns() {
   static const std::vector<std::string> columns{
       "position",        "name", "band",        "azimuth",       "elevation",
@@ -115,9 +125,9 @@ TableCells installerCells(const InstallerTable& table) {
         singleCell(row.pointing.elevation, 2),
         bearingCell(row.compassAzimuth, 2),
         skewCell(row.skew, 2),
-        decimalCell(row.motorAngle, 2),
-        textCell(usalsText(row.command)),
-        textCell(row.visible ? "yes" : "no"),
+        row.visible ? decimalCell(row.motorAngle, 2) : missingCell(),
+        row.visible ? textCell(usalsText(row.command)) : missingCell(),
+        truthCell(row.visible),
     });
     for (Cell& cell : sightCells(table.sight, row)) cells.rows.back().push_back(std::move(cell));
   }
@@ -138,8 +148,8 @@ std::string installerText(const InstallerTable& table) {
         {positionText(row.position.tenthsEast), cp437TextUtf8(row.position.name.substr(0, 13)),
          cp437TextUtf8(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
          singleCell(row.pointing.elevation, 1).text, bearingCell(row.compassAzimuth, 1).text,
-         skewCell(row.skew, 1).text, decimalCell(row.motorAngle, 1).text, usalsText(row.command),
-         row.visible ? "yes" : "no"});
+         skewCell(row.skew, 1).text, row.visible ? decimalCell(row.motorAngle, 1).text : "",
+         row.visible ? usalsText(row.command) : "", truthCell(row.visible).text});
   }
   return textTable(headLines(table, true, true), columns, rows);
 }

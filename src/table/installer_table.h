@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/mount_angles.h"
@@ -24,10 +25,23 @@ struct InstallerTable {
   MountAngles mountAngles{};
   VariationUsed variation;
   std::vector<InstallerRow> rows;
+  // Only the positions above the horizon were asked for (with a mask,
+  // only those whose beam clears it).
+  bool visibleOnly = false;
   // The columns of what stands in the way and of an offset dish; none by
   // default.
   SightRequest sight;
 };
+
+// What stands in the text head, or on standard error for CSV and JSON,
+// when only the positions above the horizon are asked for and none is; and
+// with a mask, when none clears it.
+inline constexpr std::string_view kNoneVisible = "no position is above the horizon at this site";
+inline constexpr std::string_view kNoneClear = "no position's beam clears the mask at this site";
+
+// Whether the table is one of those, and which of the two it says.
+bool noneVisible(const InstallerTable& table);
+std::string_view noneVisibleText(const InstallerTable& table);
 
 // The column names of CSV's header and JSON's keys, in order, before any
 // column the sight request adds.

@@ -6,7 +6,19 @@ namespace arcscope {
 
 namespace {
 
-std::string jsonValue(const Cell& cell) { return cell.number ? cell.text : jsonString(cell.text); }
+std::string jsonValue(const Cell& cell) {
+  switch (cell.kind) {
+    case CellKind::Number:
+      return cell.text;
+    case CellKind::Truth:
+      return cell.text == "yes" ? "true" : "false";
+    case CellKind::Missing:
+      return "null";
+    case CellKind::Text:
+      break;
+  }
+  return jsonString(cell.text);
+}
 
 }  // namespace
 

@@ -9,9 +9,10 @@ namespace arcscope {
 
 // The table as one JSON object: the head's values by their names, in their
 // order, then "rows": an array of one object per row, keyed by the column
-// names in column order. Number cells are written bare, the others as
-// strings (UTF-8, with '"', '\' and control characters escaped). One head
-// value or row a line, LF line ends.
+// names in column order. Number cells are written bare, truths as true or
+// false, missing figures as null, the others as strings (UTF-8, with '"',
+// '\' and control characters escaped). One head value or row a line, LF
+// line ends.
 std::string jsonText(const TableCells& table);
 
 // A JSON string of `text`, quotes included.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "faults/tool_error.h"
 #include "platform/guarded_open.h"
 
 namespace arcscope {
@@ -11,7 +12,7 @@ namespace arcscope {
 namespace {
 
 [[noreturn]] void refuse(const std::string& path, int reason) {
-  throw OutputError(path + ": " + std::strerror(reason));
+  throw ToolError(ToolFailure::Output, path + ": " + std::strerror(reason));
 }
 
 }  // namespace
@@ -25,8 +26,9 @@ void writeFileWhole(const std::string& path, std::string_view text) {
   const int error = guardedReplace(path, text, SystemCalls::real(), &refused);
   if (error == 0) return;
   if (refused == Refused::link) {
-    throw OutputError(path +
-                      ": a link in a shared directory that belongs to someone else; not followed");
+    throw ToolError(
+        ToolFailure::Output,
+        path + ": a link in a shared directory that belongs to someone else; not followed");
   }
   refuse(path, error);
 }

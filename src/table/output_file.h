@@ -1,19 +1,12 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace arcscope {
 
-// An output that could not be written; what() says where and why. The
-// tools answer it with status 1.
-class OutputError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Writes all of `text` to standard output.
+// Writes all of `text` to standard output. Raises ToolError (Output)
+// "standard output: REASON".
 void writeStandardOutput(std::string_view text);
 
 // Writes all of `text` to `path`, whole or not at all, as guardedReplace
@@ -25,7 +18,7 @@ void writeStandardOutput(std::string_view text);
 // owner's), and the file it leads to is the one replaced; another user's
 // file in such a directory is refused and left alone. A FIFO or a
 // character device (such as /dev/null) is written in place; a directory is
-// refused. Raises OutputError.
+// refused. Raises ToolError (Output), saying where and why.
 void writeFileWhole(const std::string& path, std::string_view text);
 
 }  // namespace arcscope

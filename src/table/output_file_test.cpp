@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "faults/tool_error.h"
 #include "scratch_directory.h"
 
 namespace arcscope {
@@ -63,13 +64,14 @@ TEST(OutputFileTest, FollowsAnOwnLink) {
 
 TEST(OutputFileTest, FailuresLeaveNothing) {
   ScratchDirectory scratch;
-  EXPECT_THROW(writeFileWhole(scratch.path() + "/missing/table.txt", "x"), OutputError);
-  EXPECT_THROW(writeFileWhole(scratch.path(), "x"), OutputError);
+  EXPECT_THROW(writeFileWhole(scratch.path() + "/missing/table.txt", "x"), ToolError);
+  EXPECT_THROW(writeFileWhole(scratch.path(), "x"), ToolError);
   EXPECT_EQ(entries(scratch.path()), 0u);
   try {
     writeFileWhole("/dev/full", "x");
     ADD_FAILURE() << "written";
-  } catch (const OutputError& error) {
+  } catch (const ToolError& error) {
+    EXPECT_EQ(error.status(), 1);
     EXPECT_STREQ(error.what(), "/dev/full: No space left on device");
   }
 }

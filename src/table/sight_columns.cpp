@@ -15,7 +15,7 @@ namespace {
 constexpr double kLongestTextDistance = 9999.9;
 
 Cell optionalCell(const std::optional<double>& value) {
-  return value ? decimalCell(*value, 2) : textCell("");
+  return value ? decimalCell(*value, 2) : missingCell();
 }
 
 std::string optionalText(const std::optional<double>& value) {
@@ -96,7 +96,7 @@ CellRow sightCells(const SightRequest& request, const InstallerRow& row) {
   if (hasMask(request.mask)) {
     cells.push_back(decimalCell(figures.horizon, 2));
     cells.push_back(decimalCell(figures.clearance, 2));
-    cells.push_back(textCell(figures.clear ? "yes" : "no"));
+    cells.push_back(truthCell(figures.clear));
   }
   if (request.obstacleHeight) cells.push_back(optionalCell(figures.clearDistance));
   if (request.offsetAngle) cells.push_back(optionalCell(figures.dishTilt));

@@ -53,7 +53,7 @@ void keepClearRows(const SightRequest& request, std::vector<InstallerRow>& rows)
 std::vector<std::string> sightColumns(const SightRequest& request);
 // The added head values of JSON.
 std::vector<std::pair<std::string, Cell>> sightHead(const SightRequest& request);
-// A row's added cells, two decimals; empty where a figure is missing.
+// A row's added cells, two decimals; missing where a figure is.
 CellRow sightCells(const SightRequest& request, const InstallerRow& row);
 
 // The added text columns, their cells (one decimal) and the head's lines

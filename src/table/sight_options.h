@@ -8,16 +8,16 @@
 namespace arcscope {
 
 // --obstacle-height: metres above the dish, more than 0 and at most 1000.
-// Raises ValueError.
+// Raises ToolError (Usage).
 double parseObstacleHeight(std::string_view text);
-// --offset-angle: degrees, from 0 to less than 90. Raises ValueError.
+// --offset-angle: degrees, from 0 to less than 90. Raises ToolError (Usage).
 double parseOffsetAngle(std::string_view text);
 // --reflector WIDTH,HEIGHT: the offset angle of a reflector that size, in
-// degrees (cos(offset) = width / height). Raises ValueError.
+// degrees (cos(offset) = width / height). Raises ToolError (Usage).
 double parseReflector(std::string_view text);
 
 // The sight options taken together: none with --sun-outage. Raises
-// UsageError naming the option.
+// ToolError (Usage) naming the option.
 void checkSightOptions(const TableOptions& options);
 
 // Whether the options ask for a column that needs the dish's beamwidth.

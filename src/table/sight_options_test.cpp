@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "faults/tool_error.h"
+
 namespace arcscope {
 namespace {
 
@@ -64,7 +66,8 @@ TEST(SightOptionsTest, Refusals) {
     try {
       parse(arguments);
       ADD_FAILURE() << "accepted";
-    } catch (const UsageError& error) {
+    } catch (const ToolError& error) {
+      EXPECT_EQ(error.failure(), ToolFailure::Usage);
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
   }

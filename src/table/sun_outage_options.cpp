@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "command_line/command_line.h"
+#include "faults/tool_error.h"
 #include "sun_outage/outage_angle.h"
-#include "table/command_line.h"
 
 namespace arcscope {
 
@@ -19,12 +20,12 @@ double positiveNumber(std::string_view text, double most, std::string_view what)
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
       !std::isfinite(value)) {
-    throw ValueError(quoted(text) + " is not a number of " + std::string(what));
+    throw ToolError(ToolFailure::Usage, quoted(text) + " is not a number of " + std::string(what));
   }
   if (value <= 0 || value > most) {
     char range[64];
     std::snprintf(range, sizeof range, " must be more than 0 and at most %g", most);
-    throw ValueError(quoted(text) + range);
+    throw ToolError(ToolFailure::Usage, quoted(text) + range);
   }
   return value;
 }
@@ -39,11 +40,12 @@ int parseOutageYear(std::string_view text) {
   int year = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
   if (text.size() != 4 || error != std::errc{} || end != text.data() + text.size()) {
-    throw ValueError(quoted(text) + " is not a year of four digits");
+    throw ToolError(ToolFailure::Usage, quoted(text) + " is not a year of four digits");
   }
   if (year < kFirstOutageYear || year > kLastOutageYear) {
-    throw ValueError(quoted(text) + " is outside " + std::to_string(kFirstOutageYear) + " to " +
-                     std::to_string(kLastOutageYear));
+    throw ToolError(ToolFailure::Usage, quoted(text) + " is outside " +
+                                            std::to_string(kFirstOutageYear) + " to " +
+                                            std::to_string(kLastOutageYear));
   }
   return year;
 }
@@ -52,24 +54,7 @@ double parseDishMetres(std::string_view text) { return positiveNumber(text, 100,
 
 double parseGigahertz(std::string_view text) { return positiveNumber(text, 300, "GHz"); }
 
-void checkSunOutageOptions(const TableOptions& options) {
-  if (!options.sunOutageYear) {
-    // The beam's clearance and the stand-off distance need the dish too.
-    if (!asksForMask(options.mask) && !options.obstacleHeight) {
-      if (options.dishMetres)
-        throw UsageError("--dish: only with --sun-outage, a mask or --obstacle-height");
-      if (options.gigahertz)
-        throw UsageError("--ghz: only with --sun-outage, a mask or --obstacle-height");
-      return;
-    }
-  } else {
-    if (options.date) throw UsageError("--date: not used with --sun-outage");
-    if (options.magneticVariation) {
-      throw UsageError("--magnetic-variation: not used with --sun-outage");
-    }
-  }
-  const double dish = options.dishMetres.value_or(kDefaultDishMetres);
-  const double gigahertz = options.gigahertz.value_or(kDefaultGigahertz);
+void checkDishSize(double dish, double gigahertz) {
   const double least = kLeastWavelengths * wavelengthMetres(gigahertz);
   if (dish < least) {
     char message[160];
@@ -77,7 +62,7 @@ void checkSunOutageOptions(const TableOptions& options) {
                   "--dish: %g m is too small for %g GHz: the beamwidth formula needs a dish of "
                   "at least 5 wavelengths, %.2f m",
                   dish, gigahertz, least);
-    throw UsageError(message);
+    throw ToolError(ToolFailure::Usage, message);
   }
 }
 

@@ -2,25 +2,25 @@
 
 #include <string_view>
 
-#include "table/table_options.h"
-
 namespace arcscope {
 
 // The years --sun-outage takes.
 inline constexpr int kFirstOutageYear = 1950;
 inline constexpr int kLastOutageYear = 2100;
 
-// "2027": a year of four digits from 1950 to 2100. Raises ValueError.
+// The dish of the sun outage table when none is given.
+inline constexpr double kDefaultDishMetres = 0.9;
+inline constexpr double kDefaultGigahertz = 12.0;
+
+// "2027": a year of four digits from 1950 to 2100. Raises ToolError (Usage).
 int parseOutageYear(std::string_view text);
-// A dish diameter in metres, more than 0 and at most 100. Raises ValueError.
+// A dish diameter in metres, more than 0 and at most 100. Raises ToolError (Usage).
 double parseDishMetres(std::string_view text);
-// A frequency in GHz, more than 0 and at most 300. Raises ValueError.
+// A frequency in GHz, more than 0 and at most 300. Raises ToolError (Usage).
 double parseGigahertz(std::string_view text);
 
-// The sun outage options taken together: --dish and --ghz only with
-// --sun-outage, a mask or --obstacle-height; --date and --magnetic-variation, which the outage
-// table has no use for, not with it; and a dish of at least 5 wavelengths, as the beamwidth formula
-// needs. Raises UsageError naming the option.
-void checkSunOutageOptions(const TableOptions& options);
+// A dish of at least 5 wavelengths at `gigahertz`, as the beamwidth formula
+// needs. Raises ToolError (Usage) naming --dish.
+void checkDishSize(double dishMetres, double gigahertz);
 
 }  // namespace arcscope

@@ -21,7 +21,7 @@ std::string clockTime(int minuteOfDay) {
 Cell givenCell(double value) {
   char text[48];
   std::snprintf(text, sizeof text, "%.10g", value);
-  return {text, true};
+  return {text, CellKind::Number};
 }
 
 std::vector<std::string> headLines(const SunOutageTable& table) {

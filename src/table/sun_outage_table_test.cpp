@@ -35,8 +35,8 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
             (std::vector<std::string>{"180.0E", "ZENITH \xC3\xBC", "spring", "2025-03-18",
                                       "2025-03-22", "2025-03-20", "00:08", "7.9"}));
   EXPECT_EQ(texts(cells.rows[1])[2], "autumn");
-  EXPECT_TRUE(cells.rows[0][7].number);
-  EXPECT_FALSE(cells.rows[0][6].number);
+  EXPECT_EQ(cells.rows[0][7].kind, CellKind::Number);
+  EXPECT_EQ(cells.rows[0][6].kind, CellKind::Text);
 
   const std::string text = sunOutageText(table);
   EXPECT_NE(text.find("SUN OUTAGES 2025 FOR 0.0000N 180.0000E"), std::string::npos) << text;

@@ -21,20 +21,22 @@ std::string withoutNegativeZero(std::string text) {
 Cell decimalCell(double value, int places) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", places, value);
-  return {withoutNegativeZero(text), true};
+  return {withoutNegativeZero(text), CellKind::Number};
 }
 
 Cell singleCell(Single value, int places) {
   // Room for every finite Single before the point, so that the field never
   // overflows into the "%" form.
   std::string text = formatField(value, {40, places > 0, places});
+  // With that room the field always writes the "0" before a point.
   text.erase(0, text.find_first_not_of(' '));
-  // The field writes "-.50" where it has no integer digit; a number cell has one.
-  if (text.starts_with("-.")) text.insert(1, "0");
-  if (text.starts_with('.')) text.insert(0, "0");
-  return {withoutNegativeZero(text), true};
+  return {withoutNegativeZero(text), CellKind::Number};
 }
 
-Cell textCell(std::string text) { return {std::move(text), false}; }
+Cell textCell(std::string text) { return {std::move(text), CellKind::Text}; }
+
+Cell truthCell(bool truth) { return {truth ? "yes" : "no", CellKind::Truth}; }
+
+Cell missingCell() { return {"", CellKind::Missing}; }
 
 }  // namespace arcscope

@@ -8,11 +8,15 @@
 
 namespace arcscope {
 
-// One cell of a table, as text; a number is written bare in JSON, any other
-// cell as a string.
+// What a cell holds, which JSON tells by its type: a string, a number
+// (written bare), a truth (true or false, "yes" or "no" as text), or no
+// figure at all where none has a meaning (null, empty as text).
+enum class CellKind { Text, Number, Truth, Missing };
+
+// One cell of a table, as the text and CSV show it, and its kind.
 struct Cell {
   std::string text;
-  bool number = false;
+  CellKind kind = CellKind::Text;
 };
 
 using CellRow = std::vector<Cell>;
@@ -32,5 +36,9 @@ Cell decimalCell(double value, int places);
 // on its exact binary value as the interactive program's reports round it.
 Cell singleCell(Single value, int places);
 Cell textCell(std::string text);
+// "yes" or "no"; true or false in JSON.
+Cell truthCell(bool truth);
+// No figure: empty as text, null in JSON.
+Cell missingCell();
 
 }  // namespace arcscope

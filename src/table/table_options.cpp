@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "table/sight_options.h"
 #include "table/sun_outage_options.h"
@@ -11,6 +12,10 @@
 namespace arcscope {
 
 namespace {
+
+[[noreturn]] void refuse(const std::string& message) {
+  throw ToolError(ToolFailure::Usage, message);
+}
 
 // A magnetic variation: a signed number of degrees (east positive), or a
 // number with E or W after it, at most 180 either way.
@@ -22,7 +27,7 @@ double parseVariation(std::string_view text) {
     sign = number.back() == 'W' || number.back() == 'w' ? -1.0 : 1.0;
     number.remove_suffix(1);
     if (number.starts_with('-') || number.starts_with('+')) {
-      throw ValueError(quoted(text) + ": a sign or a letter, not both");
+      refuse(quoted(text) + ": a sign or a letter, not both");
     }
   }
   if (number.starts_with('+')) number.remove_prefix(1);
@@ -30,9 +35,9 @@ double parseVariation(std::string_view text) {
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
                                             std::chars_format::fixed);
   if (number.empty() || error != std::errc{} || end != number.data() + number.size()) {
-    throw ValueError(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
+    refuse(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
   }
-  if (std::fabs(value) > 180.0) throw ValueError(quoted(text) + " is beyond 180 degrees");
+  if (std::fabs(value) > 180.0) refuse(quoted(text) + " is beyond 180 degrees");
   return sign * value;
 }
 
@@ -40,99 +45,95 @@ TableFormat parseFormat(std::string_view text) {
   if (text == "text") return TableFormat::Text;
   if (text == "csv") return TableFormat::Csv;
   if (text == "json") return TableFormat::Json;
-  throw ValueError(quoted(text) + " is not one of text, csv, json");
+  refuse(quoted(text) + " is not one of text, csv, json");
 }
 
 // --site and --site-dm are two ways of giving the one site.
 void onlySite(const TableOptions& options) {
-  if (options.site) throw ValueError("the site is given already: --site or --site-dm, not both");
+  if (options.site) refuse("the site is given already: --site or --site-dm, not both");
 }
 
-std::string nonEmpty(std::string_view text, std::string_view what) {
-  if (text.empty()) throw ValueError("needs " + std::string(what));
-  return std::string(text);
+// The sun outage options taken together: --dish and --ghz only with
+// --sun-outage or with what needs the beam's width (a mask, the stand-off
+// distance); --date and --magnetic-variation, which the outage table has
+// no use for, not with it; and a dish the beamwidth formula holds for.
+void checkSunOutageOptions(const TableOptions& options) {
+  if (!options.sunOutageYear) {
+    if (!needsBeamwidth(options)) {
+      if (options.dishMetres) refuse("--dish: only with --sun-outage, a mask or --obstacle-height");
+      if (options.gigahertz) refuse("--ghz: only with --sun-outage, a mask or --obstacle-height");
+      return;
+    }
+  } else {
+    if (options.date) refuse("--date: not used with --sun-outage");
+    if (options.magneticVariation) refuse("--magnetic-variation: not used with --sun-outage");
+  }
+  checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
+                options.gigahertz.value_or(kDefaultGigahertz));
 }
 
 // One horizon file, in true or in compass bearings.
 void takeHorizon(TableOptions& options, std::string_view file, bool compass) {
   if (!options.mask.horizonFile.empty()) {
-    throw ValueError("the horizon is given already: --horizon or --horizon-compass, not both");
+    refuse("the horizon is given already: --horizon or --horizon-compass, not both");
   }
-  options.mask.horizonFile = nonEmpty(file, "a file name");
+  options.mask.horizonFile = fileName(file);
   options.mask.compassBearings = compass;
 }
 
+// One offset angle, given or from the reflector's size.
 void takeOffset(TableOptions& options, double degrees) {
   if (options.offsetAngle) {
-    throw ValueError("the offset is given already: --offset-angle or --reflector, not both");
+    refuse("the offset is given already: --offset-angle or --reflector, not both");
   }
   options.offsetAngle = degrees;
 }
 
-Obstacle obstacleOf(std::string_view text) {
-  try {
-    return parseObstacle(text);
-  } catch (const ToolError& error) {
-    throw ValueError(error.what());
-  }
-}
+}  // namespace
 
-// The rules of what stands in the way and of an offset dish.
-std::vector<OptionRule> sightOptionRules(TableOptions* o) {
-  return {
-      {"--horizon", "", true, [o](std::string_view v) { takeHorizon(*o, v, false); }},
-      {"--horizon-compass", "", true, [o](std::string_view v) { takeHorizon(*o, v, true); }},
-      {"--obstacle", "", true,
-       [o](std::string_view v) { o->mask.obstacles.push_back(obstacleOf(v)); }, true},
-      {"--obstacle-height", "", true,
-       [o](std::string_view v) { o->obstacleHeight = parseObstacleHeight(v); }},
-      {"--offset-angle", "", true,
-       [o](std::string_view v) { takeOffset(*o, parseOffsetAngle(v)); }},
-      {"--reflector", "", true, [o](std::string_view v) { takeOffset(*o, parseReflector(v)); }},
-  };
-}
-
-// The rules of arcscope-table's options, writing into `options`.
-std::vector<OptionRule> tableOptionRules(TableOptions& options) {
+std::vector<OptionRow> tableOptionRows(TableOptions& options) {
   TableOptions* o = &options;
   return {
-      {"--site", "", true,
+      {"--site", '\0', true,
        [o](std::string_view v) {
          onlySite(*o);
          o->site = parseSiteDegrees(v);
        }},
-      {"--site-dm", "", true,
+      {"--site-dm", '\0', true,
        [o](std::string_view v) {
          onlySite(*o);
          o->site = parseSiteDegreesMinutes(v);
        }},
-      {"--satellites", "-s", true,
-       [o](std::string_view v) { o->satellites = nonEmpty(v, "a file name"); }},
-      {"--date", "", true, [o](std::string_view v) { o->date = parseCalendarDate(v); }},
-      {"--magnetic-variation", "", true,
+      {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
+      {"--date", '\0', true, [o](std::string_view v) { o->date = parseCalendarDate(v); }},
+      {"--magnetic-variation", '\0', true,
        [o](std::string_view v) { o->magneticVariation = parseVariation(v); }},
-      {"--visible", "", false, [o](std::string_view) { o->visibleOnly = true; }},
-      {"--format", "", true, [o](std::string_view v) { o->format = parseFormat(v); }},
-      {"--output", "-o", true, [o](std::string_view v) { o->output = nonEmpty(v, "a file name"); }},
-      {"--sun-outage", "", true,
+      {"--visible", '\0', false, [o](std::string_view) { o->visibleOnly = true; }},
+      {"--format", '\0', true, [o](std::string_view v) { o->format = parseFormat(v); }},
+      {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
+      {"--sun-outage", '\0', true,
        [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
-      {"--dish", "", true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
-      {"--ghz", "", true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
-      {"--help", "-h", false, [o](std::string_view) { o->help = true; }},
-      {"--version", "", false, [o](std::string_view) { o->version = true; }},
+      {"--dish", '\0', true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
+      {"--ghz", '\0', true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
+      {"--horizon", '\0', true, [o](std::string_view v) { takeHorizon(*o, v, false); }},
+      {"--horizon-compass", '\0', true, [o](std::string_view v) { takeHorizon(*o, v, true); }},
+      {"--obstacle", '\0', true,
+       [o](std::string_view v) { o->mask.obstacles.push_back(parseObstacle(v)); }, true},
+      {"--obstacle-height", '\0', true,
+       [o](std::string_view v) { o->obstacleHeight = parseObstacleHeight(v); }},
+      {"--offset-angle", '\0', true,
+       [o](std::string_view v) { takeOffset(*o, parseOffsetAngle(v)); }},
+      {"--reflector", '\0', true, [o](std::string_view v) { takeOffset(*o, parseReflector(v)); }},
   };
 }
 
-}  // namespace
-
 TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   TableOptions options;
-  std::vector<OptionRule> rules = tableOptionRules(options);
-  for (OptionRule& rule : sightOptionRules(&options)) rules.push_back(std::move(rule));
-  parseCommandLine(arguments, rules);
-  if (!options.help && !options.version && !options.site) {
-    throw UsageError(
-        "--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
+  const std::vector<OptionRow> rows = tableOptionRows(options);
+  options.request = readCommandLine(arguments, rows).request;
+  if (options.request != Request::Run) return options;
+  if (!options.site) {
+    refuse("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
   checkSunOutageOptions(options);
   checkSightOptions(options);
@@ -178,12 +179,13 @@ std::string_view tableUsage() {
          "                         from vertical, the elevation less DEG (> 0: back)\n"
          "  --reflector W,H        the offset from the reflector's width and height (m)\n"
          "  --format FORMAT        text (80 columns, the default), csv or json\n"
-         "  -o, --output FILE      write the table to FILE (whole, or not at all)\n"
+         "  -o, --output FILE      write the table to FILE (whole, or not at all);\n"
+         "                         - is standard output, as without -o\n"
          "  -h, --help             show this help and exit\n"
          "  --version              show the version and exit\n"
          "\n"
-         "Exit status: 0 written, 1 the output could not be written, 2 a bad argument\n"
-         "or satellite list.\n";
+         "Exit status: 0 written, 1 the output could not be written, 2 a bad argument,\n"
+         "satellite list or horizon file.\n";
 }
 
 }  // namespace arcscope

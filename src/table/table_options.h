@@ -4,19 +4,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "command_line/command_line.h"
+#include "command_line/option_row.h"
 #include "obstruction_masks/mask_request.h"
 #include "table/calendar_date.h"
-#include "table/command_line.h"
 #include "table/table_site.h"
 
 namespace arcscope {
 
 enum class TableFormat { Text, Csv, Json };
-
-// The dish of the sun outage table when none is given.
-inline constexpr double kDefaultDishMetres = 0.9;
-inline constexpr double kDefaultGigahertz = 12.0;
 
 // What the command line of arcscope-table asks for.
 struct TableOptions {
@@ -28,7 +26,7 @@ struct TableOptions {
   std::optional<double> magneticVariation;
   bool visibleOnly = false;
   TableFormat format = TableFormat::Text;
-  // Where the table goes; empty is standard output.
+  // Where the table goes; empty is standard output ("-o -" too).
   std::string output;
   // --sun-outage YEAR: the table of sun outages in place of the installer's.
   std::optional<int> sunOutageYear;
@@ -39,14 +37,21 @@ struct TableOptions {
   MaskRequest mask;
   std::optional<double> obstacleHeight;  // --obstacle-height, metres
   std::optional<double> offsetAngle;     // --offset-angle, or from --reflector
-  bool help = false;
-  bool version = false;
+  // A run, or only --help or --version.
+  Request request = Request::Run;
 };
 
-// Reads the arguments after the program's name. Raises UsageError naming
-// the argument: an unknown one, a bad value, --site and --site-dm both, no
-// site at all (unless --help or --version is asked for), and the sun
-// outage options where they do not go together (sun_outage_options.h).
+// The rows of arcscope-table's options, each writing into `options`.
+std::vector<OptionRow> tableOptionRows(TableOptions& options);
+
+// Reads the arguments after the program's name. Raises ToolError (Usage)
+// naming the argument: an unknown one, a bad value, --site and --site-dm
+// both, no site at all (unless --help or --version is asked for), and the
+// sun outage options where they do not go together: --dish and --ghz only
+// with --sun-outage, a mask or --obstacle-height, --date and
+// --magnetic-variation not with --sun-outage, and a dish of at least 5
+// wavelengths; and the options of what stands in the way
+// (sight_options.h).
 TableOptions parseTableOptions(std::span<const std::string_view> arguments);
 
 // The text --help prints.

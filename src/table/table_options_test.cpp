@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "faults/tool_error.h"
+
 namespace arcscope {
 namespace {
 
@@ -33,8 +35,9 @@ TEST(TableOptionsTest, EveryOption) {
   const TableOptions odd = parse({"-o", "--site", "--site-dm", "1N,2E"});
   EXPECT_EQ(odd.output, "--site");
   EXPECT_TRUE(odd.site);
-  EXPECT_TRUE(parse({"--help"}).help);
-  EXPECT_TRUE(parse({"--version"}).version);
+  EXPECT_EQ(parse({"-o", "-", "--site", "1N,2E"}).output, "");
+  EXPECT_EQ(parse({"--help"}).request, Request::Help);
+  EXPECT_EQ(parse({"--site", "bad", "--version"}).request, Request::Version);
 }
 
 // Every refusal names the option it is about.
@@ -45,7 +48,7 @@ TEST(TableOptionsTest, Refusals) {
   };
   const Case cases[] = {
       {{}, "--site: the site is needed"},
-      {{"--site"}, "--site: needs a value"},
+      {{"--site"}, "option '--site' requires an argument"},
       {{"--site", "43N"}, "--site: '43N' is not a latitude and a longitude"},
       {{"--site", "1N,2E", "--site", "1N,2E"}, "--site: given twice"},
       {{"--site", "1N,2E", "--site-dm", "1N,2E"}, "--site-dm: the site is given already"},
@@ -56,18 +59,22 @@ TEST(TableOptionsTest, Refusals) {
       {{"--site", "1N,2E", "--magnetic-variation", "east"}, "--magnetic-variation: 'east'"},
       {{"--site", "1N,2E", "--magnetic-variation", "181"}, "--magnetic-variation: '181' is beyond"},
       {{"--site", "1N,2E", "--magnetic-variation", "-3W"}, "a sign or a letter, not both"},
-      {{"--site", "1N,2E", "--visible=yes"}, "--visible: takes no value"},
+      {{"--site", "1N,2E", "--visible=yes"}, "option '--visible' doesn't allow an argument"},
       {{"--site", "1N,2E", "-o", ""}, "--output: needs a file name"},
       {{"--site", "1N,2E", "--satellites="}, "--satellites: needs a file name"},
-      {{"--site", "1N,2E", "--bogus"}, "unknown argument '--bogus'"},
-      {{"--site", "1N,2E", "extra"}, "unknown argument 'extra'"},
+      {{"--site", "1N,2E", "--bogus"}, "unrecognized option '--bogus'"},
+      {{"--site", "1N,2E", "extra"}, "extra operand 'extra'"},
+      {{"--site", "1N,2E", "--dish", "2"}, "--dish: only with --sun-outage"},
+      {{"--site", "1N,2E", "--sun-outage", "2027", "--date", "2027-01-01"},
+       "--date: not used with --sun-outage"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     try {
       parse(c.arguments);
       ADD_FAILURE() << "accepted";
-    } catch (const UsageError& error) {
+    } catch (const ToolError& error) {
+      EXPECT_EQ(error.failure(), ToolFailure::Usage);
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
   }

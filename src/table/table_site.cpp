@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "command_line/command_line.h"
 #include "faults/raise_fault.h"
+#include "faults/tool_error.h"
 #include "geometry/site_coordinates.h"
 #include "items/number_item.h"
-#include "table/command_line.h"
 
 namespace arcscope {
 
@@ -51,19 +52,22 @@ bool isPlainNumber(std::string_view text) {
 SignedNumber readField(std::string_view text, const Field& field) {
   const std::string name(field.name);
   const std::string letters = std::string(1, field.positive) + " or " + field.negative;
-  if (text.empty()) throw ValueError(name + " is missing");
+  if (text.empty()) throw ToolError(ToolFailure::Usage, name + " is missing");
   const char last = text.back();
   const char letter = last >= 'a' && last <= 'z' ? static_cast<char>(last - 'a' + 'A') : last;
   const std::string_view digits = text.substr(0, text.size() - 1);
   if (isDigit(last) || last == '.') {
-    throw ValueError(name + " " + quoted(text) + " has no hemisphere letter (" + letters + ")");
+    throw ToolError(ToolFailure::Usage,
+                    name + " " + quoted(text) + " has no hemisphere letter (" + letters + ")");
   }
   if (letter != field.positive && letter != field.negative) {
-    throw ValueError(name + " " + quoted(text) + ": the hemisphere letter is " + letters);
+    throw ToolError(ToolFailure::Usage,
+                    name + " " + quoted(text) + ": the hemisphere letter is " + letters);
   }
   if (!isPlainNumber(digits)) {
-    throw ValueError(name + " " + quoted(text) + " is not a number of degrees and a letter (" +
-                     letters + ")");
+    throw ToolError(
+        ToolFailure::Usage,
+        name + " " + quoted(text) + " is not a number of degrees and a letter (" + letters + ")");
   }
   return {digits, letter == field.negative};
 }
@@ -72,14 +76,16 @@ SignedNumber readField(std::string_view text, const Field& field) {
 std::pair<std::string_view, std::string_view> splitSite(std::string_view text) {
   const std::size_t comma = text.find(',');
   if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
-    throw ValueError(quoted(text) + " is not a latitude and a longitude separated by a comma");
+    throw ToolError(ToolFailure::Usage,
+                    quoted(text) + " is not a latitude and a longitude separated by a comma");
   }
   return {text.substr(0, comma), text.substr(comma + 1)};
 }
 
 [[noreturn]] void beyondLimit(const Field& field, std::string_view text) {
-  throw ValueError(std::string(field.name) + " " + quoted(text) + " is beyond " +
-                   std::to_string(static_cast<int>(field.limit)) + " degrees");
+  throw ToolError(ToolFailure::Usage, std::string(field.name) + " " + quoted(text) + " is beyond " +
+                                          std::to_string(static_cast<int>(field.limit)) +
+                                          " degrees");
 }
 
 // The degrees.minutes Single of a decimal-degrees field, with its sign.
@@ -100,8 +106,8 @@ Single degreesMinutesOf(std::string_view text, const Field& field) {
   if (point != std::string_view::npos) {
     const std::string minutes = std::string(number.digits.substr(point + 1)) + "00";
     if (std::stoi(minutes.substr(0, 2)) >= 60) {
-      throw ValueError(std::string(field.name) + " " + quoted(text) +
-                       ": the minutes after the point are beyond 59");
+      throw ToolError(ToolFailure::Usage, std::string(field.name) + " " + quoted(text) +
+                                              ": the minutes after the point are beyond 59");
     }
   }
   Single stored = 0;

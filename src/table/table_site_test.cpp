@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table/command_line.h"
+#include "faults/tool_error.h"
 
 namespace arcscope {
 namespace {
@@ -73,7 +73,7 @@ TEST(TableSiteTest, Refusals) {
     try {
       c.degreesMinutes ? parseSiteDegreesMinutes(c.text) : parseSiteDegrees(c.text);
       ADD_FAILURE() << "accepted";
-    } catch (const ValueError& error) {
+    } catch (const ToolError& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
   }

@@ -11,17 +11,44 @@ namespace {
 TableCells awkwardTable() {
   TableCells t;
   t.head = {{"note", textCell("a \"b\"")}, {"degrees", decimalCell(-3.914, 2)}};
-  t.columns = {"name", "value"};
-  t.rows = {{textCell("AMC 21, Galaxy 14"), decimalCell(1.005, 2)},
-            {textCell("say \"hi\"\\\n"), singleCell(-0.25f, 2)}};
+  t.columns = {"name", "value", "seen"};
+  t.rows = {{textCell("AMC 21, Galaxy 14"), decimalCell(1.005, 2), truthCell(true)},
+            {textCell("say \"hi\"\\\n"), singleCell(-0.25f, 2), truthCell(false)},
+            {textCell(""), missingCell(), missingCell()}};
   return t;
 }
 
 TEST(TableWritersTest, CsvQuotesWhatNeedsIt) {
   EXPECT_EQ(csvText(awkwardTable()),
-            "name,value\r\n"
-            "\"AMC 21, Galaxy 14\",1.00\r\n"
-            "\"say \"\"hi\"\"\\\n\",-0.25\r\n");
+            "name,value,seen\r\n"
+            "\"AMC 21, Galaxy 14\",1.00,yes\r\n"
+            "\"say \"\"hi\"\"\\\n\",-0.25,no\r\n"
+            ",,\r\n");
+}
+
+// One field at a time, where a quote or a line end sits at its very edge.
+TEST(TableWritersTest, CsvFieldsAtTheEdges) {
+  const struct {
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {"", ""},
+      {"\"", "\"\"\"\""},
+      {"\"\"", "\"\"\"\"\"\""},
+      {"a\"", "\"a\"\"\""},
+      {"\"a\"", "\"\"\"a\"\"\""},
+      {",", "\",\""},
+      {"\r", "\"\r\""},
+      {"\n", "\"\n\""},
+      {"plain", "plain"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TableCells one;
+    one.columns = {"name"};
+    one.rows = {{textCell(c.text)}};
+    EXPECT_EQ(csvText(one), std::string("name\r\n") + c.field + "\r\n");
+  }
 }
 
 TEST(TableWritersTest, JsonEscapesAndKeepsNumbersBare) {
@@ -30,8 +57,9 @@ TEST(TableWritersTest, JsonEscapesAndKeepsNumbersBare) {
             "  \"note\": \"a \\\"b\\\"\",\n"
             "  \"degrees\": -3.91,\n"
             "  \"rows\": [\n"
-            "    {\"name\": \"AMC 21, Galaxy 14\", \"value\": 1.00},\n"
-            "    {\"name\": \"say \\\"hi\\\"\\\\\\u000a\", \"value\": -0.25}\n"
+            "    {\"name\": \"AMC 21, Galaxy 14\", \"value\": 1.00, \"seen\": true},\n"
+            "    {\"name\": \"say \\\"hi\\\"\\\\\\u000a\", \"value\": -0.25, \"seen\": false},\n"
+            "    {\"name\": \"\", \"value\": null, \"seen\": null}\n"
             "  ]\n"
             "}\n");
   TableCells empty;
@@ -48,8 +76,8 @@ TEST(TableWritersTest, NumberCells) {
   EXPECT_EQ(singleCell(-0.001f, 2).text, "0.00");
   EXPECT_EQ(decimalCell(-0.004, 2).text, "0.00");
   EXPECT_EQ(decimalCell(359.996, 2).text, "360.00");
-  EXPECT_TRUE(singleCell(1.0f, 2).number);
-  EXPECT_FALSE(textCell("1").number);
+  EXPECT_EQ(singleCell(1.0f, 2).kind, CellKind::Number);
+  EXPECT_EQ(textCell("1").kind, CellKind::Text);
 }
 
 TEST(TableWritersTest, TextTableCutsAndPadsByCharacters) {

@@ -24,6 +24,11 @@ TEST(KeyboardQueryAnswer, TellsTheProtocolTheEndAndTheKeysTypedMeanwhile) {
       {"\x1b[?5u", true, false, ""},         // the deadline came first
       {"\x1b[?6", false, false, "\x1b[?6"},  // cut short: typed keys
       {"\x1b\x1b[?64c", false, true, "\x1b"},
+      // Key events of a terminal already sending every key, typed while the
+      // query waits: kept as keys, never taken for the answer.
+      {"\x1b[97;5u\x1b[?0u\x1b[?62c", true, true, "\x1b[97;5u"},
+      {"\x1b[?0u\x1b[57362;5u\x1b[?62c", true, true, "\x1b[57362;5u"},
+      {"\x1b[99u\x1b[?62c", false, true, "\x1b[99u"},
   };
   for (const Case& c : cases) {
     for (bool byteByByte : {false, true}) {

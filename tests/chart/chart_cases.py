@@ -166,7 +166,8 @@ class BadInput(unittest.TestCase):
 
     def test_bad_command_line(self):
         self.assertEqual(self.refused(["--colour"]),
-                         "arcscope-chart: unknown option --colour\nTry 'arcscope-chart --help'.\n")
+                         "arcscope-chart: unrecognized option '--colour'\n"
+                         "Try 'arcscope-chart --help' for more information.\n")
         run = run_chart(["--help"])
         self.assertEqual(run.returncode, 0)
         self.assertTrue(

@@ -531,8 +531,9 @@ def test_arguments_never_start_a_run():
     # arguments: (status, on standard output, on standard error)
     cases = ((["--help"], 0, b"Usage: arcscope", b""), (["-h"], 0, b"Usage: arcscope", b""),
              (["--version"], 0, b"arcscope 1.0.0\n", b""),
-             (["--bogus"], 2, b"", b"Usage: arcscope"), (["SAT.DAT"], 2, b"", b"Usage: arcscope"),
-             (["--help", "--version"], 2, b"", b"Usage: arcscope"))
+             (["--bogus"], 2, b"", b"arcscope: unrecognized option '--bogus'\n"),
+             (["SAT.DAT"], 2, b"", b"arcscope: extra operand 'SAT.DAT'\n"),
+             (["-s", "x.xml", "--help"], 0, b"Usage: arcscope", b""))
     for args, status, out, err in cases:
         name = " ".join(args)
         run = Run(DEFAULT_SITE, setup=earlier, args=args)

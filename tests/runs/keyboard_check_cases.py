@@ -39,8 +39,9 @@ def check_pause(modern):
     to_the_longitude(t, typed)
     # The pause comes with the last answer: the run stops before the head.
     t.type((typed("0\r") + pause).encode())
-    time.sleep(0.5)
-    t.read(0.3)
+    t.wait_for(QUESTIONS[3] + "\n? 0\n")
+    # Nothing more comes while the pause lasts.
+    t.read(0.5)
     check("paused before the head", HEAD not in t.shown(), t.shown())
     # What was written before the pause is on the screen, the last answer's
     # line end too, and nothing comes while the pause lasts.
@@ -48,12 +49,11 @@ def check_pause(modern):
     check("the screen written out before the pause",
           t.screen_rows()[row - 1] == "? 0" and column == 0, (t.cursor(), t.shown()))
     written = len(t.seen)
-    time.sleep(0.5)
-    t.read(0.3)
+    t.read(0.5)
     check("the screen stops growing while paused", len(t.seen) == written, t.seen[written:])
     if modern:
         t.type(SHIFT_ALONE.encode())
-        time.sleep(0.3)
+        t.read(0.3)
         check("Shift alone does not resume", HEAD not in t.shown(), t.shown())
     t.type(typed("x").encode())
     check("a key resumes", t.wait_for(BANNER), t.shown())
@@ -85,7 +85,7 @@ def test_ctrl_break_during_a_pause_resumes():
     t = Terminal(kitty=True)
     to_the_longitude(t, kitty)
     t.type((kitty("0\r") + CTRL_NUMLOCK).encode())
-    time.sleep(0.4)
+    check("paused after the answer", t.wait_for(QUESTIONS[3] + "\n? 0\n"), t.shown())
     t.type(CTRL_BREAK.encode())
     check("resumed, not stopped", t.wait_for(BANNER), t.shown())
     check_ending(t, "break during a pause", 0)
@@ -96,7 +96,7 @@ def test_ctrl_c_during_a_pause_resumes_on_any_terminal():
     t = Terminal()
     to_the_longitude(t, lambda text: text)
     t.type(("0\r" + CTRL_ALT_S).encode())
-    time.sleep(0.4)
+    check("paused after the answer", t.wait_for(QUESTIONS[3] + "\n? 0\n"), t.shown())
     check("paused", HEAD not in t.shown(), t.shown())
     t.type(b"\x03")
     check("resumed, not stopped", t.wait_for(BANNER), t.shown())
@@ -120,6 +120,7 @@ def test_a_query_answer_split_by_a_slow_link_is_not_typed():
     t = Terminal()
     t.query_answer = b"\x1b[?62;"
     t.read(0.3)
+    # The rest of the answer comes late, as over a slow link.
     time.sleep(0.2)
     t.type(b"22c")
     check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
@@ -129,7 +130,8 @@ def test_a_query_answer_split_by_a_slow_link_is_not_typed():
     check("location question", t.wait_for(QUESTIONS[1] + "\n? "), t.shown())
     # A paste whose end never comes: after a second the keys edit again.
     t.type(b"\x1b[200~AB")
-    time.sleep(2.5)
+    # Placed when the paste is over, a second after its last byte.
+    check("the paste placed", t.wait_for("\n? AB"), t.shown())
     t.type(b"\x1b[HZ\r0\r0\r")
     check("report", t.wait_for(BANNER), t.shown())
     check("Home worked after the paste", " " + HEAD + " ZB" in t.all_rows(), t.all_rows()[:12])
@@ -144,13 +146,12 @@ def test_a_break_ends_the_wait_for_the_printer_command():
         check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
         t.type(typed("Y\rSITE\r0\r0\r").encode())
         check("report", t.wait_for(BANNER), t.shown())
-        time.sleep(0.5)  # the run now waits for the command
         started = time.monotonic()
         t.type(break_key.encode())
         check("break at the close", t.wait_for("*Break*", 5), t.shown())
         check("at once", time.monotonic() - started < 3)
         t.wait_for("Hit any key to return to system", 3)
-        time.sleep(0.4)
+        check("waiting for the key", t.wait_for_key_prompt_wait())
         t.type(typed("x").encode())
         check_ending(t, "break in the printer wait (kitty %s)" % modern, 130)
 
@@ -163,7 +164,7 @@ def test_ctrl_break_while_a_reply_is_typed():
     t.type(CTRL_BREAK.encode())
     check("break after the reply", t.wait_for("? ABC*Break*"), t.shown())
     check("key prompt", t.wait_for("Hit any key to return to system"), t.shown())
-    time.sleep(0.4)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     t.type(kitty("x").encode())
     check_ending(t, "break in a reply", 130)
 
@@ -201,7 +202,7 @@ def test_a_printer_that_fails_during_the_echo_ends_the_run_at_the_screen_step():
     t.type(("0\r" + CTRL_ALT_P).encode())
     check("printer fault at the first screen line",
           t.wait_for("Device unavailable in line 641 of module ARCSCOPE"), t.shown())
-    time.sleep(0.5)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     t.type(b"x")
     check_ending(t, "echo to no printer", 68)
 

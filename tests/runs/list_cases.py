@@ -202,8 +202,19 @@ def test_visible_with_either_catalogue():
     finally:
         every.close()
         visible.close()
+    # From 85 degrees north the whole arc is below the horizon: one line says so.
+    replies = [b"Y", b"SITE 1", b"85", b"0"]
     with open(DOCS_XML, "rb") as f:
         content = f.read()
+    for name, run in (("built-in", Run(answers(*replies), args=["--visible"])),
+                      ("list", list_run("satellites.xml", content, replies, ["--visible"]))):
+        try:
+            _, _, _, rows, prows = split_report(run, replies)
+            none = [b"NO POSITION IS ABOVE THE HORIZON AT THIS SITE."]
+            check(name + " --visible with none above", run.status == 0 and rows == none and
+                  prows == none and run.results == b"", (run.status, rows, prows))
+        finally:
+            run.close()
     run = list_run("satellites.xml", content, extra=["--visible"])
     try:
         _, _, _, rows, prows = split_report(run)
@@ -268,8 +279,8 @@ def test_bad_lists_are_refused_before_the_first_question():
     run = Run(answers(*SITE), args=["--visible", "-s"])
     try:
         check("-s without a file", run.status == 2 and run.screen == b"" and
-              run.errors.startswith(b"Usage: arcscope") and
-              run.errors.endswith(b"arcscope: cannot use the argument '-s'\n"), run.errors[-200:])
+              run.errors == b"arcscope: option requires an argument -- 's'\n"
+              b"Try 'arcscope --help' for more information.\n", run.errors[-200:])
         check("-s without a file leaves SAT.DAT", run.results is None and run.printed is None)
     finally:
         run.close()

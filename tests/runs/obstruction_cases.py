@@ -134,6 +134,17 @@ def test_the_tree_and_the_offset_dish_by_hand():
     document = json.loads(table("--format", "json", "--offset-angle", "22.6").stdout)
     check("json head", document["offset_angle"] == 22.6, document)
     check("json tilt", document["rows"][13]["dish_tilt"] == 16.91, document["rows"][13])
+    masked = json.loads(table("--format", "json", "--obstacle", "193.19,8,10",
+                              "--obstacle-height", "3").stdout)
+    check("json clear", masked["rows"][13]["clear"] is False and masked["rows"][0]["clear"] is True,
+          masked["rows"][13])
+    check("json mask", masked["mask"] == "1 obstacle" and masked["half_beamwidth"] == 0.97, masked)
+    southern = json.loads(subprocess.run([TABLE, "--site", "33.87S,151.21E", "--format", "json",
+                                          "--magnetic-variation", "12.5", "--offset-angle", "20"],
+                                         capture_output=True).stdout)
+    hidden = [row for row in southern["rows"] if row["visible"] is False]
+    check("no tilt below the horizon", hidden and all(row["dish_tilt"] is None for row in hidden),
+          hidden[:1])
 
 
 def test_without_a_mask_nothing_changes():

@@ -247,6 +247,41 @@ def test_end_of_input_at_each_question():
             run.close()
 
 
+
+# A break byte among piped answers ends the reply where it stands: the keys
+# after it are never read as answers, and "*Break*" follows the prompt (a
+# redirected reply is written only at its Enter). Each row: the piped bytes,
+# and how many questions were answered before the break.
+PIPED_BREAKS = [
+    (b"\x03", 0),
+    (b"\x03\r", 0),
+    (b"AB\x03XYZ\r", 0),
+    (b" \x03\r", 0),
+    (b"Y\x03\rSITE\r0\r0\r", 0),
+    (b"N\r\x03SITE\r", 1),
+    (b"N\rSI\x03TE\rMORE\r43.02\r87.55\r", 1),
+    (b"N\rSITE\r43\x03.02\r87.55\r", 2),
+    (b"N\nSITE\n43.02\n\x0387.55\n", 3),
+    (b"N\rSITE\r43.02\r87\x03.55\r", 3),
+    (b"N\rSITE\r43.02\r87.55\x03\r", 3),
+]
+
+
+def test_piped_break_ends_the_reply_where_it_stands():
+    given = [b"N", b"SITE", b"43.02", b"87.55"]
+    for piped, answered in PIPED_BREAKS:
+        run = Run(piped, printer=None)
+        try:
+            expected = dialogue(given[:answered])
+            if piped.startswith(b"Y"):
+                expected = b""
+            expected += QUESTIONS[answered] + CRLF + b"? *Break*"
+            check("piped break %r" % piped, run.screen == expected, run.screen[-120:])
+            check("piped break status %r" % piped, run.status == 130, run.status)
+            check("piped break results %r" % piped, run.results == b"", run.results)
+        finally:
+            run.close()
+
 def test_unix_line_ends():
     run = Run(answers(b"N", b"SITE 1", b"0", b"0", end=b"\n"), printer=None)
     try:

@@ -61,7 +61,7 @@ def test_kitty_flags_popped_once_at_every_ending():
     answer_hardcopy_no(t)
     t.type(b"\x1b[57362;5u")  # Ctrl+Break
     check("key prompt", t.wait_for("*Break*\n" + KEY_PROMPT), t.shown())
-    time.sleep(0.5)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     t.type(b"x")
     check_ending(t, "break and key prompt", 130)
     check_flags_balanced(t, "break and key prompt", 2)
@@ -72,12 +72,11 @@ def test_kitty_flags_popped_once_at_every_ending():
     answer_hardcopy_no(t)
     pid = t.program_pid()
     os.kill(pid, signal.SIGTSTP)
-    time.sleep(0.5)
-    t.read(0.2)
-    check("stopped: flags popped", t.seen.count(POP) == t.seen.count(PUSH) == 1, t.seen[-120:])
-    check("stopped: settings back", t.settings_now() == t.settings)
+    check("stopped: settings back", t.wait_for_settings(True))
+    check("stopped: flags popped",
+          t.wait_until(lambda: t.seen.count(POP) == t.seen.count(PUSH) == 1), t.seen[-120:])
     os.kill(pid, signal.SIGCONT)
-    time.sleep(0.3)
+    check("continued: raw again", t.wait_for_settings(False))
     t.type(b"\x1b[83;;83u\x1b[13u\x1b[48;;48u\x1b[13u\x1b[48;;48u\x1b[13u")  # S, 0, 0
     check("report after the stop", t.wait_for(BANNER), t.shown())
     check_ending(t, "stop and continue", 0)
@@ -100,9 +99,45 @@ def test_a_hang_up_signal_ends_the_run_as_the_end_of_the_input():
     check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
     t.keys("Y<cr>SITE<cr>0<cr>0<cr>")
     check("key prompt", t.wait_for("\n" + KEY_PROMPT), t.shown())
-    time.sleep(0.5)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     t.process.send_signal(signal.SIGHUP)
     check_ending(t, "hang-up at the key prompt", 68)
+
+
+def test_a_signal_ignored_at_the_start_stays_ignored():
+    # As under nohup: the run goes on through the signal and completes.
+    for name, number in (("HUP", signal.SIGHUP), ("TERM", signal.SIGTERM),
+                         ("USR1", signal.SIGUSR1)):
+        t = Terminal(ignored=(number,))
+        answer_hardcopy_no(t)
+        t.keys("SI")
+        check(name + ": reply shown", t.wait_for("\n? SI"), t.shown())
+        t.process.send_signal(number)
+        t.keys("TE<cr>0<cr>0<cr>")
+        check(name + ": the run completes", t.wait_for(BANNER), t.shown())
+        check(name + ": the reply kept", "? SITE" in t.all_rows(), t.all_rows()[:6])
+        check_ending(t, "ignored " + name, 0)
+
+
+def test_a_second_stop_after_a_continue_stops_again():
+    t = Terminal(job_control=True)
+    answer_hardcopy_no(t)
+    pid = t.program_pid()
+    for stop in (1, 2):
+        os.kill(pid, signal.SIGTSTP)
+        check("stop %d: the terminal given back" % stop, t.wait_for_settings(True))
+        check("stop %d: stopped" % stop, t.wait_until(lambda: process_state(pid) == "T"),
+              process_state(pid))
+        os.kill(pid, signal.SIGCONT)
+        check("continue %d: raw again" % stop, t.wait_for_settings(False))
+    t.keys("SITE<cr>0<cr>0<cr>")
+    check("report after two stops", t.wait_for(BANNER), t.shown())
+    check_ending(t, "two stops", 0)
+
+
+def process_state(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
 
 
 if __name__ == "__main__":

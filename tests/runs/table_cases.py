@@ -90,8 +90,13 @@ def test_built_in_rows_agree_with_the_report():
         for row, line, shown, numbers in zip(rows, text, screen, results):
             where = "%s %s" % (name, row["position"])
             # The report's one decimal, to the digit (its overflow marker aside).
-            check(where + " text azimuth", line[-11] == shown[1].lstrip("%"), (line, shown))
-            check(where + " text elevation", line[-10] == shown[2].lstrip("%"), (line, shown))
+            # Below the horizon the motor angle and the USALS command are left out.
+            azimuth = -11 if line[-1] == "yes" else -5
+            check(where + " text azimuth", line[azimuth] == shown[1].lstrip("%"), (line, shown))
+            check(where + " text elevation", line[azimuth + 1] == shown[2].lstrip("%"),
+                  (line, shown))
+            check(where + " nothing to send below the horizon", line[-1] == "yes" or
+                  row["motor_angle"] == row["usals_command"] == "", row)
             # Two decimals against SAT.DAT's seven digits.
             check(where + " azimuth", abs(float(row["azimuth"]) - numbers[1]) <= 0.0051,
                   (row, numbers))
@@ -105,6 +110,7 @@ def test_built_in_rows_agree_with_the_report():
 def test_csv_fields():
     rows = csv_rows("--site-dm", "43.02N,87.55W", "--magnetic-variation", "-4")
     two_places = re.compile(r"^-?\d+\.\d\d$")
+    check("every row above the horizon", all(row["visible"] == "yes" for row in rows))
     for row in rows:
         for column in ("azimuth", "elevation", "compass_azimuth", "skew", "motor_angle"):
             check("two decimals " + column, two_places.match(row[column]), row)
@@ -137,11 +143,20 @@ def test_json_matches_csv():
     check("json rows", len(document["rows"]) == len(rows) == 32)
     for mine, theirs in zip(document["rows"], rows):
         check("json keys", list(mine) == COLUMNS, mine)
-        as_text = {key: ("%.2f" % value if isinstance(value, float) else value)
+        as_text = {key: ("%.2f" % value if isinstance(value, float) else
+                         {True: "yes", False: "no", None: ""}.get(value, value)
+                         if not isinstance(value, str) else value)
                    for key, value in mine.items()}
         check("json row = csv row", as_text == theirs, (mine, theirs))
+        check("json types", isinstance(mine["visible"], bool) and
+              all(isinstance(mine[key], float) for key in ("azimuth", "elevation", "skew")) and
+              (mine["motor_angle"] is None) == (mine["usals_command"] is None) == (not mine["visible"]),
+              mine)
+    check("json: some rows below the horizon", any(not row["visible"] for row in document["rows"]))
     # A motor south of the equator faces north: west is E, east is D.
     for row in rows:
+        if row["visible"] == "no":
+            continue
         check("southern nibble", row["usals_command"][9] == ("E" if float(row["motor_angle"]) > 0
                                                              else "D"), row)
 
@@ -201,6 +216,27 @@ def test_visible_only():
           and 0 < len(seen) < 32, (len(seen), len(every)))
 
 
+def test_visible_with_none_above():
+    # From 85 degrees north the whole arc is below the horizon.
+    site = ["--site", "85N,88W", "--visible", *DATE]
+    note = b"no position is above the horizon at this site"
+    text = table(*site)
+    check("text: the head says so", text.returncode == 0 and text.stderr == b"" and
+          b"\nNote: " + note + b".\n" in text.stdout and
+          text.stdout.rstrip(b"\n").endswith(b" ---"), text.stdout + text.stderr)
+    for form in ("csv", "json"):
+        run = table(*site, "--format", form)
+        check(form + ": standard error says so", run.returncode == 0 and
+              run.stderr == b"arcscope-table: " + note + b"\n", run.stderr)
+        if form == "csv":
+            check("csv: the header alone", run.stdout == ",".join(COLUMNS).encode() + b"\r\n",
+                  run.stdout)
+        else:
+            check("json: no rows", json.loads(run.stdout)["rows"] == [], run.stdout)
+    check("no note with rows", table("--site", "43N,88W", "--visible", *DATE).stdout.count(
+        b"Note:") == 0)
+
+
 def test_model_validity_edges():
     for day in ("2025-01-01", "2030-01-01"):
         run = table("--site", "1N,1E", "--date", day, "--format", "json")
@@ -231,7 +267,7 @@ REFUSALS = [
     (["--site", "1N,1E", "--magnetic-variation", "x"], b"--magnetic-variation: 'x'"),
     (["--site", "1N,1E", "--visible", "--visible"], b"--visible: given twice"),
     (["--site", "1N,1E", "--satellites", "no-such-list"], b"no-such-list"),
-    (["--site", "1N,1E", "--bogus"], b"unknown argument '--bogus'"),
+    (["--site", "1N,1E", "--bogus"], b"unrecognized option '--bogus'"),
 ]
 
 

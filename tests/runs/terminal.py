@@ -13,6 +13,7 @@ import os
 import re
 import select
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -110,7 +111,7 @@ class Terminal:
     shown on the screen. `typed_before` is typed before the program starts."""
 
     def __init__(self, stdin=None, columns=80, rows=25, job_control=False, stdout=None,
-                 kitty=False, extra_env=None, typed_before=b""):
+                 kitty=False, extra_env=None, typed_before=b"", ignored=()):
         self.dir = tempfile.mkdtemp(prefix="arcscope-tty-")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
@@ -135,12 +136,18 @@ class Terminal:
             # the foreground, under a parent of the same session, so that
             # SIGTSTP stops it as Ctrl+Z would under a shell.
             command = [sys.executable, "-c", _JOB_LAUNCHER] + command
+        def prepare():
+            fcntl.ioctl(terminal_fd, termios.TIOCSCTTY, 0)
+            # Signals the program is started with ignored (nohup, a shell's
+            # background job).
+            for number in ignored:
+                signal.signal(number, signal.SIG_IGN)
+
         self.process = subprocess.Popen(
             command, cwd=self.dir, env=env,
             stdin=stdin if stdin is not None else self.slave,
             stdout=stdout if stdout is not None else self.slave,
-            stderr=subprocess.DEVNULL, start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(terminal_fd, termios.TIOCSCTTY, 0))
+            stderr=subprocess.DEVNULL, start_new_session=True, preexec_fn=prepare)
 
     def program_pid(self):
         """The program's own process id (under job control, the launcher's
@@ -189,32 +196,61 @@ class Terminal:
         deadline = time.time() + seconds
         got = False
         while time.time() < deadline:
-            ready, _, _ = select.select([self.master], [], [], 0.1)
-            if not ready:
-                if got:
-                    break
-                continue
-            try:
-                data = os.read(self.master, 4096)
-            except OSError:
+            if self._take(0.1):
+                got = True
+            elif got:
                 break
-            self.seen += data
-            self.stream.feed(data)
-            if not self.query_answered and KEYBOARD_QUERY in self.seen:
-                self.query_answered = True
-                self.type(self.query_answer)
-            got = True
         return got
+
+    def _take(self, seconds):
+        """Takes one piece of what the program writes, waiting up to
+        `seconds` for it; false when nothing came."""
+        ready, _, _ = select.select([self.master], [], [], seconds)
+        if not ready:
+            return False
+        try:
+            data = os.read(self.master, 4096)
+        except OSError:
+            return False
+        self.seen += data
+        self.stream.feed(data)
+        if not self.query_answered and KEYBOARD_QUERY in self.seen:
+            self.query_answered = True
+            self.type(self.query_answer)
+        return True
+
+    def wait_until(self, condition, seconds=10):
+        """Whether `condition()` holds within `seconds`, taking what the
+        program writes meanwhile; it is asked again after every piece."""
+        deadline = time.time() + seconds
+        while not condition():
+            left = deadline - time.time()
+            if left <= 0:
+                return False
+            if not self._take(min(left, 0.1)) and self.process.poll() is not None:
+                while self._take(0):
+                    pass
+                return condition()
+        return True
 
     def wait_for(self, text, seconds=10):
         """Whether the screen shows `text` (rows joined with "\\n", see
         shown()) within `seconds`."""
-        deadline = time.time() + seconds
-        while text not in self.shown():
-            left = deadline - time.time()
-            if left <= 0 or (not self.read(min(left, 0.5)) and self.process.poll() is not None):
-                return text in self.shown()
-        return True
+        return self.wait_until(lambda: text in self.shown(), seconds)
+
+    def wait_for_key_prompt_wait(self, seconds=10):
+        """Whether the program waits at its key prompt within `seconds`: the
+        terminal is then set for one key, with no line mode and no signal
+        keys (the raw setting keeps Ctrl+C as a signal key)."""
+        def one_key():
+            lflag = termios.tcgetattr(self.slave)[3]
+            return not lflag & (termios.ICANON | termios.ISIG)
+        return self.wait_until(one_key, seconds)
+
+    def wait_for_settings(self, saved, seconds=10):
+        """Whether the terminal's settings are (`saved` true) or are not the
+        ones it had before the program started, within `seconds`."""
+        return self.wait_until(lambda: (self.settings_now() == self.settings) == saved, seconds)
 
     def shown(self):
         """The screen rows joined with "\\n", without trailing blanks, except
@@ -277,7 +313,9 @@ class Terminal:
             self.process.kill()
             self.process.wait()
             status = None
-        self.read(0.3)
+        # What it wrote before it ended is all there already.
+        while self._take(0.05):
+            pass
         restored = termios.tcgetattr(self.slave) == self.settings
         os.close(self.master)
         os.close(self.slave)

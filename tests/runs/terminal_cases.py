@@ -72,7 +72,7 @@ def test_a_fault_then_the_key_prompt():
     t.keys("Y<cr>SITE<cr>0<cr>0<cr>")
     check("report", t.wait_for("Device unavailable in line 790 of module ARCSCOPE"), t.shown())
     check("key prompt", t.wait_for("\n" + KEY_PROMPT), t.shown())
-    time.sleep(0.5)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     t.keys("<c-c>")  # any key, Ctrl+C too
     check_ending(t, "fault", 68)
 
@@ -88,7 +88,7 @@ def test_break_at_a_question():
     broken = rows[rows.index(KEY_PROMPT) - 1]
     check("break after the reply on its line",
           broken.startswith("? ABC") and broken.endswith("*Break*"), broken)
-    time.sleep(0.5)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     t.keys(" ")
     check_ending(t, "break", 130)
 
@@ -106,6 +106,25 @@ def test_answers_from_a_file_shown_as_typed():
     check("the reply as edited", rows[3:6] == ["? A☺BéC¢2J", QUESTIONS[2], "? 0"], rows[:8])
     check("no raw C1 code reaches the terminal from a reply", b"\x9b2J" not in t.seen)
     check("no raw control code 1", b"\x01" not in t.seen)
+
+
+def test_a_dumb_terminal_gets_plain_text_and_its_own_line_editing():
+    for term in ({"TERM": "dumb"}, {"TERM": ""}):
+        t = Terminal(extra_env=term)
+        # The line discipline's kill key (Ctrl+U) and erase key (DEL) edit
+        # the reply before the program sees it.
+        for question, typed in zip(QUESTIONS, (b"N\r", b"XX\x15SITX\x7fE\r", b"0\r", b"0\r")):
+            check("question", t.wait_for(question + "\n? "), t.shown())
+            t.type(typed)
+        check("report", t.wait_for(BANNER), t.shown())
+        status, restored = t.finish()
+        check("dumb terminal: exit 0", status == 0, status)
+        check("dumb terminal: settings as they were", restored)
+        check("no control string at all", b"\x1b" not in t.seen, t.seen[:200])
+        rows = t.all_rows()
+        check("the reply as the line discipline edited it, shown once",
+              rows[2:4] == [QUESTIONS[1], "? SITE"] and rows.count("? SITE") == 1, rows[:8])
+        check("the head names it", " DISH AZIMUTH & ELEVATION FOR: SITE" in rows, rows[:20])
 
 
 if __name__ == "__main__":

@@ -196,14 +196,11 @@ def test_stop_and_continue_give_the_terminal_back_and_draw_the_reply_again():
     check("reply shown", t.wait_for("\n? ABC"), t.shown())
     pid = t.program_pid()
     os.kill(pid, signal.SIGTSTP)
-    time.sleep(0.5)
-    check("stopped with the terminal given back", t.settings_now() == t.settings, pid)
+    check("stopped with the terminal given back", t.wait_for_settings(True), pid)
     os.kill(pid, signal.SIGCONT)
-    time.sleep(0.3)
-    check("raw again", t.settings_now() != t.settings)
-    t.read(0.5)
-    rows = t.screen_rows()
-    check("the reply drawn again", rows.count("? ABC") == 2, rows[:6])
+    check("raw again", t.wait_for_settings(False))
+    check("the reply drawn again", t.wait_until(lambda: t.screen_rows().count("? ABC") == 2),
+          t.screen_rows()[:6])
     t.keys("D<cr>0<cr>0<cr>")
     check("report", t.wait_for(BANNER), t.shown())
     check("location typed across the stop", located(t) == "ABCD", located(t))
@@ -254,7 +251,7 @@ def at_the_key_prompt(job_control=False):
     check("first question", t.wait_for(QUESTIONS[0] + "\n? "), t.shown())
     t.keys("Y<cr>SITE<cr>0<cr>0<cr>")  # no printer there: a fault, then the key prompt
     check("key prompt", t.wait_for("Hit any key to return to system"), t.shown())
-    time.sleep(0.5)
+    check("waiting for the key", t.wait_for_key_prompt_wait())
     return t
 
 
@@ -271,10 +268,11 @@ def test_the_key_prompt_waits_for_a_key_again_after_stop_and_continue():
     t = at_the_key_prompt(job_control=True)
     pid = t.program_pid()
     os.kill(pid, signal.SIGTSTP)
-    time.sleep(0.5)
-    check("stopped with the terminal given back", t.settings_now() == t.settings)
+    check("stopped with the terminal given back", t.wait_for_settings(True))
     os.kill(pid, signal.SIGCONT)
-    time.sleep(0.5)
+    check("the key prompt shown again",
+          t.wait_until(lambda: t.shown().count("Hit any key to return to system") == 2), t.shown())
+    check("waiting for the key again", t.wait_for_key_prompt_wait())
     check("still waiting after continue", t.process.poll() is None)
     t.keys("x")
     check_ending(t, "key prompt after a stop", 68)

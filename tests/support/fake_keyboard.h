@@ -56,7 +56,12 @@ class FakeKeyboard : public Keyboard {
   }
   bool hungUp() override { return hangUp; }
   bool nothingRecorded() override { return !breakPending && !hangUp; }
-  void waitForKey() override { ++keyWaits; }
+  bool waitForKey() override {
+    ++keyWaits;
+    if (resumesAtKeyPrompt == 0) return true;
+    --resumesAtKeyPrompt;
+    return false;
+  }
 
   std::size_t breakAfter = std::string::npos;
   bool breakPending = false;
@@ -66,6 +71,8 @@ class FakeKeyboard : public Keyboard {
   int reads = 0;
   int discards = 0;
   int keyWaits = 0;
+  // How many waits of the key prompt end with a stop and continue.
+  int resumesAtKeyPrompt = 0;
   int now = 0;
 
  private:

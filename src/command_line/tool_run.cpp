@@ -1,0 +1,50 @@
+#include "command_line/tool_run.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "faults/tool_error.h"
+#include "platform/guarded_open.h"
+
+#ifndef ARCSCOPE_VERSION
+#define ARCSCOPE_VERSION "0"
+#endif
+
+namespace arcscope {
+
+int runTool(std::string_view program, const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const ToolError& error) {
+    std::string message = std::string(program) + ": " + error.what() + "\n";
+    if (error.failure() == ToolFailure::Usage) {
+      message += "Try '" + std::string(program) + " --help' for more information.\n";
+    }
+    if (guardedWrite(STDERR_FILENO, message) != 0) return 1;
+    return error.status();
+  }
+}
+
+bool answerRequest(Request request, std::string_view program, std::string_view usage) {
+  if (request == Request::Run) return false;
+  const std::string text = request == Request::Help
+                               ? std::string(usage)
+                               : std::string(program) + " " + ARCSCOPE_VERSION + "\n";
+  if (const int error = guardedWrite(STDOUT_FILENO, text)) {
+    throw ToolError(ToolFailure::Output, std::string("standard output: ") + std::strerror(error));
+  }
+  return true;
+}
+
+std::string fileName(std::string_view value) {
+  if (value.empty()) throw ToolError(ToolFailure::Usage, "needs a file name");
+  return std::string(value);
+}
+
+std::string outputName(std::string_view value) {
+  return value == "-" ? std::string() : fileName(value);
+}
+
+}  // namespace arcscope
