@@ -51,6 +51,10 @@ bool isCsvHeader(std::string_view line) {
   return bare == "azimuth,elevation";
 }
 
+std::string notDegrees(std::string_view field) {
+  return "'" + std::string(field) + "' is not a number of degrees";
+}
+
 class HorizonReader {
  public:
   explicit HorizonReader(std::string_view file) : file_(file) {}
@@ -67,12 +71,9 @@ class HorizonReader {
       refuse(number, "'" + std::string(line) + "' is not AZIMUTH ELEVATION, two numbers");
     }
     const std::optional<double> azimuth = numberField(fields[0]);
+    if (!azimuth) refuse(number, notDegrees(fields[0]));
     const std::optional<double> elevation = numberField(fields[1]);
-    for (std::size_t i = 0; i < 2; ++i) {
-      if (!(i == 0 ? azimuth : elevation)) {
-        refuse(number, "'" + std::string(fields[i]) + "' is not a number of degrees");
-      }
-    }
+    if (!elevation) refuse(number, notDegrees(fields[1]));
     if (*azimuth < 0 || *azimuth > 360) {
       refuse(number, "azimuth " + std::string(fields[0]) + " is outside 0 to 360 degrees");
     }

@@ -104,7 +104,8 @@ TEST(SightColumnsTest, VisibleKeepsTheClearRows) {
 TEST(SightColumnsTest, TheTextTableKeepsItsEightyColumns) {
   InstallerTable table;
   table.site = {43.02f, 87.55f};
-  table.rows = {rowAt(193.2f, 40.0f), rowAt(245.3f, 0.5f), rowAt(60.0f, -5.0f)};
+  table.rows = {rowAt(193.2f, 40.0f), rowAt(245.3f, 0.5f), rowAt(60.0f, -5.0f),
+                rowAt(100.0f, 0.98f)};
   table.rows[0].position.name = "INTELSAT 35E (34.5W)";
   table.sight.mask.profile = HorizonProfile({{0, 3}, {180, 12}});
   table.sight.maskSource = "horizon site.hzn";
@@ -127,6 +128,8 @@ TEST(SightColumnsTest, TheTextTableKeepsItsEightyColumns) {
   // Just above the horizon the beam grazes it: no distance suffices.
   EXPECT_NE(text.find(" 0.5     0.0   0.0   8.7   -9.2 no         -22.1\n"), std::string::npos)
       << text;
+  // Barely above it, the distance runs to kilometres: 3 / tan(0.0084).
+  EXPECT_NE(text.find(" no   >9999 -21.6\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("USALS COMMAND"), std::string::npos);
 }
 
