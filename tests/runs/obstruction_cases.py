@@ -147,6 +147,20 @@ def test_the_tree_and_the_offset_dish_by_hand():
           hidden[:1])
 
 
+def test_visible_when_nothing_clears():
+    with tempfile.TemporaryDirectory() as directory:
+        with open(os.path.join(directory, "pit.txt"), "w") as survey:
+            survey.write("0 80\n")
+        text = table("--horizon", "pit.txt", "--visible", cwd=directory)
+        check("the text says so", text.returncode == 0 and b"Note: no position's beam clears "
+              b"the mask at this site.\n" in text.stdout and text.stdout.endswith(b"---\n"),
+              text.stdout)
+        as_csv = table("--horizon", "pit.txt", "--visible", "--format", "csv", cwd=directory)
+        check("CSV tells standard error", as_csv.returncode == 0 and as_csv.stderr
+              == b"arcscope-table: no position's beam clears the mask at this site\n"
+              and as_csv.stdout.count(b"\r\n") == 1, as_csv)
+
+
 def test_without_a_mask_nothing_changes():
     header, _ = csv_of()
     check("today's columns", header == COLUMNS, header)
