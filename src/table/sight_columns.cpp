@@ -137,9 +137,9 @@ std::vector<std::string> sightHeadLines(const SightRequest& request) {
     lines.push_back("OK: CLEAR above 0, the beam clears the mask.");
   }
   if (request.obstacleHeight) {
-    lines.push_back(formatted(
-        "DIST: the least distance (m) from an obstacle %g m above the dish clear of the beam.",
-        *request.obstacleHeight));
+    lines.push_back(
+        formatted("DIST: how far (m) an obstacle %.4g m above the dish must be to clear the beam.",
+                  *request.obstacleHeight));
   }
   if (request.offsetAngle) {
     lines.push_back(
