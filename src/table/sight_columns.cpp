@@ -131,9 +131,9 @@ std::vector<std::string> sightHeadLines(const SightRequest& request) {
   const double halfBeam = halfBeamwidthOf(request);
   if (hasMask(request.mask)) {
     lines.push_back("Mask: " + request.maskSource + ". HORIZ: its elevation at the azimuth.");
-    lines.push_back(formatted("CLEAR: ELEV less HORIZ less half the beamwidth, %.2f (%g m dish at",
+    lines.push_back(formatted("CLEAR: ELEV less HORIZ less half the beamwidth, %.2f (%.4g m dish,",
                               halfBeam, request.dishMetres) +
-                    formatted(" %g GHz);", request.gigahertz));
+                    formatted(" %.4g GHz);", request.gigahertz));
     lines.push_back("OK: CLEAR above 0, the beam clears the mask.");
   }
   if (request.obstacleHeight) {
