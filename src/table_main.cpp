@@ -36,6 +36,9 @@ VariationUsed variationFor(const TableOptions& options, const SiteDegrees& site)
   if (options.magneticVariation) {
     return {*options.magneticVariation, "given with --magnetic-variation"};
   }
+  if (!variationDefined(site.latitude)) {
+    return {0, "none at the geographic pole, where no direction is north", false};
+  }
   const CivilDate date = options.date.value_or(today());
   const double year = decimalYear(date);
   if (year < kWmm2025ValidFrom || year > kWmm2025ValidUntil) {

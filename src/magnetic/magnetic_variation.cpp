@@ -111,4 +111,6 @@ double magneticVariation(const MagneticCoefficients& model, double latitude, dou
   return degreesOf(std::atan2(field.east, field.north));
 }
 
+bool variationDefined(double latitude) { return std::fabs(latitude) != 90.0; }
+
 }  // namespace arcscope

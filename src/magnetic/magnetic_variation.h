@@ -22,8 +22,14 @@ MagneticField magneticField(const MagneticCoefficients& model, double latitude, 
                             double height, double decimalYear);
 
 // The magnetic variation (the angle from true north to magnetic north, east
-// positive) in degrees, at sea level.
+// positive) in degrees, at sea level. At a geographic pole, where it has no
+// meaning (see variationDefined), the figure is whatever the sum gives.
 double magneticVariation(const MagneticCoefficients& model, double latitude, double longitude,
                          double decimalYear);
+
+// Whether the variation has a direction at geodetic `latitude` (degrees):
+// not at exactly 90 degrees north or south, where no direction is north
+// (a step away, at 89.9999, it is defined, and turns with the longitude).
+bool variationDefined(double latitude);
 
 }  // namespace arcscope

@@ -166,6 +166,17 @@ TEST_F(LinuxKeyboardTerminal, AnAnswerSplitAtTheEndOfTheWindowIsReadToItsEnd) {
   EXPECT_EQ(keyboard.read().value, 'A');  // nothing of the answer is typed
 }
 
+TEST_F(LinuxKeyboardTerminal, KeysTypedWhileTheQueryWaitsAreReadInOrder) {
+  mode.enter(TerminalSetting::Raw);
+  LinuxKeyboard keyboard(pty.device(), mode);
+  // A key event before the answer, keys between its two parts and after it.
+  pty.type("\x1b[97;5uA\x1b[?1uB\x1b[?62;22cC");
+  EXPECT_TRUE(keyboard.askForEveryKey(200));
+  std::string got;
+  while (keyboard.byteWaiting()) got.push_back(static_cast<char>(keyboard.read().value));
+  EXPECT_EQ(got, "\x1b[97;5uABC");
+}
+
 TEST_F(LinuxKeyboardTerminal, DiscardDropsTypedAheadLines) {
   LinuxKeyboard keyboard(pty.device(), mode);
   pty.type("abc\nnext\n");

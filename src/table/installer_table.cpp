@@ -25,8 +25,9 @@ std::vector<std::string> headLines(const InstallerTable& table, bool motor, bool
       // away from the magnetic variation.
       "Polar mount angles: B = " + singleCell(table.mountAngles.b, 2).text +
           " (dish to polar axis), A = " + singleCell(table.mountAngles.a, 2).text + " (offset)",
-      "Magnetic variation " + variationText(table.variation.degrees) + ": " +
-          table.variation.source,
+      table.variation.defined ? "Magnetic variation " + variationText(table.variation.degrees) +
+                                    ": " + table.variation.source
+                              : "Magnetic variation: " + table.variation.source,
       "Azimuths from true north; COMPASS is the azimuth less the magnetic variation.",
       "SKEW > 0: turn the LNB clockwise (from behind the dish, facing the satellite).",
   };
@@ -110,7 +111,8 @@ TableCells installerCells(const InstallerTable& table) {
       {"longitude", decimalCell(site.eastLongitude, 4)},
       {"mount_angle_b", singleCell(table.mountAngles.b, 2)},
       {"mount_angle_a", singleCell(table.mountAngles.a, 2)},
-      {"magnetic_variation", decimalCell(table.variation.degrees, 2)},
+      {"magnetic_variation",
+       table.variation.defined ? decimalCell(table.variation.degrees, 2) : missingCell()},
       {"magnetic_variation_source", textCell(table.variation.source)},
   };
   for (auto& value : sightHead(table.sight)) cells.head.push_back(std::move(value));
@@ -123,7 +125,7 @@ TableCells installerCells(const InstallerTable& table) {
         textCell(cp437TextUtf8(row.position.band)),
         singleCell(row.pointing.azimuth, 2),
         singleCell(row.pointing.elevation, 2),
-        bearingCell(row.compassAzimuth, 2),
+        table.variation.defined ? bearingCell(row.compassAzimuth, 2) : missingCell(),
         skewCell(row.skew, 2),
         row.visible ? decimalCell(row.motorAngle, 2) : missingCell(),
         row.visible ? textCell(usalsText(row.command)) : missingCell(),
@@ -147,7 +149,8 @@ std::string installerText(const InstallerTable& table) {
     rows.push_back(
         {positionText(row.position.tenthsEast), cp437TextUtf8(row.position.name.substr(0, 13)),
          cp437TextUtf8(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
-         singleCell(row.pointing.elevation, 1).text, bearingCell(row.compassAzimuth, 1).text,
+         singleCell(row.pointing.elevation, 1).text,
+         table.variation.defined ? bearingCell(row.compassAzimuth, 1).text : "",
          skewCell(row.skew, 1).text, row.visible ? decimalCell(row.motorAngle, 1).text : "",
          row.visible ? usalsText(row.command) : "", truthCell(row.visible).text});
   }

@@ -17,6 +17,9 @@ namespace arcscope {
 struct VariationUsed {
   double degrees = 0;
   std::string source;
+  // False at a geographic pole, where the variation has no direction: the
+  // table then shows no variation and no compass bearing.
+  bool defined = true;
 };
 
 // Everything one installer's table shows.

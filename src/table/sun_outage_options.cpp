@@ -34,6 +34,13 @@ double positiveNumber(std::string_view text, double most, std::string_view what)
 // beamwidth (14 degrees there).
 constexpr double kLeastWavelengths = 5.0;
 
+// `value` rounded up to four significant digits: a figure the message can
+// show that is itself enough.
+double upToFourDigits(double value) {
+  const double step = std::pow(10.0, std::floor(std::log10(value)) - 3);
+  return std::ceil(value / step) * step;
+}
+
 }  // namespace
 
 int parseOutageYear(std::string_view text) {
@@ -60,8 +67,8 @@ void checkDishSize(double dish, double gigahertz) {
     char message[160];
     std::snprintf(message, sizeof message,
                   "--dish: %g m is too small for %g GHz: the beamwidth formula needs a dish of "
-                  "at least 5 wavelengths, %.2f m",
-                  dish, gigahertz, least);
+                  "at least 5 wavelengths, %g m",
+                  dish, gigahertz, upToFourDigits(least));
     throw ToolError(ToolFailure::Usage, message);
   }
 }

@@ -34,7 +34,8 @@ double parseVariation(std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
                                             std::chars_format::fixed);
-  if (number.empty() || error != std::errc{} || end != number.data() + number.size()) {
+  if (number.empty() || error != std::errc{} || end != number.data() + number.size() ||
+      !std::isfinite(value)) {
     refuse(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
   }
   if (std::fabs(value) > 180.0) refuse(quoted(text) + " is beyond 180 degrees");

@@ -36,6 +36,8 @@ TEST(TableOptionsTest, EveryOption) {
   EXPECT_EQ(odd.output, "--site");
   EXPECT_TRUE(odd.site);
   EXPECT_EQ(parse({"-o", "-", "--site", "1N,2E"}).output, "");
+  EXPECT_EQ(parse({"--site", "1N,2E", "--sun-outage", "2027", "--dish", "0.125"}).dishMetres,
+            0.125);
   EXPECT_EQ(parse({"--help"}).request, Request::Help);
   EXPECT_EQ(parse({"--site", "bad", "--version"}).request, Request::Version);
 }
@@ -59,6 +61,14 @@ TEST(TableOptionsTest, Refusals) {
       {{"--site", "1N,2E", "--magnetic-variation", "east"}, "--magnetic-variation: 'east'"},
       {{"--site", "1N,2E", "--magnetic-variation", "181"}, "--magnetic-variation: '181' is beyond"},
       {{"--site", "1N,2E", "--magnetic-variation", "-3W"}, "a sign or a letter, not both"},
+      {{"--site", "1N,2E", "--magnetic-variation", "nan"}, "'nan' is not a number of degrees"},
+      {{"--site", "1N,2E", "--magnetic-variation", "-nan"}, "'-nan' is not a number of degrees"},
+      {{"--site", "1N,2E", "--magnetic-variation", "nanW"}, "'nanW' is not a number of degrees"},
+      {{"--site", "1N,2E", "--magnetic-variation", "infE"}, "'infE' is not a number of degrees"},
+      // The least dish named is one that is enough (0.1249 m at 12 GHz).
+      {{"--site", "1N,2E", "--sun-outage", "2027", "--dish", "0.12"},
+       "--dish: 0.12 m is too small for 12 GHz: the beamwidth formula needs a dish of at least 5 "
+       "wavelengths, 0.125 m"},
       {{"--site", "1N,2E", "--visible=yes"}, "option '--visible' doesn't allow an argument"},
       {{"--site", "1N,2E", "-o", ""}, "--output: needs a file name"},
       {{"--site", "1N,2E", "--satellites="}, "--satellites: needs a file name"},

@@ -237,6 +237,22 @@ def test_visible_with_none_above():
         b"Note:") == 0)
 
 
+def test_variation_at_the_poles():
+    # At exactly 90N or 90S no direction is north: no variation, no compass bearing.
+    for pole in ("90N", "90S", "90.00S"):
+        site = ["--site" if pole != "90.00S" else "--site-dm", pole + ",120W", *DATE]
+        document = json.loads(table(*site, "--format", "json").stdout)
+        check(pole + ": no variation", document["magnetic_variation"] is None and
+              "geographic pole" in document["magnetic_variation_source"] and
+              all(row["compass_azimuth"] is None for row in document["rows"]), document)
+        text = table(*site).stdout.decode()
+        check(pole + ": the head says so", "Magnetic variation: none at the geographic pole"
+              in text, text[:400])
+    near = json.loads(table("--site", "89.9999N,120W", *DATE, "--format", "json").stdout)
+    check("a step from the pole", isinstance(near["magnetic_variation"], float) and
+          all(isinstance(row["compass_azimuth"], float) for row in near["rows"]), near)
+
+
 def test_model_validity_edges():
     for day in ("2025-01-01", "2030-01-01"):
         run = table("--site", "1N,1E", "--date", day, "--format", "json")
