@@ -1,15 +1,8 @@
 // arcscope-chart: the sky chart of a results file, as an A4 landscape SVG.
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +15,13 @@
 #include "chart/svg_writer.h"
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
+#include "file_safety/bounded_file.h"
+#include "file_safety/guarded_open.h"
+#include "file_safety/output_target.h"
+#include "file_safety/same_file.h"
+#include "file_safety/temporary_removal.h"
 #include "obstruction_masks/mask_request.h"
-#include "platform/guarded_open.h"
+#include "satellite_lists/satellite_list.h"
 #include "sun_outage/outage_angle.h"
 
 namespace {
@@ -38,72 +36,36 @@ bool complain(std::string_view message) {
          0;
 }
 
-// The input: its text, at most one byte more than the largest results file
-// (more cannot make it better), and what it is.
-struct Input {
-  std::optional<std::string> text;
-  struct stat info {};
-};
-
-// A file, or standard input for "-"; errno tells why not.
-Input readBounded(const std::string& path) {
-  Input input;
-  int fd;
-  if (path == "-") {
-    fd = STDIN_FILENO;
-  } else {
-    while ((fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
-    }
-  }
-  if (fd < 0) return input;
-  std::string text;
-  char buffer[65536];
-  int reason = 0;
-  if (::fstat(fd, &input.info) != 0) reason = errno;
-  while (reason == 0 && text.size() <= arcscope::kMostResultsBytes) {
-    const std::size_t room = arcscope::kMostResultsBytes + 1 - text.size();
-    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, room));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) reason = errno;
-    if (got <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  if (fd != STDIN_FILENO) ::close(fd);
-  if (reason != 0) {
-    errno = reason;
-    return input;
-  }
-  input.text = std::move(text);
-  return input;
-}
-
-// Whether `path` names the very file that was read.
-bool isTheInput(const std::string& path, const struct stat& input) {
-  struct stat output {};
-  return ::stat(path.c_str(), &output) == 0 && output.st_dev == input.st_dev &&
-         output.st_ino == input.st_ino;
+// The input, a file or standard input for "-": at most one byte more than
+// the largest results file (more cannot make it better).
+arcscope::BoundedText readInput(const std::string& path) {
+  using namespace arcscope;
+  return path == "-" ? readBoundedFrom(STDIN_FILENO, kMostResultsBytes)
+                     : readBounded(path, kMostResultsBytes);
 }
 
 // Draws the chart the options ask for: its exit status.
 int drawChart(const arcscope::ChartOptions& options) {
   using namespace arcscope;
   const std::string source = options.input == "-" ? "standard input" : options.input;
-  const Input input = readBounded(options.input);
-  if (!input.text) {
-    complain(source + ": " + std::strerror(errno));
+  const BoundedText input = readInput(options.input);
+  if (input.error != 0) {
+    complain(source + ": " + std::strerror(input.error));
     return kBadInput;
   }
-  const ResultsReading reading = readResultsFile(*input.text);
+  const ResultsReading reading = readResultsFile(input.text);
   if (reading.error) {
     const ReadError& error = *reading.error;
     complain(source + ": " + (error.line > 0 ? "line " + std::to_string(error.line) + ": " : "") +
              error.reason);
     return kBadInput;
   }
-  if (!options.output.empty() && S_ISREG(input.info.st_mode) &&
-      isTheInput(options.output, input.info)) {
-    complain(options.output + ": the output would overwrite the input " + source);
-    return kBadInput;
+  if (!options.output.empty()) {
+    refuseOutputOverInput(options.output, options.input);
+    if (!options.satellites.empty()) refuseOutputOverInput(options.output, options.satellites);
+    if (!options.mask.horizonFile.empty()) {
+      refuseOutputOverInput(options.output, options.mask.horizonFile);
+    }
   }
 
   // Nothing is written until the whole chart is made, so bad input leaves
@@ -114,9 +76,9 @@ int drawChart(const arcscope::ChartOptions& options) {
     entries = options.satellites.empty()
                   ? catalogueRowsFor(reading.rows)
                   : listedRowsFor(reading.rows, readSatelliteList(options.satellites));
-  } catch (const SatelliteListError& refusal) {
+  } catch (const ToolError& refusal) {
     complain(refusal.what());
-    return kBadInput;
+    return refusal.status();
   }
   // The mask is drawn for the dish the table assumes when none is given.
   std::optional<ObstructionMask> mask;
@@ -136,10 +98,7 @@ int drawChart(const arcscope::ChartOptions& options) {
     complain(std::string("standard output: ") + std::strerror(error));
     return kNotWritten;
   }
-  if (const int error = guardedReplace(options.output, svg)) {
-    complain(options.output + ": " + std::strerror(error));
-    return kNotWritten;
-  }
+  writeOutputFile(options.output, svg);
   return kWritten;
 }
 
@@ -147,9 +106,9 @@ int drawChart(const arcscope::ChartOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace arcscope;
-  // A file-size limit fails the write instead of ending the tool, so that
-  // the temporary file is removed and the old chart stays.
-  std::signal(SIGXFSZ, SIG_IGN);
+  // A file-size limit fails the write instead of ending the tool, and no
+  // ending leaves a temporary file: the old chart stays.
+  removeTemporaryAtEnding();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   return runTool("arcscope-chart", [&arguments] {
     const ChartOptions options = parseChartOptions(arguments);

@@ -10,9 +10,12 @@
 
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
+#include "file_safety/guarded_open.h"
+#include "file_safety/same_file.h"
+#include "file_safety/temporary_removal.h"
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
-#include "platform/guarded_open.h"
+#include "satellite_lists/order_from_site.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
@@ -79,13 +82,10 @@ void tell(std::string_view note) {
 // order along the arc as the site sees it, as the report gives it.
 std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSite& site) {
   if (options.satellites.empty()) return builtInPositions();
-  try {
-    std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
-    orderFromSite(satellites, siteDegrees(site).eastLongitude);
-    return listedPositions(satellites);
-  } catch (const SatelliteListError& error) {
-    throw ToolError(ToolFailure::Input, error.what());
-  }
+  // A list that cannot be used raises its ToolError, answered by the main.
+  std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
+  orderFromSite(satellites, siteDegrees(site).eastLongitude);
+  return listedPositions(satellites);
 }
 
 // The table the options ask for, as the text to write.
@@ -100,6 +100,11 @@ std::string tableText(const TableOptions& options) {
                                    options.gigahertz.value_or(kDefaultGigahertz)};
     return formatted(options.format, sunOutageTable(table.site, positions, request), sunOutageCells,
                      sunOutageText);
+  }
+  if (options.mask.compassBearings && !table.variation.defined) {
+    throw ToolError(ToolFailure::Usage,
+                    "--horizon-compass: at the geographic pole no compass bearing turns to true "
+                    "north; give --magnetic-variation DEG");
   }
   table.sight = sightRequestFor(options, table.variation.degrees);
   table.mountAngles = tableMountAngles(table.site);
@@ -117,10 +122,17 @@ std::string tableText(const TableOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  removeTemporaryAtEnding();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   return runTool(kProgram, [&arguments] {
     const TableOptions options = parseTableOptions(arguments);
     if (answerRequest(options.request, kProgram, tableUsage())) return 0;
+    if (!options.output.empty() && !options.satellites.empty()) {
+      refuseOutputOverInput(options.output, options.satellites);
+    }
+    if (!options.output.empty() && !options.mask.horizonFile.empty()) {
+      refuseOutputOverInput(options.output, options.mask.horizonFile);
+    }
     // The whole table is made before anything is written, so a failure
     // leaves no part of it behind.
     const std::string text = tableText(options);

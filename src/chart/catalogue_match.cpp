@@ -6,7 +6,6 @@
 
 #include "catalogue/catalogue_lines.h"
 #include "catalogue/satellite_catalogue.h"
-#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 
@@ -36,8 +35,8 @@ std::vector<SatelliteEntry> listedRowsFor(std::span<const ResultRow> rows,
     const auto there = at.find(tenthsEast);
     if (there != at.end() && taken[tenthsEast] < there->second.size()) {
       const ListedSatellite& satellite = *there->second[taken[tenthsEast]++];
-      entry.name = cp437TextUtf8(satellite.name);
-      entry.band = cp437TextUtf8(satellite.band);
+      entry.name = satellite.name;
+      entry.band = satellite.band;
     }
     entries.push_back(std::move(entry));
   }

@@ -5,7 +5,7 @@
 
 #include "catalogue/satellite_entry.h"
 #include "chart/result_row.h"
-#include "satellite_lists/satellite_list.h"
+#include "satellite_lists/listed_satellite.h"
 
 namespace arcscope {
 

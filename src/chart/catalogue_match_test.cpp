@@ -42,11 +42,11 @@ TEST(CatalogueRowsFor, GivesNothingForOtherRows) {
 
 TEST(ListedRowsFor, LabelsEachRowWithTheSatelliteAtItsLongitude) {
   // Two satellites share 139.0W; 19.2E is -19.2 in the results file; the
-  // names are code page 437 in the list and UTF-8 on the chart.
+  // names are the list's UTF-8.
   const std::vector<ListedSatellite> list = {{192, "Astra 1N/1P", "KU"},
                                              {-1390, "AMC 8", "C"},
                                              {-1390, "C-band AMC 8", ""},
-                                             {-1073, "Anik F1R \x82", "KU"}};
+                                             {-1073, "Anik F1R \u00e9", "KU"}};
   const std::vector<ResultRow> rows = {{-19.2f, 78, -20}, {107.3f, 207, 36}, {139.0f, 250, 10},
                                        {139.0f, 250, 10}, {139.0f, 250, 10}, {97.0f, 193, 39}};
   const std::vector<SatelliteEntry> entries = listedRowsFor(rows, list);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/result_row.h"
+#include "satellite_lists/list_bounds.h"
 
 namespace arcscope {
 
@@ -24,11 +25,12 @@ struct ResultsReading {
   std::optional<ReadError> error;
 };
 
-// A results file holds one line per arc position: a few dozen lines of a
-// few dozen characters. Anything far beyond that is no results file, and is
-// refused before it can take the memory or make a chart of hundreds of
-// megabytes.
-inline constexpr std::size_t kMostResultsLines = 400;
+// A results file holds one line per arc position of a few dozen characters:
+// the 32 built-in positions, or one line for each satellite of a list, so as
+// many lines as a list may have satellites. Anything beyond that is no
+// results file, and is refused before it can take the memory or make a chart
+// of hundreds of megabytes.
+inline constexpr std::size_t kMostResultsLines = kMostSatellites;
 inline constexpr std::size_t kLongestResultsLine = 255;  // without its line end
 // The most bytes a results file within both bounds can have: enough to read
 // of any input to find its first fault.

@@ -32,7 +32,8 @@ std::string repeated(const std::string& line, int times) {
   for (int i = 0; i < times; ++i) text += line;
   return text;
 }
-const std::string kRows400 = repeated("1 2 3\r\n", 400);
+// As many lines as a list has satellites at most, each as arcscope writes it.
+const std::string kLongestRun = repeated("   -180         -0.0          -0.0      \r\n", 5000);
 
 struct BadFile {
   int line;
@@ -42,11 +43,13 @@ struct BadFile {
 };
 
 TEST(ReadResultsFile, TakesLinesAndFilesUpToTheirBounds) {
-  const std::string text = repeated(kLine255 + "\r\n", 400);
+  const std::string text = repeated(kLine255 + "\r\n", 5000);
   ASSERT_EQ(text.size(), kMostResultsBytes);
-  const ResultsReading read = readResultsFile(text);
-  ASSERT_FALSE(read.error) << read.error->reason;
-  EXPECT_EQ(read.rows.size(), 400u);
+  for (const std::string& whole : {text, kLongestRun}) {
+    const ResultsReading read = readResultsFile(whole);
+    ASSERT_FALSE(read.error) << read.error->reason;
+    EXPECT_EQ(read.rows.size(), 5000u);
+  }
 }
 
 TEST(ReadResultsFile, NamesTheFirstBadLineAndHandsOverNoRows) {
@@ -59,10 +62,10 @@ TEST(ReadResultsFile, NamesTheFirstBadLineAndHandsOverNoRows) {
       {__LINE__, "1 2 3\r\n\r\n", 2, "an empty line, not 3 numbers"},
       // A CR that ends no line belongs to the line.
       {__LINE__, "1 2 3\r\r\n", 1, "\"3?\" is not a number"},
-      // The bounds: 255 characters a line (line ends not counted), 400 lines.
+      // The bounds: 255 characters a line (line ends not counted), 5000 lines.
       {__LINE__, kLine255 + "\r\n" + kLine256 + "\r\n", 2, "longer than 255 characters"},
       {__LINE__, kLine256, 1, "longer than 255 characters"},
-      {__LINE__, kRows400 + "1 2 3\r\n", 401, "more than 400 lines"},
+      {__LINE__, kLongestRun + "1 2 3\r\n", 5001, "more than 5000 lines"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.line);

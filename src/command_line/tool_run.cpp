@@ -6,7 +6,7 @@
 #include <string>
 
 #include "faults/tool_error.h"
-#include "platform/guarded_open.h"
+#include "file_safety/guarded_open.h"
 
 #ifndef ARCSCOPE_VERSION
 #define ARCSCOPE_VERSION "0"

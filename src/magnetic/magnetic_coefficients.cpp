@@ -4,6 +4,7 @@
 #include <string>
 
 #include "faults/tool_error.h"
+#include "text_lines/text_lines.h"
 
 namespace arcscope {
 
@@ -39,11 +40,10 @@ MagneticCoefficients readMagneticCoefficients(std::string_view text) {
   int lineNumber = 0;
   int n = 1;
   int m = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++lineNumber;
+  TextLines lines(text);
+  while (const auto next = lines.next()) {
+    lineNumber = static_cast<int>(next->number);
+    std::string_view line = next->text;
     if (lineNumber == 1) {
       if (!readNumber(nextWord(line), model.epoch)) refuse(1, "no epoch");
       model.name = nextWord(line);

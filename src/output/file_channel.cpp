@@ -75,9 +75,9 @@ void FileChannel::writeOut() {
     }
   }
   if (buffer_.empty()) return;
-  const long written = files_.write(handle_, buffer_);
-  if (written < 0) fail(static_cast<int>(-written));
-  if (static_cast<std::size_t>(written) < buffer_.size()) fail(0);
+  const FileSystem::Written written = files_.write(handle_, buffer_);
+  if (written.error != 0) fail(written.error);
+  if (written.taken < buffer_.size()) fail(0);
   buffer_.clear();
 }
 

@@ -9,8 +9,8 @@ namespace arcscope {
 // USR1, USR2, ALRM, VTALRM, PROF, XCPU, XFSZ, PIPE, IO, PWR, STKFLT), the
 // program's own crashes (ABRT, SEGV, BUS, FPE, ILL, TRAP, SYS) and every
 // real-time signal from SIGRTMIN to SIGRTMAX. SIGKILL cannot be caught and
-// is not listed. The terminal guard and the printer command's group ending
-// both act on these.
+// is not listed. The terminal guard, the printer command's group ending and
+// the companions' removal of a temporary file act on these.
 inline constexpr int kNamedEndingSignals[] = {
     SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
     SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,

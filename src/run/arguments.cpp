@@ -5,6 +5,7 @@
 #include "command_line/option_row.h"
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
+#include "file_safety/same_file.h"
 #include "satellite_lists/satellite_list.h"
 
 namespace arcscope {
@@ -58,11 +59,10 @@ RunChoices makeChoices(const Arguments& arguments) {
   RunChoices choices;
   choices.visibleOnly = arguments.visibleOnly;
   if (arguments.satellites.empty()) return choices;
-  try {
-    choices.satellites = readSatelliteList(arguments.satellites);
-  } catch (const SatelliteListError& refusal) {
-    throw ToolError(ToolFailure::Input, refusal.what());
-  }
+  // A list that cannot be used raises its ToolError, answered by the main.
+  choices.satellites = readSatelliteList(arguments.satellites);
+  // The run's results file must not take the list's place.
+  refuseOutputOverInput("SAT.DAT", arguments.satellites);
   return choices;
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "satellite_lists/satellite_list.h"
+#include "satellite_lists/listed_satellite.h"
 
 namespace arcscope {
 

@@ -16,6 +16,8 @@
 #include "report/report_layouts.h"
 #include "run/final_stage.h"
 #include "run/hardcopy_answer.h"
+#include "satellite_lists/name_text.h"
+#include "satellite_lists/order_from_site.h"
 
 namespace arcscope {
 
@@ -148,8 +150,9 @@ class Run {
     orderFromSite(satellites, -static_cast<double>(decimalDegrees(site_.longitude)));
     for (const ListedSatellite& satellite : satellites) {
       step(1000);
-      const SatelliteEntry entry{listedLongitude(satellite.tenthsEast), satellite.name,
-                                 satellite.band};
+      // The report and the printer write code page 437.
+      const SatelliteEntry entry{listedLongitude(satellite.tenthsEast), cp437Name(satellite.name),
+                                 cp437Name(satellite.band)};
       const std::string longitude = hemisphereText(satellite.tenthsEast);
       const PointingResult result = pointing(entry.longitude, site_.longitude, phi, pi, steps_);
       if (!shown(result)) continue;

@@ -1,12 +1,15 @@
 #include "satellite_lists/line_lists.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "satellite_lists/arc_position.h"
 #include "satellite_lists/list_bounds.h"
 #include "satellite_lists/list_lines.h"
 #include "satellite_lists/list_refusal.h"
 #include "satellite_lists/name_text.h"
+#include "text_lines/text_lines.h"
 
 namespace arcscope {
 
@@ -39,14 +42,20 @@ std::optional<ListedSatellite> satelliteOf(std::string_view content, LineRules r
       rest = rest.substr(0, bar);
     }
   }
-  return ListedSatellite{*position.tenthsEast, cp437Name(withoutLeadingPosition(rest).name, utf8),
-                         cp437Name(band, utf8)};
+  ListedSatellite satellite{*position.tenthsEast, listName(withoutLeadingPosition(rest).name, utf8),
+                            listName(band, utf8)};
+  for (const auto& [text, what] : {std::pair{&satellite.name, "name"}, {&satellite.band, "band"}}) {
+    if (const std::string reason = nameRefusal(*text, what); !reason.empty()) {
+      refuseList(file, line, reason);
+    }
+  }
+  return satellite;
 }
 
 std::vector<ListedSatellite> readLines(std::string_view text, std::string_view file, bool utf8,
                                        LineRules rules) {
   std::vector<ListedSatellite> satellites;
-  ListLines lines(text);
+  TextLines lines(text);
   while (const auto line = lines.next()) {
     auto satellite = satelliteOf(contentOf(line->text), rules, file, line->number, utf8);
     if (!satellite) continue;

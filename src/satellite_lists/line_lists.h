@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "satellite_lists/satellite_list.h"
+#include "satellite_lists/listed_satellite.h"
 
 namespace arcscope {
 

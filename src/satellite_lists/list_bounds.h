@@ -9,6 +9,9 @@ namespace arcscope {
 inline constexpr std::size_t kMostSatellites = 5000;
 // Longer lines are refused rather than read in part.
 inline constexpr std::size_t kLongestLine = 1000;
+// A name (or band) of a few dozen characters is long; the bound keeps what
+// 5000 names take, and every output made of them, within a few MiB.
+inline constexpr std::size_t kLongestName = 100;
 // A full satellites.xml with every transponder is a few MiB.
 inline constexpr std::size_t kLargestList = 16 * 1024 * 1024;
 

@@ -1,6 +1,7 @@
 #include "satellite_lists/list_format.h"
 
 #include "satellite_lists/list_lines.h"
+#include "text_lines/text_lines.h"
 
 namespace arcscope {
 
@@ -14,7 +15,7 @@ ListFormat recogniseListFormat(std::string_view text) {
   text = withoutByteOrderMark(text);
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   if (first != std::string_view::npos && text[first] == '<') return ListFormat::SatellitesXml;
-  ListLines lines(text);
+  TextLines lines(text);
   while (const auto line = lines.next()) {
     const std::string_view word = firstWord(contentOf(line->text));
     const bool loneLetter = word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z' && word[0] != 'S';

@@ -8,15 +8,6 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 }
 
-std::optional<ListLine> ListLines::next() {
-  if (rest_.empty()) return std::nullopt;
-  const std::size_t end = rest_.find('\n');
-  std::string_view line = rest_.substr(0, end);
-  rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  return ListLine{++number_, line};
-}
-
 std::size_t characterCount(std::string_view line, bool utf8) {
   return utf8 ? utf8CharacterCount(line) : line.size();
 }

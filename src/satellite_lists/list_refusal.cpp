@@ -1,6 +1,6 @@
 #include "satellite_lists/list_refusal.h"
 
-#include "satellite_lists/satellite_list.h"
+#include "faults/tool_error.h"
 
 namespace arcscope {
 
@@ -9,7 +9,7 @@ void refuseList(std::string_view file, std::size_t line, std::string_view reason
   if (line > 0) message += ":" + std::to_string(line);
   message += ": ";
   message += reason;
-  throw SatelliteListError(message);
+  throw ToolError(ToolFailure::Input, message);
 }
 
 }  // namespace arcscope

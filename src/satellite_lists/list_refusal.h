@@ -6,7 +6,7 @@
 
 namespace arcscope {
 
-// Raises SatelliteListError with "FILE:LINE: reason", or "FILE: reason"
+// Raises ToolError (ToolFailure::Input) with "FILE:LINE: reason", or "FILE: reason"
 // for line 0.
 [[noreturn]] void refuseList(std::string_view file, std::size_t line, std::string_view reason);
 

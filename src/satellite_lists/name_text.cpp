@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "satellite_lists/list_bounds.h"
 #include "terminal/cp437_glyphs.h"
 #include "terminal/utf8_character.h"
 
@@ -10,37 +11,75 @@ namespace arcscope {
 
 namespace {
 
-char codeFor(std::optional<char32_t> point) {
-  if (point == U'\t') return ' ';
-  const std::optional<unsigned char> code = point ? cp437CodeFor(*point) : std::nullopt;
-  return code ? static_cast<char>(*code) : '?';
+constexpr char32_t kDelete = 0x7F;
+constexpr char32_t kLastControl = 0x9F;
+
+bool isControl(char32_t point) {
+  return point < U' ' || (point >= kDelete && point <= kLastControl);
+}
+
+void appendNamePoint(char32_t point, std::string& name) {
+  if (point == U'\t') {
+    name += ' ';
+  } else if (isControl(point)) {
+    name += '?';
+  } else {
+    appendUtf8(point, name);
+  }
+}
+
+// The code page 437 code of `point`, or "?" where the code would be a
+// control code or there is none.
+char reportCode(char32_t point) {
+  const std::optional<unsigned char> code = cp437CodeFor(point);
+  if (!code || *code < ' ' || *code == kDelete) return '?';
+  return static_cast<char>(*code);
 }
 
 }  // namespace
 
-bool isUtf8(std::string_view text) {
+std::size_t firstBrokenUtf8(std::string_view text) {
   for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
     length = utf8CharacterAt(text, at);
-    if (length == 0) return false;
+    if (length == 0) return at;
   }
-  return true;
+  return std::string_view::npos;
 }
 
-std::string cp437Name(std::string_view text, bool utf8) {
+std::string listName(std::string_view text, bool utf8) {
   std::string name;
   for (std::size_t at = 0, length = 1; at < text.size(); at += length) {
     if (!utf8) {
-      name += codeFor(static_cast<char32_t>(static_cast<unsigned char>(text[at])));
+      appendNamePoint(static_cast<unsigned char>(text[at]), name);
       continue;
     }
     // A byte that starts no whole character is one "?".
     length = utf8CharacterAt(text, at);
-    if (length == 0) {
+    const std::optional<char32_t> point =
+        length == 0 ? std::nullopt : decodeUtf8(text.substr(at, length));
+    if (point) {
+      appendNamePoint(*point, name);
+    } else {
       name += '?';
       length = 1;
-    } else {
-      name += codeFor(decodeUtf8(text.substr(at, length)));
     }
+  }
+  return name;
+}
+
+std::string nameRefusal(std::string_view utf8Name, std::string_view what) {
+  if (utf8CharacterCount(utf8Name) <= kLongestName) return {};
+  return std::string(what) + " longer than " + std::to_string(kLongestName) + " characters";
+}
+
+std::string cp437Name(std::string_view utf8Name) {
+  std::string name;
+  for (std::size_t at = 0, length = 1; at < utf8Name.size(); at += length) {
+    length = utf8CharacterAt(utf8Name, at);
+    const std::optional<char32_t> point =
+        length == 0 ? std::nullopt : decodeUtf8(utf8Name.substr(at, length));
+    name += point ? reportCode(*point) : '?';
+    if (length == 0) length = 1;
   }
   return name;
 }

@@ -1,7 +1,7 @@
+#include "satellite_lists/order_from_site.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "satellite_lists/satellite_list.h"
 
 namespace arcscope {
 

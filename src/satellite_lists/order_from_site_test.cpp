@@ -1,8 +1,8 @@
+#include "satellite_lists/order_from_site.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "satellite_lists/satellite_list.h"
 
 namespace arcscope {
 namespace {
@@ -30,8 +30,11 @@ TEST(OrderFromSite, AlongTheArcFromEastToWestAsTheSiteSeesIt) {
       {__LINE__, 151.21, {1800, 1280, -1770}, {-1770, 1800, 1280}},
       // Honolulu: 180E and 177W are to the west; 140W and 120W to the east.
       {__LINE__, -157.86, {1800, -1200, -1400, -1770}, {-1200, -1400, -1770, 1800}},
-      // A position opposite the site counts as farthest east.
+      // A position opposite the site counts as farthest east, on either side
+      // of 180 degrees from it.
       {__LINE__, 0.0, {900, -900, 1800}, {1800, 900, -900}},
+      {__LINE__, 90.0, {1800, 900, -900}, {-900, 1800, 900}},
+      {__LINE__, -90.0, {1800, 900, -900}, {900, -900, 1800}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

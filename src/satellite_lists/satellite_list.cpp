@@ -1,12 +1,10 @@
 #include "satellite_lists/satellite_list.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+#include <utility>
 
+#include "file_safety/bounded_file.h"
 #include "satellite_lists/line_lists.h"
 #include "satellite_lists/list_bounds.h"
 #include "satellite_lists/list_format.h"
@@ -14,6 +12,7 @@
 #include "satellite_lists/list_refusal.h"
 #include "satellite_lists/name_text.h"
 #include "satellite_lists/satellites_xml.h"
+#include "text_lines/text_lines.h"
 
 namespace arcscope {
 
@@ -21,32 +20,15 @@ namespace {
 
 // The whole file, at most kLargestList bytes of it.
 std::string readListFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) refuseList(path, 0, std::strerror(errno));
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int reason = errno;
-      ::close(fd);
-      refuseList(path, 0, std::strerror(reason));
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > kLargestList) {
-      ::close(fd);
-      refuseList(path, 0, "larger than 16 MiB");
-    }
-  }
-  ::close(fd);
-  return text;
+  BoundedText read = readBounded(path, kLargestList);
+  if (read.error != 0) refuseList(path, 0, std::strerror(read.error));
+  if (read.text.size() > kLargestList) refuseList(path, 0, "larger than 16 MiB");
+  return std::move(read.text);
 }
 
 // Longer lines are refused in every format, before any is read in part.
 void checkLineLengths(std::string_view text, std::string_view file, bool utf8) {
-  ListLines lines(text);
+  TextLines lines(text);
   while (const auto line = lines.next()) {
     if (characterCount(line->text, utf8) > kLongestLine) {
       refuseList(file, line->number, "line longer than 1000 characters");

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "faults/tool_error.h"
+#include "scratch_directory.h"
+
 namespace arcscope {
 namespace {
 
@@ -25,7 +28,8 @@ std::vector<Expected> read(std::string_view text) {
 std::string refusal(std::string_view text) {
   try {
     parseSatelliteList(text, "list");
-  } catch (const SatelliteListError& error) {
+  } catch (const ToolError& error) {
+    EXPECT_EQ(error.failure(), ToolFailure::Input);
     return error.what();
   }
   return "(read)";
@@ -52,6 +56,12 @@ void expectLists(const std::vector<ListCase>& cases) {
   }
 }
 
+std::string repeated(std::string_view text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 std::string xml(std::string_view body) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n" + std::string(body) +
          "</satellites>\n";
@@ -72,8 +82,14 @@ TEST(SatellitesXml, ReadsPositionsNamesAndBands) {
            "<sat name=\"139.0W C-band AMC 8\" position=\"-1391\"/>"
            "<sat name=\"Far\" position=\"-1391\"/>"
            "<sat name=\"AMC 8 (139.0W)\" position=\"-1389\"/>"
-           "<sat name=\"Two tenths (139.0W)\" position=\"-1392\"/>"),
-       {{-1390, "AMC 8", ""},
+           "<sat name=\"Two tenths (139.0W)\" position=\"-1392\"/>"
+           "<sat name=\"180.0E C-band Intelsat 18\" position=\"1801\"/>"
+           "<sat name=\"Intelsat 18 (180.0W)\" position=\"-1799\"/>"
+           "<sat name=\"172.0E C-band\" position=\"1721\"/>"),
+       {{1800, "C-band Intelsat 18", ""},
+        {1800, "Intelsat 18 (180.0W)", ""},
+        {1720, "C-band", ""},
+        {-1390, "AMC 8", ""},
         {-1390, "C-band AMC 8", ""},
         {-1390, "AMC 8 (139.0W)", ""},
         {-1391, "Far", ""},
@@ -93,16 +109,18 @@ TEST(SatellitesXml, ReadsPositionsNamesAndBands) {
            "<transponder frequency=\"10699999\"/><transponder frequency=\"17299999\"/></sat>"
            "<sat name=\"ku\" position=\"8\"><transponder frequency=\"10700000\"/></sat>"),
        {{10, "s", "C/KU/KA"}, {9, "edges", ""}, {8, "ku", "KU"}}},
-      {"UTF-8 names in code page 437, with ? for what it has not",
-       xml("<sat name=\"T\xC3\xBCrksat \xE2\x82\xAC \xE4\xB8\xAD\" position=\"420\"/>"),
-       {{420, "T\x81rksat ? ?", ""}}},
-      {"Latin-1 bytes in a file that says UTF-8",
-       xml("<sat name=\"T\xFCrksat \xE9\" position=\"420\"/>"),
-       {{420, "T\x81rksat \x82", ""}}},
+      {"UTF-8 names kept whole; control codes are ?, tabs spaces",
+       xml("<sat name=\"T\xC3\xBCrksat \xE2\x82\xAC \xE4\xB8\xAD \xE2\x98\xBA\" position=\"420\"/>"
+           "<sat name=\"a&#9;b&#x9B;c\xC2\x85"
+           "d\" position=\"419\"/>"),
+       {{420, "T\xC3\xBCrksat \xE2\x82\xAC \xE4\xB8\xAD \xE2\x98\xBA", ""}, {419, "a b?c?d", ""}}},
+      {"Latin-1 where no encoding is declared, to UTF-8",
+       "<satellites><sat name=\"T\xFCrksat \x9B\" position=\"420\"/></satellites>",
+       {{420, "T\xC3\xBCrksat ?", ""}}},
       {"Latin-1 declared",
        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><satellites>"
        "<sat name=\"H\xE4\" position=\"1\"/></satellites>",
-       {{1, "H\x84", ""}}},
+       {{1, "H\xC3\xA4", ""}}},
   });
 }
 
@@ -115,7 +133,7 @@ TEST(SourcesConf, ReadsItsSatelliteLines) {
        {{192, "Astra 1KR/1L/1M/2C", ""}, {-970, "Galaxy 19", ""}, {-1073, "Anik F1R/G1", ""}}},
       {"CR LF lines and Latin-1 names",
        "S13E\tHot Bird\r\nS23.5E  Astra 3 \xE9t\xE9\r\nT DVB-T\r\n",
-       {{235, "Astra 3 \x82t\x82", ""}, {130, "Hot Bird", ""}}},
+       {{235, "Astra 3 \xC3\xA9t\xC3\xA9", ""}, {130, "Hot Bird", ""}}},
   });
 }
 
@@ -131,7 +149,12 @@ TEST(PlainList, ReadsPositionsWithTheirHemisphere) {
         {-1010, "SES-1", "C/KU"}}},
       {"a name's own position dropped, UTF-8 names, a file without a last line end",
        "9E 9.0E Eutelsat 9B\n 7W N\xC3\xA9ilesat",
-       {{90, "Eutelsat 9B", ""}, {-70, "N\x82ilesat", ""}}},
+       {{90, "Eutelsat 9B", ""}, {-70, "N\xC3\xA9ilesat", ""}}},
+      {"the band after the last bar; a tab inside a name is a space; control codes are ?",
+       "97W Galaxy | 19 | KU\n98W Gal\taxy\t\t19\n99W \x1B[2J\x7F\xE2\x98\xBA|\x07KU\n",
+       {{-970, "Galaxy | 19", "KU"},
+        {-980, "Gal axy  19", ""},
+        {-990, "?[2J?\xE2\x98\xBA", "?KU"}}},
   });
 }
 
@@ -164,18 +187,41 @@ TEST(SatelliteList, RefusesBadListsNamingTheLine) {
       {"<satellites></satellites>", "list: no satellite in the list"},
       {"<satellites><sat " + std::string(1000, ' ') + "/></satellites>",
        "list:1: line longer than 1000 characters"},
+      // Names and bands of up to 100 characters, counted after the name's own position.
+      {"97W x\n97W 97W " + repeated("\xE2\x98\x85", 101) + "\n",
+       "list:2: name longer than 100 characters"},
+      {"97W x|" + std::string(101, 'K') + "\n", "list:1: band longer than 100 characters"},
+      {"<satellites>\n<sat position=\"1\" name=\"" + std::string(50, 'x') + "&#10;" +
+           std::string(50, 'x') + "\"/></satellites>",
+       "list:2: name longer than 100 characters"},
+      // A file that declares UTF-8 is held to it, at the line of the first broken byte.
+      {xml("<sat name=\"T\xC3\xBCrksat\" position=\"420\"/>\n<sat name=\"T\xFCrksat\" "
+           "position=\"1\"/>"),
+       "list:4: not UTF-8, though the file declares it (the bytes of a character are broken)"},
+      // An entity of the file's own could make each short line a long name.
+      {"<?xml version=\"1.0\"?>\n<!DOCTYPE satellites [\n<!ENTITY e \"x\">\n]>\n<satellites/>",
+       "list:3: an entity declaration: a list's names use only XML's own entities"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 60));
     EXPECT_EQ(refusal(c.text), c.message);
   }
+  // Elements nested deep enough to take expat beyond what one list may, at
+  // the line where it ran out (how deep that is is expat's own).
+  const std::string deep = refusal("<satellites>" + repeated("<a>\n", 200'000));
+  EXPECT_TRUE(deep.starts_with("list:") &&
+              deep.ends_with(": the XML would take more than 16 MiB to read") &&
+              deep != "list: the XML would take more than 16 MiB to read")
+      << deep;
+  EXPECT_EQ(read("97W 97W " + repeated("\xE2\x98\x85", 100) + "|" + std::string(100, 'K')).size(),
+            1u);
   // A line of exactly 1000 characters is still read, in UTF-8 or Latin-1.
-  EXPECT_EQ(read("97W " + std::string(996, 'x')).size(), 1u);
-  std::string wide = "97W ";
-  for (int i = 0; i < 996; ++i) wide += "\xC3\xA9";
+  EXPECT_EQ(read("97W x #" + std::string(993, 'x')).size(), 1u);
+  const std::string wide = "97W x #" + repeated("\xC3\xA9", 993);
   EXPECT_EQ(read(wide).size(), 1u);
   EXPECT_EQ(refusal(wide + "\xC3\xA9"), "list:1: line longer than 1000 characters");
-  EXPECT_EQ(refusal("97W " + std::string(997, '\xE9')), "list:1: line longer than 1000 characters");
+  EXPECT_EQ(refusal("97W x #" + std::string(994, '\xE9')),
+            "list:1: line longer than 1000 characters");
 }
 
 TEST(SatelliteList, BoundsTheNumberOfSatellites) {
@@ -192,13 +238,29 @@ TEST(SatelliteList, BoundsTheNumberOfSatellites) {
             "list:5003: more than 5000 satellites");
 }
 
-TEST(SatelliteList, ReadsTheFileOrSaysWhyNot) {
+std::string fileRefusal(const std::string& path) {
   try {
-    readSatelliteList("/nonexistent/satellites.xml");
-    ADD_FAILURE() << "read";
-  } catch (const SatelliteListError& error) {
-    EXPECT_STREQ(error.what(), "/nonexistent/satellites.xml: No such file or directory");
+    readSatelliteList(path);
+  } catch (const ToolError& error) {
+    return error.what();
   }
+  return "(read)";
+}
+
+TEST(SatelliteList, ReadsTheFileOrSaysWhyNot) {
+  EXPECT_EQ(fileRefusal("/nonexistent/satellites.xml"),
+            "/nonexistent/satellites.xml: No such file or directory");
+  // 16 MiB is read; one byte more is refused before the content is.
+  const ScratchDirectory scratch;
+  constexpr std::size_t kMiB16 = 16 * 1024 * 1024;
+  const std::string comments = repeated(std::string(999, '#') + "\n", kMiB16 / 1000);
+  const std::string list = comments + std::string(kMiB16 - comments.size() - 6, '#') + "\n97W x";
+  ASSERT_EQ(list.size(), kMiB16);
+  scratch.write("full.txt", list);
+  scratch.write("over.txt", list + " ");
+  EXPECT_EQ(fileRefusal(scratch.file("full.txt")), "(read)");
+  EXPECT_EQ(fileRefusal(scratch.file("over.txt")),
+            scratch.file("over.txt") + ": larger than 16 MiB");
 }
 
 }  // namespace

@@ -2,17 +2,20 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "faults/tool_error.h"
 #include "satellite_lists/arc_position.h"
 #include "satellite_lists/list_bounds.h"
 #include "satellite_lists/list_refusal.h"
 #include "satellite_lists/name_text.h"
 #include "satellite_lists/transponder_band.h"
+#include "satellite_lists/xml_memory_budget.h"
 
 namespace arcscope {
 
@@ -44,12 +47,20 @@ std::optional<long> wholeNumber(const char* text) {
   return value;
 }
 
+// Whether two positions are one tenth of a degree apart along the arc,
+// across 180 degrees too (180.0E and 179.9W).
+bool tenthApart(int a, int b) {
+  const int apart = ((a - b) % 3600 + 3600) % 3600;
+  return apart == 1 || apart == 3600 - 1;
+}
+
 // What the handlers gather while expat reads; the first refusal stops it.
 class Reading {
  public:
   Reading(XML_Parser parser, std::string_view file) : parser_(parser), file_(file) {
     XML_SetUserData(parser, this);
     XML_SetElementHandler(parser, &Reading::started, &Reading::ended);
+    XML_SetEntityDeclHandler(parser, &Reading::declared);
   }
 
   std::vector<ListedSatellite> satellites;
@@ -61,6 +72,15 @@ class Reading {
     if (self.refusal) return;
     if (std::strcmp(name, "sat") == 0) self.startSatellite(attributes);
     if (std::strcmp(name, "transponder") == 0 && self.inSatellite_) self.addTransponder(attributes);
+  }
+
+  // An entity of the document's own could make a short line a long name,
+  // and a small file gigabytes of them: a list needs none.
+  static void declared(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                       const XML_Char*, const XML_Char*, const XML_Char*) {
+    auto& self = *static_cast<Reading*>(data);
+    if (!self.refusal)
+      self.refuse("an entity declaration: a list's names use only XML's own entities");
   }
 
   static void ended(void* data, const XML_Char* name) {
@@ -83,8 +103,10 @@ class Reading {
     const NameText text = withoutLeadingPosition(name != nullptr ? name : "");
     const std::optional<int> own =
         text.ownPosition ? text.ownPosition : trailingPosition(text.name);
-    if (own && (*own - *tenths == 1 || *tenths - *own == 1)) tenths = own;
-    satellites.push_back({*tenths, cp437Name(text.name, true), {}});
+    if (own && tenthApart(*own, *tenths)) tenths = own;
+    std::string listed = listName(text.name, true);
+    if (std::string reason = nameRefusal(listed, "name"); !reason.empty()) return refuse(reason);
+    satellites.push_back({*tenths, std::move(listed), {}});
     bands_ = {};
     inSatellite_ = true;
   }
@@ -107,23 +129,49 @@ class Reading {
   TransponderBands bands_;
 };
 
-// Whether the XML declaration names an encoding other than UTF-8.
-bool declaresOtherEncoding(std::string_view text) {
-  if (!text.starts_with("<?xml")) return false;
+enum class Declared { Nothing, Utf8, Other };
+
+// The encoding the XML declaration names, if it names one.
+Declared declaredEncoding(std::string_view text) {
+  if (!text.starts_with("<?xml")) return Declared::Nothing;
   const std::string_view declaration = text.substr(0, text.find("?>"));
   const std::size_t at = declaration.find("encoding");
-  if (at == std::string_view::npos) return false;
+  if (at == std::string_view::npos) return Declared::Nothing;
   const std::string_view rest = declaration.substr(at);
-  return rest.find("UTF-8") == std::string_view::npos &&
-         rest.find("utf-8") == std::string_view::npos;
+  const bool utf8 =
+      rest.find("UTF-8") != std::string_view::npos || rest.find("utf-8") != std::string_view::npos;
+  return utf8 ? Declared::Utf8 : Declared::Other;
+}
+
+std::size_t lineAt(std::string_view text, std::size_t at) {
+  return 1 + static_cast<std::size_t>(
+                 std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// The encoding expat is told to read, or nullptr for the one the file
+// declares (UTF-8 where it declares none). A file that says it is UTF-8 is
+// held to it; Latin-1 is only the guess for a file that names no encoding.
+const char* encodingToRead(std::string_view text, std::string_view file, bool utf8) {
+  if (utf8) return nullptr;
+  switch (declaredEncoding(text)) {
+    case Declared::Nothing:
+      return "ISO-8859-1";
+    case Declared::Utf8:
+      refuseList(file, lineAt(text, firstBrokenUtf8(text)),
+                 "not UTF-8, though the file declares it (the bytes of a character are broken)");
+    case Declared::Other:
+      break;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::string_view file,
                                                bool utf8) {
-  const bool latin1 = !utf8 && !declaresOtherEncoding(text);
-  Parser parser(XML_ParserCreate(latin1 ? "ISO-8859-1" : nullptr));
+  const char* encoding = encodingToRead(text, file, utf8);
+  const XmlMemoryBudget budget(kXmlMemory);
+  Parser parser(XML_ParserCreate_MM(encoding, budget.suite(), nullptr));
   if (!parser) refuseList(file, 0, "out of memory");
   Reading reading(parser.get(), file);
   for (;;) {
@@ -132,7 +180,12 @@ std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::strin
     const bool last = text.empty();
     const XML_Status status =
         XML_Parse(parser.get(), chunk.data(), static_cast<int>(chunk.size()), last);
-    if (reading.refusal) throw SatelliteListError(*reading.refusal);
+    if (reading.refusal) throw ToolError(ToolFailure::Input, *reading.refusal);
+    if (status != XML_STATUS_OK && budget.exhausted()) {
+      refuseList(
+          file, XML_GetCurrentLineNumber(parser.get()),
+          "the XML would take more than " + std::to_string(kXmlMemory >> 20) + " MiB to read");
+    }
     if (status != XML_STATUS_OK) {
       refuseList(file, XML_GetCurrentLineNumber(parser.get()),
                  std::string("XML ") + XML_ErrorString(XML_GetErrorCode(parser.get())));

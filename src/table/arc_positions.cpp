@@ -5,6 +5,7 @@
 #include "catalogue/catalogue_lines.h"
 #include "catalogue/listed_position.h"
 #include "catalogue/satellite_catalogue.h"
+#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 
@@ -18,8 +19,9 @@ std::vector<ArcPosition> builtInPositions() {
   for (int row = 0; row < kBuiltInRows; ++row) {
     SatelliteEntry entry = catalogue.nextRow();
     const int tenthsEast = -static_cast<int>(std::lround(entry.longitude * 10.0));
+    // The catalogue's lines are code page 437.
     positions.push_back(
-        {entry.longitude, tenthsEast, std::move(entry.name), std::move(entry.band)});
+        {entry.longitude, tenthsEast, cp437TextUtf8(entry.name), cp437TextUtf8(entry.band)});
   }
   return positions;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "numeric_model/numeric_types.h"
-#include "satellite_lists/satellite_list.h"
+#include "satellite_lists/listed_satellite.h"
 
 namespace arcscope {
 
@@ -15,7 +15,7 @@ struct ArcPosition {
   Single westLongitude = 0;
   // Tenths of a degree, east positive.
   int tenthsEast = 0;
-  // Code page 437, as the report holds it.
+  // UTF-8, as every output of the table writes it.
   std::string name;
   std::string band;
 };

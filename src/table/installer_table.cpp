@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "table/text_table.h"
-#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 
@@ -72,14 +71,15 @@ std::string sightText(const InstallerTable& table) {
   if (width > kPage) columns[1].width -= width - kPage;
   std::vector<std::vector<std::string>> rows;
   for (const InstallerRow& row : table.rows) {
-    std::vector<std::string> cells{positionText(row.position.tenthsEast),
-                                   cp437TextUtf8(row.position.name.substr(0, columns[1].width)),
-                                   cp437TextUtf8(row.position.band.substr(0, 7)),
-                                   singleCell(row.pointing.azimuth, 1).text,
-                                   singleCell(row.pointing.elevation, 1).text,
-                                   bearingCell(row.compassAzimuth, 1).text,
-                                   skewCell(row.skew, 1).text};
-    if (!mask) cells.push_back(row.visible ? "yes" : "no");
+    std::vector<std::string> cells{
+        positionText(row.position.tenthsEast),
+        row.position.name,
+        row.position.band,
+        singleCell(row.pointing.azimuth, 1).text,
+        singleCell(row.pointing.elevation, 1).text,
+        table.variation.defined ? bearingCell(row.compassAzimuth, 1).text : "",
+        skewCell(row.skew, 1).text};
+    if (!mask) cells.push_back(truthCell(row.visible).text);
     for (std::string& cell : sightTextCells(table.sight, row)) cells.push_back(std::move(cell));
     rows.push_back(std::move(cells));
   }
@@ -121,8 +121,8 @@ TableCells installerCells(const InstallerTable& table) {
   for (const InstallerRow& row : table.rows) {
     cells.rows.push_back({
         textCell(positionText(row.position.tenthsEast)),
-        textCell(cp437TextUtf8(row.position.name)),
-        textCell(cp437TextUtf8(row.position.band)),
+        textCell(row.position.name),
+        textCell(row.position.band),
         singleCell(row.pointing.azimuth, 2),
         singleCell(row.pointing.elevation, 2),
         table.variation.defined ? bearingCell(row.compassAzimuth, 2) : missingCell(),
@@ -145,11 +145,9 @@ std::string installerText(const InstallerTable& table) {
       {"VIS", 3, false}};
   std::vector<std::vector<std::string>> rows;
   for (const InstallerRow& row : table.rows) {
-    // Names are cut as the report holds them, one byte a character.
     rows.push_back(
-        {positionText(row.position.tenthsEast), cp437TextUtf8(row.position.name.substr(0, 13)),
-         cp437TextUtf8(row.position.band.substr(0, 7)), singleCell(row.pointing.azimuth, 1).text,
-         singleCell(row.pointing.elevation, 1).text,
+        {positionText(row.position.tenthsEast), row.position.name, row.position.band,
+         singleCell(row.pointing.azimuth, 1).text, singleCell(row.pointing.elevation, 1).text,
          table.variation.defined ? bearingCell(row.compassAzimuth, 1).text : "",
          skewCell(row.skew, 1).text, row.visible ? decimalCell(row.motorAngle, 1).text : "",
          row.visible ? usalsText(row.command) : "", truthCell(row.visible).text});

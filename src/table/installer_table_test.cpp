@@ -6,16 +6,16 @@ namespace arcscope {
 namespace {
 
 // A table of listed satellites as the list readers hand them over: names in
-// code page 437, written in UTF-8.
+// UTF-8, written as they are, characters code page 437 lacks (U+2605) too.
 InstallerTable listedTable() {
   InstallerTable table;
   table.site = {43.02f, 87.55f};
   table.mountAngles = tableMountAngles(table.site);
   table.variation = {-4.0, "given with --magnetic-variation"};
-  table.rows = installerRows(
-      table.site,
-      listedPositions({{192, "Astra 1N/1P", "KU"}, {-1390, "T\x82l\x82sat 8", "C/KU/KA"}}),
-      table.variation.degrees, false);
+  table.rows = installerRows(table.site,
+                             listedPositions({{192, "Astra 1N/1P", "KU"},
+                                              {-1390, "T\u00e9l\u00e9sat 8 \u2605", "C/KU/KA"}}),
+                             table.variation.degrees, false);
   return table;
 }
 
@@ -28,7 +28,7 @@ TEST(InstallerTableTest, CellsOfListedSatellites) {
   EXPECT_EQ(east[9].text, "no");  // 107 degrees of longitude away
   const CellRow& west = cells.rows[1];
   EXPECT_EQ(west[0].text, "139.0W");
-  EXPECT_EQ(west[1].text, "T\u00e9l\u00e9sat 8");
+  EXPECT_EQ(west[1].text, "T\u00e9l\u00e9sat 8 \u2605");
   EXPECT_EQ(west[2].text, "C/KU/KA");
   EXPECT_EQ(west[9].text, "yes");
   EXPECT_EQ(cells.head[2].first, "mount_angle_b");

@@ -5,32 +5,17 @@
 #include <cstring>
 
 #include "faults/tool_error.h"
-#include "platform/guarded_open.h"
+#include "file_safety/guarded_open.h"
+#include "file_safety/output_target.h"
 
 namespace arcscope {
 
-namespace {
-
-[[noreturn]] void refuse(const std::string& path, int reason) {
-  throw ToolError(ToolFailure::Output, path + ": " + std::strerror(reason));
-}
-
-}  // namespace
-
 void writeStandardOutput(std::string_view text) {
-  if (const int error = guardedWrite(STDOUT_FILENO, text)) refuse("standard output", error);
+  if (const int error = guardedWrite(STDOUT_FILENO, text)) {
+    throw ToolError(ToolFailure::Output, std::string("standard output: ") + std::strerror(error));
+  }
 }
 
-void writeFileWhole(const std::string& path, std::string_view text) {
-  Refused refused = Refused::nothing;
-  const int error = guardedReplace(path, text, SystemCalls::real(), &refused);
-  if (error == 0) return;
-  if (refused == Refused::link) {
-    throw ToolError(
-        ToolFailure::Output,
-        path + ": a link in a shared directory that belongs to someone else; not followed");
-  }
-  refuse(path, error);
-}
+void writeFileWhole(const std::string& path, std::string_view text) { writeOutputFile(path, text); }
 
 }  // namespace arcscope

@@ -5,7 +5,6 @@
 #include "sun_outage/outage_angle.h"
 #include "table/calendar_date.h"
 #include "table/text_table.h"
-#include "terminal/cp437_glyphs.h"
 
 namespace arcscope {
 
@@ -85,7 +84,7 @@ TableCells sunOutageCells(const SunOutageTable& table) {
     const SeasonOutage& o = row.outage;
     cells.rows.push_back({
         textCell(positionText(row.position.tenthsEast)),
-        textCell(cp437TextUtf8(row.position.name)),
+        textCell(row.position.name),
         textCell(std::string(seasonName(o.season))),
         textCell(dateText(o.firstDay)),
         textCell(dateText(o.lastDay)),
@@ -105,11 +104,10 @@ std::string sunOutageText(const SunOutageTable& table) {
   std::vector<std::vector<std::string>> rows;
   for (const SunOutageRow& row : table.rows) {
     const SeasonOutage& o = row.outage;
-    // Names are cut as the report holds them, one byte a character.
-    rows.push_back(
-        {positionText(row.position.tenthsEast), cp437TextUtf8(row.position.name.substr(0, 13)),
-         std::string(seasonName(o.season)), dateText(o.firstDay), dateText(o.lastDay),
-         dateText(o.peakDay), clockTime(o.peakMinute), decimalCell(o.maxMinutes, 1).text});
+    rows.push_back({positionText(row.position.tenthsEast), row.position.name,
+                    std::string(seasonName(o.season)), dateText(o.firstDay), dateText(o.lastDay),
+                    dateText(o.peakDay), clockTime(o.peakMinute),
+                    decimalCell(o.maxMinutes, 1).text});
   }
   return textTable(headLines(table), columns, rows);
 }

@@ -22,7 +22,7 @@ std::vector<std::string> texts(const CellRow& row) {
 // of the Earth gets no rows.
 TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
   const TableSite site = parseSiteDegrees("0N,180E");
-  const std::vector<ArcPosition> positions{{-180.0f, 1800, "ZENITH \x81", "KU"},
+  const std::vector<ArcPosition> positions{{-180.0f, 1800, "ZENITH \xC3\xBC", "KU"},
                                            {0.0f, 0, "HIDDEN", "C"}};
   const double gigahertz = 70 * 0.299792458 / 1.2 / 2 / 0.75;
   const SunOutageTable table = sunOutageTable(site, positions, {2025, 1.2, gigahertz});

@@ -207,7 +207,7 @@ class HostileSurroundings(unittest.TestCase):
         run = run_limited(["-"], stdin=many)
         self.assertEqual((run.returncode, run.stdout), (2, b""))
         self.assertEqual(run.stderr,
-                         b"arcscope-chart: standard input: line 401: more than 400 lines\n")
+                         b"arcscope-chart: standard input: line 5001: more than 5000 lines\n")
 
     def test_the_input_is_never_the_output(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -277,9 +277,11 @@ class HostileSurroundings(unittest.TestCase):
                 with self.subTest(output=name):
                     run = run_limited(["-o", name, "-"], cwd=tmp, stdin=SMALL_FILE)
                     self.assertEqual(run.returncode, 1, run.stderr)
+                    reason = {"link.svg": b"a link in a shared directory that belongs to "
+                                          b"someone else; not followed",
+                              "planted.svg": b"Permission denied"}[name]
                     self.assertEqual(run.stderr,
-                                     b"arcscope-chart: " + name.encode() +
-                                     b": Permission denied\n")
+                                     b"arcscope-chart: " + name.encode() + b": " + reason + b"\n")
             with open(victim, "rb") as f:
                 self.assertEqual(f.read(), b"theirs")
             with open(os.path.join(tmp, "planted.svg"), "rb") as f:

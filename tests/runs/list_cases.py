@@ -276,6 +276,27 @@ def test_bad_lists_are_refused_before_the_first_question():
             check(name + " nothing touched", run.results == old and run.printed is None)
         finally:
             run.close()
+    # The list is the results file itself, by its name or through a link:
+    # the run would replace it.
+    plain = b"97W Galaxy 19 | KU\n"
+
+    def list_is_results(name):
+        def setup(d):
+            with open(os.path.join(d, "SAT.DAT"), "wb") as f:
+                f.write(plain)
+            if name != "SAT.DAT":
+                os.link(os.path.join(d, "SAT.DAT"), os.path.join(d, name))
+        return setup
+
+    for name in ("SAT.DAT", "list.txt"):
+        run = Run(answers(*SITE), setup=list_is_results(name), args=["-s", name])
+        try:
+            check(name + " as the list refused", run.status == 2 and run.screen == b"" and
+                  run.errors == b"arcscope: SAT.DAT: the output would overwrite the input " +
+                  name.encode() + b"\n", (run.status, run.errors))
+            check(name + " as the list kept", run.results == plain, run.results)
+        finally:
+            run.close()
     run = Run(answers(*SITE), args=["--visible", "-s"])
     try:
         check("-s without a file", run.status == 2 and run.screen == b"" and

@@ -223,10 +223,25 @@ def test_every_refusal():
             check("refused: " + name, run.returncode == 2 and message in run.stderr
                   and run.stderr.startswith(b"arcscope-table: ") and run.stdout == b"", run.stderr)
             check("nothing written: " + name, not os.path.exists(out))
+        pole = subprocess.run([TABLE, "--site", "90N,0E", "--horizon-compass", "short.txt"],
+                              capture_output=True, cwd=directory)
+        check("no compass at the pole", pole.returncode == 2 and b"--horizon-compass: at the "
+              b"geographic pole no compass bearing turns" in pole.stderr, pole.stderr)
         outage = subprocess.run([TABLE, "--site", "1N,2E", "--sun-outage", "2027", "--obstacle",
                                  "1,1,1"], capture_output=True)
         check("not with sun outages", outage.returncode == 2
               and b"--obstacle: not used with --sun-outage" in outage.stderr, outage.stderr)
+        for tool in (TABLE, CHART):
+            with open(os.path.join(directory, "roof.txt"), "wb") as f:
+                f.write(SURVEY)
+            over = subprocess.run([tool, *(SITE if tool == TABLE else ["-"]), "--horizon",
+                                   "roof.txt", "-o", "roof.txt"], capture_output=True,
+                                  cwd=directory, input=b" 97  193.1852  39.51353 \r\n")
+            with open(os.path.join(directory, "roof.txt"), "rb") as f:
+                kept = f.read() == SURVEY
+            check("the survey is no output: " + os.path.basename(tool), over.returncode == 2
+                  and b"roof.txt: the output would overwrite the input roof.txt" in over.stderr
+                  and kept, over.stderr)
         chart = subprocess.run([CHART, "--horizon", "short.txt", "-"], capture_output=True,
                                cwd=directory, input=b" 97  193.1852  39.51353 \r\n")
         check("the chart refuses alike", chart.returncode == 2 and chart.stdout == b""

@@ -207,6 +207,13 @@ def test_listed_satellites():
         seen = csv_rows("--site-dm", "43.02N,87.55W", "--satellites", listed, "--visible")
         check("listed --visible", seen == [row for row in rows if row["visible"] == "yes"]
               and len(seen) == 3, seen)
+        # From Sydney 177W stands east of the meridian, 180E next, 128E to the west.
+        pacific = os.path.join(directory, "pacific.txt")
+        with open(pacific, "w") as text:
+            text.write("128E JCSAT\n180E INTELSAT 18\n177W NSS 9\n")
+        rows = csv_rows("--site", "33.87S,151.21E", "--satellites", pacific)
+        check("listed order from a Pacific site", [row["position"] for row in rows]
+              == ["177.0W", "180.0E", "128.0E"], rows)
 
 
 def test_visible_only():

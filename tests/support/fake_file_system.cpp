@@ -28,15 +28,15 @@ int FakeFileSystem::truncate(int handle) {
   return 0;
 }
 
-long FakeFileSystem::write(int handle, std::string_view bytes) {
+FileSystem::Written FakeFileSystem::write(int handle, std::string_view bytes) {
   std::size_t index = writeSizes.size();
   writeSizes.push_back(bytes.size());
   if (index == failWrite) {
-    if (writeError != 0) return -writeError;
+    if (writeError != 0) return {0, writeError};
     bytes = bytes.substr(0, bytes.size() / 2);
   }
   files[open_.at(handle)].append(bytes);
-  return static_cast<long>(bytes.size());
+  return {bytes.size(), 0};
 }
 
 int FakeFileSystem::close(int handle) {

@@ -19,7 +19,7 @@ class FakeFileSystem : public FileSystem {
   int lockExclusive(int handle) override;
   bool isRegularFile(int handle) override;
   int truncate(int handle) override;
-  long write(int handle, std::string_view bytes) override;
+  Written write(int handle, std::string_view bytes) override;
   int close(int handle) override;
 
   std::map<std::string, std::string> files;

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "platform/system_calls.h"
+#include "file_safety/system_calls.h"
 
 namespace arcscope {
 
@@ -28,6 +28,14 @@ class InjectedCalls {
     Ftruncate,
     Write,
     Close,
+    Read,
+    Fchmod,
+    Fchown,
+    Fsync,
+    Renameat,
+    Unlinkat,
+    Fstatfs,
+    AccessAt,
     kCalls
   };
 
@@ -64,6 +72,24 @@ class InjectedCalls {
           if (!fails(Close)) return ::close(fd);
           ::close(fd);
           return -1;
+        },
+        [](int fd, void* bytes, std::size_t size) -> ssize_t {
+          return fails(Read) ? -1 : ::read(fd, bytes, size);
+        },
+        [](int fd, mode_t mode) { return fails(Fchmod) ? -1 : ::fchmod(fd, mode); },
+        [](int fd, uid_t owner, gid_t group) {
+          return fails(Fchown) ? -1 : ::fchown(fd, owner, group);
+        },
+        [](int fd) { return fails(Fsync) ? -1 : ::fsync(fd); },
+        [](int fromDirectory, const char* from, int toDirectory, const char* to) {
+          return fails(Renameat) ? -1 : ::renameat(fromDirectory, from, toDirectory, to);
+        },
+        [](int directory, const char* name, int flags) {
+          return fails(Unlinkat) ? -1 : ::unlinkat(directory, name, flags);
+        },
+        [](int fd, struct statfs* info) { return fails(Fstatfs) ? -1 : ::fstatfs(fd, info); },
+        [](int directory, const char* name, int mode) {
+          return fails(AccessAt) ? -1 : ::faccessat(directory, name, mode, AT_EACCESS);
         },
     };
     return table;

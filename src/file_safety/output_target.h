@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace arcscope {
+
+// The descriptor of the tool's own that an output name stands for: "-" and
+// /dev/stdout for standard output, /dev/stderr for standard error, and
+// /dev/fd/N, /proc/self/fd/N, /proc/thread-self/fd/N and /proc/PID/fd/N (the
+// tool's own PID) for descriptor N. None for any other name.
+std::optional<int> descriptorNamed(const std::string& path);
+
+// Writes `bytes` as the output `path` of a companion tool. A name of a
+// descriptor (see above) is written to that descriptor itself, so that the
+// file behind it is written as the shell opened it (after what is there,
+// or appended to) and never replaced; any other name is replaced whole by
+// guardedReplace. Raises ToolError (ToolFailure::Output) saying "PATH:
+// reason".
+void writeOutputFile(const std::string& path, std::string_view bytes);
+
+}  // namespace arcscope

@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""Whole runs of the three programs (arcscope, arcscope-table, arcscope-chart)
+with satellite lists written here: names in characters code page 437 lacks
+and with control codes, which every output must carry as it should; lists
+built to take the memory, each refused under a 64 MiB limit with nothing
+touched; and the largest list within the bounds, read by all three under
+that limit."""
+
+import csv
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from harness import PROGRAM, check, run_tests
+
+ARCSCOPE = os.path.abspath(PROGRAM)
+TABLE = os.path.abspath(os.environ.get("ARCSCOPE_TABLE", "build/arcscope-table"))
+CHART = os.path.abspath(os.environ.get("ARCSCOPE_CHART", "build/arcscope-chart"))
+ANSWERS = b"Y\r\nSITE 1\r\n0\r\n0\r\n"
+SITE = ["--site-dm", "43.02N,87.55W"]
+LIMIT = ["prlimit", "--as=%d" % (64 << 20)]
+OLD = b"an earlier run\r\n"
+
+
+class Place:
+    """A scratch directory holding the list, an earlier SAT.DAT and an earlier
+    output file of each companion."""
+
+    def __init__(self, content, name="list.txt"):
+        self.dir = tempfile.mkdtemp(prefix="arcscope-lists-")
+        self.list = name
+        self.write(name, content)
+        for old in ("SAT.DAT", "old.csv", "old.svg"):
+            self.write(old, OLD)
+        # A results file for the chart to read before the list.
+        self.write("one.dat", b" 97            193.2         39.5 \r\n")
+
+    def write(self, name, content):
+        with open(os.path.join(self.dir, name), "wb") as f:
+            f.write(content)
+
+    def read(self, name):
+        path = os.path.join(self.dir, name)
+        if not os.path.exists(path):
+            return None
+        with open(path, "rb") as f:
+            return f.read()
+
+    def run(self, program, *args, answers=b"", limit=()):
+        environment = dict(os.environ)
+        environment["ARCSCOPE_PRINTER"] = "|cat > printer.out"
+        return subprocess.run([*limit, program, *args], input=answers, cwd=self.dir,
+                              env=environment, capture_output=True, timeout=120)
+
+    def report(self, limit=()):
+        return self.run(ARCSCOPE, "-s", self.list, answers=ANSWERS, limit=limit)
+
+    def table(self, *args, limit=()):
+        # The magnetic variation of one day, so that runs compare.
+        day = [] if "--sun-outage" in args else ["--date", "2027-03-01"]
+        return self.run(TABLE, *SITE, "-s", self.list, *day, *args, limit=limit)
+
+    def chart(self, *args, limit=()):
+        return self.run(CHART, "-s", self.list, *args, limit=limit)
+
+    def close(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def csv_names(run):
+    rows = list(csv.reader(io.StringIO(run.stdout.decode(), newline="")))
+    return [(row[1], row[2]) for row in rows[1:]]
+
+
+def outputs(content):
+    """Every output of the three programs for the list `content`: the piped
+    report, the printer's bytes, SAT.DAT, the table in its three formats,
+    the sun outages and the chart."""
+    place = Place(content)
+    try:
+        report = place.report()
+        got = {"status": [report.returncode], "report": report.stdout,
+               "printer": place.read("printer.out"), "results": place.read("SAT.DAT")}
+        for form in ("text", "csv", "json"):
+            run = place.table("--format", form)
+            got["status"].append(run.returncode)
+            got["table " + form] = run.stdout
+        run = place.table("--sun-outage", "2027", "--format", "csv")
+        got["status"].append(run.returncode)
+        got["sun outages"] = run.stdout
+        run = place.chart()
+        got["status"].append(run.returncode)
+        got["chart"] = run.stdout
+        return got
+    finally:
+        place.close()
+
+
+def test_names_keep_their_characters_in_the_companions_and_code_page_437_in_the_report():
+    place = Place("97W Galaxy Łü★ | KU\n".encode())
+    try:
+        run = place.table("--format", "csv")
+        check("csv name in UTF-8", run.returncode == 0 and
+              csv_names(run) == [("Galaxy Łü★", "KU")], (run.stdout, run.stderr))
+        run = place.table("--format", "json")
+        document = json.loads(run.stdout)
+        check("json name in UTF-8", [r["name"] for r in document["rows"]] == ["Galaxy Łü★"],
+              run.stdout)
+        run = place.table()
+        check("text name in UTF-8", "97.0W Galaxy Łü★" in run.stdout.decode(), run.stdout)
+        run = place.table("--sun-outage", "2027", "--format", "csv")
+        check("sun outage name in UTF-8", "Galaxy Łü★" in run.stdout.decode(), run.stdout)
+        run = place.report()
+        # The report and the printer keep code page 437: what it lacks is "?".
+        check("report name in code page 437", run.returncode == 0 and
+              b" 97.0W " in run.stdout and b"Galaxy ?\x81?" in run.stdout, run.stdout[-700:])
+        check("printer name in code page 437", b"Galaxy ?\x81?" in place.read("printer.out"))
+        run = place.chart()
+        check("chart label in UTF-8", run.returncode == 0 and
+              "97°W · Galaxy Łü★ · KU" in run.stdout.decode(), run.stdout[-2000:])
+    finally:
+        place.close()
+
+
+def test_control_codes_in_names_are_question_marks_in_every_output():
+    # The glyphs of code page 437's control codes (☺←↑ are 1, 27, 24) are
+    # ordinary characters in UTF-8 but "?" in the report; real control codes
+    # are "?" everywhere. Each output is the one of a list written that way.
+    hostile = outputs("97W ☺←↑ \x1b[2J\x07\x7f\u009b1m | K\x1bU\n".encode())
+    for clean, kinds in [("97W ??? ?[2J???1m | K?U\n", ("report", "printer", "results")),
+                         ("97W ☺←↑ ?[2J???1m | K?U\n",
+                          ("table text", "table csv", "table json", "sun outages", "chart"))]:
+        expected = outputs(clean.encode())
+        check("control codes: every run completes", hostile["status"] == [0] * 6 and
+              expected["status"] == [0] * 6, (hostile["status"], expected["status"]))
+        for kind in kinds:
+            check("control codes in the " + kind, hostile[kind] == expected[kind] and
+                  hostile[kind], hostile[kind][-400:])
+
+
+def entity_list():
+    """The 8 MB satellites.xml that took gigabytes: an entity of 900
+    characters used 90 times in the name of each of 8,900 lines, every line
+    under 1000 characters."""
+    lines = [b'<?xml version="1.0" encoding="UTF-8"?>',
+             b'<!DOCTYPE satellites [ <!ENTITY nine "' + b"x" * 900 + b'"> ]>', b"<satellites>"]
+    name = b"&nine;" * 90
+    lines += [b'<sat name="%s" position="%d"/>' % (name, i % 1800) for i in range(8900)]
+    return b"\n".join(lines + [b"</satellites>", b""])
+
+
+def attribute_list():
+    """A tag of 1.3 million attributes, 50 a line: 14 MB that expat would
+    take 160 MB to hold."""
+    lines = [b'<satellites><sat name="x" position="1"']
+    lines += [b"".join(b' a%d=""' % (i * 50 + j) for j in range(50)) for i in range(26000)]
+    return b"\n".join(lines + [b"/></satellites>", b""])
+
+
+def test_lists_built_to_take_the_memory_are_refused_with_nothing_touched():
+    cases = [
+        ("entity.xml", entity_list(),
+         b"entity.xml:2: an entity declaration: a list's names use only XML's own entities"),
+        ("attributes.xml", attribute_list(),
+         b"attributes.xml:1: the XML would take more than 16 MiB to read"),
+        ("nested.xml", b"<satellites>" + b"<a>\n" * 400000, None),
+        ("large.txt", (b"#" * 999 + b"\n") * 17000, b"large.txt: larger than 16 MiB"),
+        ("declared.xml", b'<?xml version="1.0" encoding="UTF-8"?>\n<satellites>\n'
+         b'<sat name="T\xc3\xbcrksat" position="420"/>\n<sat name="T\xfcrksat" position="1"/>\n'
+         b"</satellites>\n",
+         b"declared.xml:4: not UTF-8, though the file declares it (the bytes of a character "
+         b"are broken)"),
+    ]
+    for name, content, message in cases:
+        place = Place(content, name)
+        try:
+            runs = {
+                b"arcscope": place.report(limit=LIMIT),
+                b"arcscope-table": place.table("-o", "old.csv", limit=LIMIT),
+                b"arcscope-chart": place.chart("-o", "old.svg", "one.dat", limit=LIMIT),
+            }
+            for program, run in runs.items():
+                said = run.stderr
+                told = (said == program + b": " + message + b"\n" if message else
+                        said.startswith(program + b": " + name.encode() + b":") and
+                        said.endswith(b": the XML would take more than 16 MiB to read\n"))
+                check("%s refused by %s" % (name, program.decode()),
+                      run.returncode == 2 and told and run.stdout == b"",
+                      (run.returncode, said[-300:]))
+            check(name + " touches nothing", place.read("SAT.DAT") == OLD and
+                  place.read("old.csv") == OLD and place.read("old.svg") == OLD and
+                  place.read("printer.out") is None)
+        finally:
+            place.close()
+
+
+def test_the_largest_list_within_the_bounds_takes_less_than_64_mib():
+    # 5000 satellites with names and bands of 100 four-byte characters: the
+    # largest such list, and a SAT.DAT of 5000 lines for the chart.
+    wide = "\U0001F6F0" * 100
+    content = "".join("%d.%dW %s | %s\n" % (i % 180, i % 10, wide, wide) for i in range(5000))
+    place = Place(content.encode())
+    try:
+        run = place.report(limit=LIMIT)
+        check("largest list: the report", run.returncode == 0, run.stderr)
+        results = place.read("SAT.DAT")
+        check("largest list: SAT.DAT has a line a satellite",
+              results is not None and results.count(b"\r\n") == 5000)
+        for form in ("text", "csv", "json"):
+            run = place.table("--format", form, limit=LIMIT)
+            check("largest list: the table as " + form, run.returncode == 0, run.stderr)
+        run = place.table("--sun-outage", "2027", "--format", "json", limit=LIMIT)
+        check("largest list: the sun outages", run.returncode == 0, run.stderr)
+        run = place.chart(limit=LIMIT)
+        # Each position's label stands in its title and its text.
+        check("largest list: the chart of its SAT.DAT", run.returncode == 0 and
+              run.stdout.decode().count(wide + " · " + wide) == 2 * 5000, run.stderr)
+    finally:
+        place.close()
+
+
+if __name__ == "__main__":
+    sys.exit(run_tests(globals()))
