@@ -1,5 +1,8 @@
 # make run       builds the program alone, quietly, and starts it here
 # make test      builds everything and runs every test
+# (Each first installs the Debian packages it needs when they are missing:
+# make run, make install and make package those of the build, make test
+# those of the tests too. See scripts/dependencies.sh.)
 # make           builds what the build directory is configured for
 # make install   installs the programs and their manual pages (PREFIX, DESTDIR)
 # make package   builds a Debian package in $(BUILD)-package
@@ -20,9 +23,12 @@ all:
 	+cmake --build $(BUILD) $(PARALLEL)
 
 # The program alone needs no GoogleTest: a build directory made here has
-# the tests off until `make test` turns them on. At a terminal one line
-# shows how far the build is; a build with nothing to do prints nothing.
+# the tests off until `make test` turns them on. First the Debian packages
+# of the build alone, installed when missing, or the apt-get line to run and
+# status 2 before anything is built. At a terminal one line shows how far
+# the build is; a build with nothing to do prints nothing.
 program:
+	@sh $(SOURCE)/scripts/dependencies.sh build
 	+@sh $(SOURCE)/scripts/quiet_build.sh $(BUILD) arcscope -DARCSCOPE_TESTS=OFF -- $(PARALLEL)
 
 # At a terminal the program runs as a job of its own (scripts/foreground_job.py),
@@ -39,7 +45,7 @@ run: program
 # First the Debian packages the build and the tests use: installed when
 # missing (as root or through sudo), or the apt-get line to run and status 2.
 test:
-	@sh scripts/dependencies.sh
+	@sh $(SOURCE)/scripts/dependencies.sh
 	@grep -qs '^ARCSCOPE_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && test -f $(BUILD)/Makefile \
 	  || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=ON
 	+cmake --build $(BUILD) $(PARALLEL)
@@ -47,6 +53,7 @@ test:
 
 # Everything that is installed: the program and its companion tools.
 programs:
+	@sh $(SOURCE)/scripts/dependencies.sh build
 	@test -f $(BUILD)/Makefile || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=OFF >/dev/null
 	+@cmake --build $(BUILD) --target arcscope arcscope-chart arcscope-table $(PARALLEL) >/dev/null
 
@@ -54,6 +61,7 @@ install: programs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 package:
+	@sh $(SOURCE)/scripts/dependencies.sh build
 	@test -f $(PACKAGE_BUILD)/Makefile \
 	  || cmake -S . -B $(PACKAGE_BUILD) -DARCSCOPE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	+cmake --build $(PACKAGE_BUILD) --target package $(PARALLEL)

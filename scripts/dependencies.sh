@@ -3,18 +3,28 @@
 # and installs the missing ones with apt-get when it can (as root, or through
 # sudo without a password). When it cannot, it names the one command to run
 # and exits with status 2 before anything is built. Prints nothing when
-# everything is there.
-# Usage: scripts/dependencies.sh
+# everything is there. With `build`, only the packages that building the
+# programs needs (`make run`, `make install`).
+# Usage: scripts/dependencies.sh [build]
 set -eu
 
-# One list for `make test` and .ci/run. util-linux (setpriv) and mount
-# (losetup) serve the whole runs against hostile files; groff-base and man-db
-# the manual page checks; cups and cups-client the spooler runs; lintian the
-# package check; valgrind and strace the start-up benchmark; tmux the runs
-# at a real terminal.
-packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-libexpat1-dev python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
-groff-base man-db cups cups-client lintian tmux"
+# One list for `make run`, `make test` and .ci/run. The build: the compiler,
+# CMake and make, and libexpat and ERFA, linked into the programs.
+build_packages="cmake make g++ libexpat1-dev liberfa-dev"
+# The tests: util-linux (setpriv) and mount (losetup) serve the whole runs
+# against hostile files; groff-base and man-db the manual page checks; cups
+# and cups-client the spooler runs; lintian the package check; valgrind and
+# strace the start-up benchmark; tmux the runs at a real terminal; tzdata the
+# zones of the sun outages' local times.
+test_packages="clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
+groff-base man-db cups cups-client lintian tmux tzdata"
+
+case "${1:-}" in
+  build) packages=$build_packages; purpose="the build" ;;
+  "") packages="$build_packages $test_packages"; purpose="the build and the tests" ;;
+  *) echo "usage: scripts/dependencies.sh [build]" >&2; exit 2 ;;
+esac
 
 missing=""
 installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages 2>/dev/null || true)
@@ -35,7 +45,7 @@ else
   exit 2
 fi
 
-echo "installing Debian packages for the build and the tests: $missing"
+echo "installing Debian packages for $purpose: $missing"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 export DEBIAN_FRONTEND=noninteractive

@@ -55,6 +55,9 @@ int runHere(const arcscope::RunChoices& choices) {
   parts.repliesEchoed = plain && terminal.isTerminal() && ::isatty(STDOUT_FILENO) != 0;
   parts.reportCopy = &report;
   const int status = runArcscope(parts, choices);
+  // A hardcopy with no printer anywhere ended with its fault report; this
+  // says how to name one.
+  if (printer.foundNoPrinter()) tellNoPrinter();
   // The files are complete by now; a report that never reached standard
   // output must not end as a success, nor hide the run's own fault. (A
   // terminal that hung up took the screen with it: that run ended as at

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "file_safety/guarded_open.h"
 #include "file_safety/same_file.h"
 #include "file_safety/temporary_removal.h"
+#include "local_time/zone_clock.h"
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
 #include "satellite_lists/order_from_site.h"
@@ -22,6 +25,7 @@
 #include "table/installer_table.h"
 #include "table/json_text.h"
 #include "table/output_file.h"
+#include "table/progress_line.h"
 #include "table/sight_options.h"
 #include "table/sun_outage_options.h"
 #include "table/sun_outage_table.h"
@@ -70,6 +74,26 @@ std::string formatted(TableFormat format, const Table& table, TableCells (*cells
   return text(table);
 }
 
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The progress line on standard error: a write that fails is dropped, as
+// the line is only a courtesy.
+void progressWrite(std::string_view bytes) {
+  static_cast<void>(guardedWrite(STDERR_FILENO, bytes));
+}
+
+// The clock of the outages' local times: the one asked for, or the
+// environment's. Raises ToolError (Usage) for a TZ that names no zone.
+ZoneClock outageZone(const TableOptions& options) {
+  if (options.zone) return *options.zone;
+  if (auto zone = ZoneClock::ofEnvironment()) return *zone;
+  throw ToolError(ToolFailure::Usage,
+                  "TZ: '" + std::string(std::getenv("TZ")) +
+                      "' is not a zone of the system's zone database; give --timezone ZONE");
+}
+
 // A note on standard error; one that cannot be written fails the run.
 void tell(std::string_view note) {
   if (const int error =
@@ -97,9 +121,13 @@ std::string tableText(const TableOptions& options) {
   if (options.sunOutageYear) {
     const SunOutageRequest request{*options.sunOutageYear,
                                    options.dishMetres.value_or(kDefaultDishMetres),
-                                   options.gigahertz.value_or(kDefaultGigahertz)};
-    return formatted(options.format, sunOutageTable(table.site, positions, request), sunOutageCells,
-                     sunOutageText);
+                                   options.gigahertz.value_or(kDefaultGigahertz), options.daily};
+    ProgressLine progress(::isatty(STDERR_FILENO) == 1, steadySeconds, progressWrite);
+    const SunOutageTable outages = sunOutageTable(
+        table.site, positions, request, outageZone(options),
+        [&progress](std::size_t done, std::size_t all) { progress.update(done, all); });
+    progress.finish();
+    return formatted(options.format, outages, sunOutageCells, sunOutageText);
   }
   if (options.mask.compassBearings && !table.variation.defined) {
     throw ToolError(ToolFailure::Usage,

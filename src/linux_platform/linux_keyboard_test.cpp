@@ -172,9 +172,14 @@ TEST_F(LinuxKeyboardTerminal, AnAnswerSplitAtTheEndOfTheWindowIsReadToItsEnd) {
 TEST_F(LinuxKeyboardTerminal, KeysTypedWhileTheQueryWaitsAreReadInOrder) {
   mode.enter(TerminalSetting::Raw);
   LinuxKeyboard keyboard(pty.device(), mode);
-  // A key event before the answer, keys between its two parts and after it.
-  pty.type("\x1b[97;5uA\x1b[?1uB\x1b[?62;22cC");
-  EXPECT_TRUE(keyboard.askForEveryKey(200));
+  // A key event before the answer, keys between its two parts and after
+  // it, all typed once the query is there.
+  helper = std::thread([this] {
+    pty.screen(5000);
+    pty.type("\x1b[97;5uA\x1b[?1uB\x1b[?62;22cC");
+  });
+  EXPECT_TRUE(keyboard.askForEveryKey(2000));
+  helper.join();
   std::string got;
   while (keyboard.byteWaiting()) got.push_back(static_cast<char>(keyboard.read().value));
   EXPECT_EQ(got, "\x1b[97;5uABC");

@@ -9,26 +9,26 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/interrupted.h"
+#include "terminal/spooler_text.h"
 
 namespace arcscope {
 namespace {
 
-constexpr const char* kDefaultDevice = "/dev/lp0";
-
-using Clock = std::chrono::steady_clock;
-
 // Waits until fd may take a byte or the time is up. Some printer drivers
-// have no poll of their own and always answer "ready"; the short sleep
+// have no poll of their own and always answer "ready"; the short pause
 // then keeps the retries from spinning.
-void waitWritable(int fd, Clock::duration left) {
+void waitWritable(int fd, WaitClock& clock, WaitClock::Duration left) {
   auto most = std::chrono::duration_cast<std::chrono::milliseconds>(left);
   int timeout = static_cast<int>(std::clamp<long long>(most.count(), 0, 100));
   pollfd ready{fd, POLLOUT, 0};
-  if (::poll(&ready, 1, timeout) > 0) ::usleep(1000);
+  ::poll(&ready, 1, timeout);
+  clock.pause(std::chrono::milliseconds(1));
 }
 
 void setTerminal(int fd, const termios& setting) {
@@ -37,15 +37,38 @@ void setTerminal(int fd, const termios& setting) {
 
 }  // namespace
 
-LinuxPrinterPort::LinuxPrinterPort(std::chrono::milliseconds deadline) : deadline_(deadline) {}
+LinuxPrinterPort::LinuxPrinterPort(std::chrono::milliseconds deadline, WaitClock& clock,
+                                   PrinterDefaults defaults)
+    : deadline_(deadline), clock_(clock), defaults_(std::move(defaults)) {}
 
 LinuxPrinterPort::~LinuxPrinterPort() { close(); }
 
 PrinterReport LinuxPrinterPort::open() {
   if (fd_ >= 0) return PrinterReport::Ok;
   const char* name = std::getenv("ARCSCOPE_PRINTER");
-  if (name == nullptr || *name == '\0') name = kDefaultDevice;
+  if (name == nullptr || *name == '\0') return openDefault();
   return name[0] == '|' ? startCommand(name + 1) : openDevice(name);
+}
+
+// A printer device that the machine has takes the bytes as they are; the
+// spooler gets them as text, since its printer may be any printer at all.
+PrinterReport LinuxPrinterPort::openDefault() {
+  for (const std::string& device : defaults_.devices) {
+    struct stat info {};
+    if (::stat(device.c_str(), &info) == 0) return openDevice(device.c_str());
+  }
+  SpoolerCommand question;
+  if (question.start(defaults_.spoolerHasDestination)) {
+    const PrinterReport answer = question.finish(deadline_, breaks_, clock_);
+    if (answer == PrinterReport::Break) return answer;
+    if (answer == PrinterReport::Ok) {
+      const PrinterReport started = startCommand(defaults_.spooler.c_str());
+      asText_ = started == PrinterReport::Ok;
+      return started;
+    }
+  }
+  foundNoPrinter_ = true;
+  return PrinterReport::Unavailable;
 }
 
 PrinterReport LinuxPrinterPort::openDevice(const char* path) {
@@ -87,18 +110,29 @@ PrinterReport LinuxPrinterPort::startCommand(const char* command) {
 
 PrinterReport LinuxPrinterPort::writeByte(unsigned char byte) {
   if (fd_ < 0) return PrinterReport::Unavailable;
+  if (!asText_) return sendByte(byte);
+  std::string text;
+  appendSpoolerText(byte, text);
+  for (const char c : text) {
+    const PrinterReport report = sendByte(static_cast<unsigned char>(c));
+    if (report != PrinterReport::Ok) return report;
+  }
+  return PrinterReport::Ok;
+}
+
+PrinterReport LinuxPrinterPort::sendByte(unsigned char byte) {
   if (commandStoppedReading_) return PrinterReport::Ok;
-  Clock::time_point until = Clock::now() + deadline_;
+  const WaitClock::TimePoint until = clock_.now() + deadline_;
   for (;;) {
     const ssize_t taken = againWhileInterrupted([&] { return ::write(fd_, &byte, 1); });
     if (taken == 1) return PrinterReport::Ok;
     if (taken == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
-      Clock::time_point now = Clock::now();
+      const WaitClock::TimePoint now = clock_.now();
       if (now >= until) return PrinterReport::NotReady;
       // Only a printer that keeps the run waiting gives way to a break;
       // otherwise the break waits for the step boundary like any other.
       if (breaks_ != nullptr && breaks_->takeBreak()) return PrinterReport::Break;
-      waitWritable(fd_, until - now);
+      waitWritable(fd_, clock_, until - now);
       continue;
     }
     if (errno == EPIPE && command_.started()) {
@@ -138,11 +172,20 @@ PrinterReport LinuxPrinterPort::close() {
   if (fd_ < 0) return PrinterReport::Ok;
   const int fd = fd_;
   fd_ = -1;
-  if (command_.started()) return command_.finish(deadline_, breaks_);
+  asText_ = false;
+  if (command_.started()) return command_.finish(deadline_, breaks_, clock_);
   if (terminal_) setTerminal(fd, saved_);
   terminal_ = false;
   ::close(fd);
   return PrinterReport::Ok;
+}
+
+void tellNoPrinter() {
+  std::fputs(
+      "arcscope: no printer: no /dev/lp0 or /dev/usb/lp0 and no default destination of the "
+      "spooler; name one with ARCSCOPE_PRINTER (see arcscope(1))\n",
+      stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace arcscope

@@ -13,7 +13,10 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "fake_wait_clock.h"
+#include "linux_platform/steady_wait_clock.h"
 #include "pseudo_terminal.h"
 #include "scratch_directory.h"
 
@@ -220,17 +223,149 @@ TEST_F(LinuxPrinterPortTest, CommandStatusSurvivesAnIgnoredChildSignal) {
   std::signal(SIGCHLD, previous);
 }
 
-// The ordinary deadline, taken once: a command that never ends is not
-// ready 10 seconds after its input ended.
+// The ordinary deadline: a command that never ends is not ready 10 seconds
+// after its input ended, on a clock that passes only as it is waited for.
 TEST_F(LinuxPrinterPortTest, OrdinaryDeadlineIsTenSeconds) {
   printTo("|exec sleep 60");
-  LinuxPrinterPort port;
+  FakeWaitClock clock;
+  LinuxPrinterPort port(LinuxPrinterPort::kOrdinaryDeadline, clock);
   ASSERT_EQ(port.open(), PrinterReport::Ok);
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(port.close(), PrinterReport::NotReady);
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, 10s);
-  EXPECT_LT(waited, 12s);
+  EXPECT_GE(clock.waited(), 10s);
+  EXPECT_LT(clock.waited(), 10s + 20ms);
+}
+
+// Whether a process is stopped (state T).
+bool stopped(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pidText, name, state;
+  return static_cast<bool>(stat >> pidText >> name >> state) && state == "T";
+}
+
+// A stopped command, or a stopped process it left behind outside its group,
+// is continued as well as asked to end, so that it ends by SIGTERM (its
+// trap runs) rather than being killed after the grace.
+TEST_F(LinuxPrinterPortTest, StoppedProcessesAreContinuedToTakeTheirEnding) {
+  const std::string ended = dir.file("ended");
+  const std::string pidFile = dir.file("pid");
+  dir.write("stopping", "trap 'echo ended > " + ended + "; exit' TERM; echo $$ > " + pidFile +
+                            "; kill -STOP $$; sleep 100\n");
+  const std::string stopping = "sh '" + dir.file("stopping") + "'";
+  const struct {
+    const char* what;
+    std::string command;
+  } cases[] = {
+      {"the command", "|exec " + stopping},
+      {"one that left its group", "|setsid " + stopping + " </dev/null & cat >/dev/null"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::unlink(ended.c_str());
+    ::unlink(pidFile.c_str());
+    printTo(c.command);
+    LinuxPrinterPort port(1s);
+    ASSERT_EQ(port.open(), PrinterReport::Ok);
+    pid_t pid = 0;
+    for (int i = 0; i < 500 && !(pid > 0 && stopped(pid)); ++i) {
+      std::ifstream in(pidFile);
+      in >> pid;
+      std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(pid > 0 && stopped(pid)) << pid;
+    port.close();
+    EXPECT_EQ(dir.read("ended"), "ended\n");
+  }
+}
+
+// ARCSCOPE_PRINTER unset: the first printer device that exists, else the
+// spooler's default destination as text, else no printer at all.
+TEST_F(LinuxPrinterPortTest, WithoutTheVariableTheMachinesPrinterIsFound) {
+  PseudoTerminal pty;
+  ASSERT_TRUE(pty.ready());
+  const std::string spooled = dir.file("spooled");
+  const std::string printerBytes = "\x82t\xe9\r\n\x0c";
+  const struct {
+    const char* what;
+    std::vector<std::string> devices;
+    std::string hasDestination;
+    PrinterReport open;
+    std::string onDevice, spooled;
+    bool noPrinter;
+  } cases[] = {
+      {"a device",
+       {dir.file("lp0"), pty.name()},
+       "exit 0",
+       PrinterReport::Ok,
+       printerBytes,
+       "",
+       false},
+      {"the spooler",
+       {dir.file("lp0")},
+       "exit 0",
+       PrinterReport::Ok,
+       "",
+       "\xc3\xa9t\xce\x98\n\x0c",
+       false},
+      {"no destination", {}, "exit 1", PrinterReport::Unavailable, "", "", true},
+      {"no spooler", {}, "no-such-lpstat 2>/dev/null", PrinterReport::Unavailable, "", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::unsetenv("ARCSCOPE_PRINTER");
+    ::unlink(spooled.c_str());
+    PrinterDefaults defaults{c.devices, c.hasDestination, "cat > " + spooled};
+    LinuxPrinterPort port(1s, steadyWaitClock(), defaults);
+    ASSERT_EQ(port.open(), c.open);
+    if (c.open == PrinterReport::Ok) {
+      for (const char byte : printerBytes) {
+        ASSERT_EQ(port.writeByte(static_cast<unsigned char>(byte)), PrinterReport::Ok);
+      }
+    }
+    EXPECT_EQ(port.close(), PrinterReport::Ok);
+    EXPECT_EQ(port.foundNoPrinter(), c.noPrinter);
+    EXPECT_EQ(pty.screen(c.onDevice.empty() ? 50 : 1000), c.onDevice);
+    EXPECT_EQ(dir.read("spooled"), c.spooled);
+  }
+}
+
+// A spooler that does not answer within the deadline has no destination to
+// give; a break during the wait ends the run's wait at once.
+TEST_F(LinuxPrinterPortTest, SpoolerThatDoesNotAnswer) {
+  ::unsetenv("ARCSCOPE_PRINTER");
+  const PrinterDefaults silent{{}, "exec sleep 60", "cat > /dev/null"};
+  FakeWaitClock clock;
+  LinuxPrinterPort waited(LinuxPrinterPort::kOrdinaryDeadline, clock, silent);
+  EXPECT_EQ(waited.open(), PrinterReport::Unavailable);
+  EXPECT_TRUE(waited.foundNoPrinter());
+  EXPECT_GE(clock.waited(), 10s);
+
+  LinuxPrinterPort broken(LinuxPrinterPort::kOrdinaryDeadline, steadyWaitClock(), silent);
+  ThreadBreak watch;
+  broken.watchBreaks(&watch);
+  std::thread ctrlC([&watch] {
+    std::this_thread::sleep_for(100ms);
+    watch.arrived = true;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(broken.open(), PrinterReport::Break);
+  ctrlC.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_FALSE(broken.foundNoPrinter());
+}
+
+// A value names the printer whatever the machine has; an empty one is unset.
+TEST_F(LinuxPrinterPortTest, TheVariableOverridesTheMachinesPrinter) {
+  const PrinterDefaults spooler{{}, "exit 0", "cat > " + dir.file("spooled")};
+  printTo(dir.file("missing"));
+  LinuxPrinterPort named(1s, steadyWaitClock(), spooler);
+  EXPECT_EQ(named.open(), PrinterReport::Unavailable);
+  EXPECT_FALSE(named.foundNoPrinter());
+  printTo("");
+  LinuxPrinterPort empty(1s, steadyWaitClock(), spooler);
+  EXPECT_EQ(empty.open(), PrinterReport::Ok);
+  EXPECT_EQ(empty.writeByte('A'), PrinterReport::Ok);
+  EXPECT_EQ(empty.close(), PrinterReport::Ok);
+  EXPECT_EQ(dir.read("spooled"), "A");
 }
 
 TEST_F(LinuxPrinterPortTest, CommandInheritsOnlyItsStandardDescriptors) {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 
 #include "linux_platform/group_ending.h"
 #include "platform/interrupted.h"
@@ -18,8 +17,6 @@ extern char** environ;
 
 namespace arcscope {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // How long the group has to end on SIGTERM before SIGKILL.
 constexpr auto kGrace = std::chrono::milliseconds(200);
@@ -67,7 +64,8 @@ enum class Outcome { Exited, Lost, Deadline, Break };
 
 // Waits until the leader has exited, leaving it unreaped so that its group
 // cannot be taken by another process meanwhile.
-Outcome awaitExit(pid_t pid, Clock::time_point until, BreakWatch* breaks, siginfo_t& info) {
+Outcome awaitExit(pid_t pid, WaitClock& clock, WaitClock::TimePoint until, BreakWatch* breaks,
+                  siginfo_t& info) {
   for (;;) {
     info = {};
     if (againWhileInterrupted([&] {
@@ -77,13 +75,10 @@ Outcome awaitExit(pid_t pid, Clock::time_point until, BreakWatch* breaks, siginf
     }
     if (info.si_pid == pid) return Outcome::Exited;
     if (breaks != nullptr && breaks->takeBreak()) return Outcome::Break;
-    const Clock::time_point now = Clock::now();
+    const WaitClock::TimePoint now = clock.now();
     if (now >= until) return Outcome::Deadline;
     // A break interrupts the sleep, so it ends the wait at once.
-    const auto step = std::min<Clock::duration>(until - now, std::chrono::milliseconds(10));
-    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(step).count();
-    timespec pause{0, static_cast<long>(nanos)};
-    ::nanosleep(&pause, nullptr);
+    clock.pause(std::min<WaitClock::Duration>(until - now, std::chrono::milliseconds(10)));
   }
 }
 
@@ -138,13 +133,14 @@ bool SpoolerCommand::start(const std::string& command) {
   return true;
 }
 
-PrinterReport SpoolerCommand::finish(std::chrono::milliseconds deadline, BreakWatch* breaks) {
+PrinterReport SpoolerCommand::finish(std::chrono::milliseconds deadline, BreakWatch* breaks,
+                                     WaitClock& clock) {
   if (!started()) return PrinterReport::Ok;
   ::close(input_);
   input_ = -1;
   siginfo_t info{};
   PrinterReport report = PrinterReport::Other;
-  switch (awaitExit(pid_, Clock::now() + deadline, breaks, info)) {
+  switch (awaitExit(pid_, clock, clock.now() + deadline, breaks, info)) {
     case Outcome::Exited:
       report = verdict(info);
       break;

@@ -7,6 +7,7 @@
 
 #include "platform/break_watch.h"
 #include "platform/printer_port.h"
+#include "platform/wait_clock.h"
 
 namespace arcscope {
 
@@ -38,8 +39,9 @@ class SpoolerCommand {
   // with status 0, Unavailable when the shell did not find it (127),
   // WriteFault for any other status or a signal; NotReady when it is still
   // running after `deadline`, Break when `breaks` tells of a break (Ctrl+C),
-  // which ends the wait at once. Then ends whatever is left of its group.
-  PrinterReport finish(std::chrono::milliseconds deadline, BreakWatch* breaks);
+  // which ends the wait at once; the deadline is on `clock`. Then ends
+  // whatever is left of its group.
+  PrinterReport finish(std::chrono::milliseconds deadline, BreakWatch* breaks, WaitClock& clock);
 
  private:
   void end();

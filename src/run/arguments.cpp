@@ -28,8 +28,8 @@ the geostationary arc. Answers can be piped in, one per line.
 --visible         only the positions above the horizon
 SAT.DAT           the results, one line per position (longitude west positive),
                   in the current directory; rewritten by every run.
-ARCSCOPE_PRINTER  where the printed report goes: unset, /dev/lp0; a device;
-                  or |command, which gets it on standard input ('|lp -o raw').
+ARCSCOPE_PRINTER  the printer: unset, /dev/lp0, /dev/usb/lp0 or the spooler's
+                  default; a device; or |command, given it on standard input.
 
 Keys: Enter takes an answer, Esc erases it, Backspace and Del delete,
 Left/Right, Home/End and Ctrl+Left/Right move, Ctrl+End erases to the end,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "geometry/arc_view.h"
+#include "sun_outage/sun_sight.h"
 
 namespace arcscope {
 
@@ -17,18 +18,18 @@ struct DailyPass {
   double minutes() const { return (end - start) * 1440.0; }
 };
 
-// The angle in degrees between the Sun and the direction satellite (a unit
-// vector from the site) at julianDayUtc, as seen from the site.
-double sunAngle(SiteDegrees site, const EarthVector& satellite, double julianDayUtc);
+// The angle in degrees between two unit vectors.
+double angleBetween(const EarthVector& a, const EarthVector& b);
 
-// Every passage whose closest approach falls between from and to (Julian
-// days) and comes within outageAngle degrees. The Sun's angle is sampled
-// every 30 seconds, so that an outage of a minute is never stepped over
-// (samples the Sun is too far away to reach within the angle are skipped);
-// each dip of the samples near the angle is refined to its closest
-// approach, and the start and end are found by bisection to well under a
-// second. An outage longer than half a day is cut there.
-std::vector<DailyPass> findPasses(SiteDegrees site, const EarthVector& satellite, double from,
-                                  double to, double outageAngle);
+// Every passage whose closest approach comes within outageAngle degrees of
+// the satellite (a unit vector from the site), searched on the samples of
+// `sight` from index `first` to `last`. The samples come every 30 seconds,
+// so that an outage of a minute is never stepped over (samples the Sun is
+// too far away to reach within the angle are skipped); each dip of the
+// samples near the angle is refined to its closest approach, and its start
+// and end are found by bisection to well under a second. An outage longer
+// than half a day is cut there.
+std::vector<DailyPass> findPasses(SunSight& sight, const EarthVector& satellite, long first,
+                                  long last, double outageAngle);
 
 }  // namespace arcscope

@@ -4,8 +4,7 @@
 #include <optional>
 
 #include "geometry/angle_units.h"
-#include "solar_ephemeris/solar_position.h"
-#include "sun_outage/daily_pass.h"
+#include "geometry/sight_pointing.h"
 
 namespace arcscope {
 
@@ -16,46 +15,48 @@ namespace {
 // satellite's cannot hold an outage (the angle between two directions is
 // never less than the difference of their declinations).
 constexpr double kDeclinationMargin = 0.5;
-// The scan reaches this far past the candidate days, for an outage around
-// 00:00 UTC.
-constexpr double kScanMargin = 0.25;
+// The scan reaches this far past the candidate days (6 hours of samples),
+// for an outage around 00:00 UTC.
+constexpr long kScanMargin = SunSight::kStepsPerDay / 4;
 
-std::optional<SeasonOutage> seasonOutage(OutageSeason season, SiteDegrees site,
-                                         const EarthVector& satellite, int year,
-                                         double outageAngle) {
-  const CivilDate seasonStart =
-      season == OutageSeason::spring ? CivilDate{year, 1, 1} : CivilDate{year, 7, 1};
-  const CivilDate seasonEnd =
-      season == OutageSeason::spring ? CivilDate{year, 7, 1} : CivilDate{year + 1, 1, 1};
-  const double startDay = julianDayOf(seasonStart);
-  const double endDay = julianDayOf(seasonEnd);
-  const double satelliteDeclination = degreesOf(std::asin(satellite.z));
+CivilDate seasonStartOf(OutageSeason season, int year) {
+  return season == OutageSeason::March ? CivilDate{year, 1, 1} : CivilDate{year, 7, 1};
+}
 
-  std::optional<double> first;
-  double last = 0;
-  for (double day = startDay; day < endDay; day += 1.0) {
-    const double declination = solarPosition(day + 0.5).declination;
-    if (std::fabs(declination - satelliteDeclination) < outageAngle + kDeclinationMargin) {
-      if (!first) first = day;
-      last = day;
-    }
-  }
-  if (!first) return std::nullopt;
+CivilDate seasonEndOf(OutageSeason season, int year) {
+  return season == OutageSeason::March ? CivilDate{year, 7, 1} : CivilDate{year + 1, 1, 1};
+}
 
+double yearStart(int year) { return julianDayOf({year, 1, 1}); }
+
+int daysOfYear(int year) {
+  return static_cast<int>(std::lround(yearStart(year + 1) - yearStart(year)));
+}
+
+// The season's outage from its passages, each dated by its closest approach.
+std::optional<SeasonOutage> seasonFrom(OutageSeason season, int year,
+                                       const std::vector<DailyPass>& passes) {
+  const CivilDate seasonStart = seasonStartOf(season, year);
+  const CivilDate seasonEnd = seasonEndOf(season, year);
   std::optional<SeasonOutage> outage;
-  for (const DailyPass& pass :
-       findPasses(site, satellite, *first - kScanMargin, last + 1.0 + kScanMargin, outageAngle)) {
+  for (const DailyPass& pass : passes) {
     const UtcMinute closest = nearestMinute(pass.closest);
     if (closest.date < seasonStart || !(closest.date < seasonEnd)) continue;
     const bool firstPass = !outage;
-    if (firstPass) outage = SeasonOutage{season, closest.date, closest.date, closest.date};
+    if (firstPass) {
+      outage.emplace();
+      outage->season = season;
+      outage->firstDay = closest.date;
+    }
     outage->lastDay = closest.date;
     if (firstPass || pass.closestAngle < outage->peakAngle) {
       outage->peakDay = closest.date;
       outage->peakMinute = closest.minuteOfDay;
       outage->peakAngle = pass.closestAngle;
+      outage->peak = outage->days.size();
     }
     if (pass.minutes() > outage->maxMinutes) outage->maxMinutes = pass.minutes();
+    outage->days.push_back(pass);
   }
   return outage;
 }
@@ -63,26 +64,65 @@ std::optional<SeasonOutage> seasonOutage(OutageSeason season, SiteDegrees site,
 }  // namespace
 
 std::string_view seasonName(OutageSeason season) {
-  return season == OutageSeason::spring ? "spring" : "autumn";
+  return season == OutageSeason::March ? "march" : "september";
 }
 
-bool aboveHorizon(SiteDegrees site, double eastLongitude) {
-  const EarthVector sight = lineOfSight(site, eastLongitude);
-  const EarthVector up = sitePoint(site);
-  return sight.x * up.x + sight.y * up.y + sight.z * up.z > 0;
+SunOutageSearch::SunOutageSearch(SiteDegrees site, int year, double outageAngle)
+    : site_(site),
+      year_(year),
+      outageAngle_(outageAngle),
+      track_(yearStart(year) - kTrackMargin, daysOfYear(year) + 2 * kTrackMargin),
+      sight_(site, track_),
+      coarseTrack_(yearStart(year), daysOfYear(year), 4) {
+  const double first = yearStart(year);
+  for (int day = 0; day < daysOfYear(year); ++day) {
+    noonDeclinations_.push_back(coarseTrack_.declinationAt(first + day + 0.5));
+  }
+}
+
+const std::vector<SeasonOutage>& SunOutageSearch::outagesOf(double eastLongitude) {
+  auto known = found_.find(eastLongitude);
+  if (known == found_.end()) known = found_.emplace(eastLongitude, search(eastLongitude)).first;
+  return known->second;
+}
+
+std::vector<SeasonOutage> SunOutageSearch::search(double eastLongitude) {
+  std::vector<SeasonOutage> outages;
+  if (!aboveHorizon(sightPointing(site_, eastLongitude))) return outages;
+  const EarthVector satellite = lineOfSight(site_, eastLongitude);
+  const double satelliteDeclination = degreesOf(std::asin(satellite.z));
+  for (OutageSeason season : {OutageSeason::March, OutageSeason::September}) {
+    const long from = dayOfYear(seasonStartOf(season, year_));
+    const long to = dayOfYear(seasonEndOf(season, year_));
+    std::optional<long> first;
+    long last = 0;
+    for (long day = from; day < to; ++day) {
+      const double declination = noonDeclinations_[static_cast<std::size_t>(day)];
+      if (std::fabs(declination - satelliteDeclination) < outageAngle_ + kDeclinationMargin) {
+        if (!first) first = day;
+        last = day;
+      }
+    }
+    if (!first) continue;
+    const auto passes = findPasses(sight_, satellite, sampleOf(*first) - kScanMargin,
+                                   sampleOf(last + 1) + kScanMargin, outageAngle_);
+    if (auto outage = seasonFrom(season, year_, passes)) outages.push_back(std::move(*outage));
+  }
+  return outages;
+}
+
+long SunOutageSearch::dayOfYear(CivilDate date) const {
+  return std::lround(julianDayOf(date) - julianDayOf({year_, 1, 1}));
+}
+
+long SunOutageSearch::sampleOf(long dayOfYear) {
+  return (kTrackMargin + dayOfYear) * SunSight::kStepsPerDay;
 }
 
 std::vector<SeasonOutage> sunOutages(SiteDegrees site, double eastLongitude, int year,
                                      double outageAngle) {
-  std::vector<SeasonOutage> outages;
-  if (!aboveHorizon(site, eastLongitude)) return outages;
-  const EarthVector satellite = lineOfSight(site, eastLongitude);
-  for (OutageSeason season : {OutageSeason::spring, OutageSeason::autumn}) {
-    if (auto outage = seasonOutage(season, site, satellite, year, outageAngle)) {
-      outages.push_back(*outage);
-    }
-  }
-  return outages;
+  SunOutageSearch search(site, year, outageAngle);
+  return search.outagesOf(eastLongitude);
 }
 
 }  // namespace arcscope

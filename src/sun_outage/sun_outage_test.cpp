@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geometry/sight_pointing.h"
 #include "sun_outage/outage_angle.h"
 
 namespace arcscope {
@@ -32,8 +33,8 @@ TEST(SunOutageTest, EquatorialSiteUnderItsSatellite) {
     int peakMinute;
     double maxMinutes;
   };
-  constexpr OutageSeason spring = OutageSeason::spring;
-  constexpr OutageSeason autumn = OutageSeason::autumn;
+  constexpr OutageSeason spring = OutageSeason::March;
+  constexpr OutageSeason autumn = OutageSeason::September;
   const Case cases[] = {
       {__LINE__, 0, spring, {2025, 3, 18}, {2025, 3, 22}, {2025, 3, 20}, 12 * 60 + 7, 7.99},
       {__LINE__, 0, autumn, {2025, 9, 20}, {2025, 9, 24}, {2025, 9, 22}, 11 * 60 + 53, 7.95},
@@ -44,7 +45,7 @@ TEST(SunOutageTest, EquatorialSiteUnderItsSatellite) {
     SCOPED_TRACE(c.line);
     const auto outages = sunOutages({0.0, c.longitude}, c.longitude, 2025, 1.0);
     ASSERT_EQ(outages.size(), 2u);
-    const SeasonOutage& o = outages[c.season == OutageSeason::spring ? 0 : 1];
+    const SeasonOutage& o = outages[c.season == OutageSeason::March ? 0 : 1];
     EXPECT_EQ(o.season, c.season);
     EXPECT_EQ(o.firstDay, c.first);
     EXPECT_EQ(o.lastDay, c.last);
@@ -85,9 +86,9 @@ TEST(SunOutageTest, PeakMovesWithTheSatellitesHourAngle) {
 // least daily angle from the satellite leaves a season without any day.
 TEST(SunOutageTest, HorizonAndDishSize) {
   const SiteDegrees site{43.0 + 2.0 / 60, -(87.0 + 55.0 / 60)};
-  EXPECT_FALSE(aboveHorizon(site, 90.0));
+  EXPECT_FALSE(aboveHorizon(sightPointing(site, 90.0)));
   EXPECT_TRUE(sunOutages(site, 90.0, 2027, outageAngle(0.9, 12.0)).empty());
-  EXPECT_TRUE(aboveHorizon(site, -160.0));
+  EXPECT_TRUE(aboveHorizon(sightPointing(site, -160.0)));
   EXPECT_EQ(sunOutages(site, -160.0, 2027, outageAngle(0.9, 12.0)).size(), 2u);
 
   const auto wide = sunOutages(site, -101.0, 2027, outageAngle(0.45, 12.0));
@@ -103,7 +104,47 @@ TEST(SunOutageTest, HorizonAndDishSize) {
   }
   const double least = wide[0].peakAngle;
   for (const SeasonOutage& o : sunOutages(site, -101.0, 2027, least * 0.99)) {
-    EXPECT_EQ(o.season, OutageSeason::autumn);
+    EXPECT_EQ(o.season, OutageSeason::September);
+  }
+}
+
+// A window's first and last days are those whose closest approach comes
+// under the angle, however little: with the angle a hundred-thousandth of a
+// degree above the least angle of a wide window's first (or last) day, that
+// day still opens (or closes) the window for an outage of two seconds; as
+// much below it, the window starts a day later (or ends a day earlier). At
+// the default site the Sun passes in the evening (UTC); from the equator at
+// 0E a satellite at 70E has it at 06:50, far from the noon at which the
+// days' declinations are compared.
+TEST(SunOutageTest, EdgeDaysThatBarelyDipUnderTheAngle) {
+  struct Case {
+    SiteDegrees site;
+    double satellite;
+  };
+  const Case cases[] = {{{43.0 + 2.0 / 60, -(87.0 + 55.0 / 60)}, -101.0}, {{0.0, 0.0}, 70.0}};
+  constexpr double kLittle = 1e-5;
+  const auto dayOf = [](const DailyPass& pass) { return nearestMinute(pass.closest).date; };
+  for (const Case& c : cases) {
+    const auto outages = [&](double angle) { return sunOutages(c.site, c.satellite, 2027, angle); };
+    const auto wide = outages(1.5);
+    ASSERT_EQ(wide.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      SCOPED_TRACE(testing::Message() << c.satellite << " " << seasonName(wide[i].season));
+      const std::vector<DailyPass>& days = wide[i].days;
+      ASSERT_GE(days.size(), 4u);
+      const double firstAngle = days.front().closestAngle;
+      const double lastAngle = days.back().closestAngle;
+
+      const SeasonOutage opening = outages(firstAngle + kLittle)[i];
+      EXPECT_EQ(opening.firstDay, dayOf(days.front()));
+      EXPECT_LT(opening.days.front().minutes(), 0.1);
+      EXPECT_EQ(outages(firstAngle - kLittle)[i].firstDay, dayOf(days[1]));
+
+      const SeasonOutage closing = outages(lastAngle + kLittle)[i];
+      EXPECT_EQ(closing.lastDay, dayOf(days.back()));
+      EXPECT_LT(closing.days.back().minutes(), 0.1);
+      EXPECT_EQ(outages(lastAngle - kLittle)[i].lastDay, dayOf(days[days.size() - 2]));
+    }
   }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "solar_ephemeris/julian_day.h"
+#include "sun_position/julian_day.h"
 
 namespace arcscope {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/angle_units.h"
+#include "geometry/sight_pointing.h"
 #include "geometry/site_coordinates.h"
 #include "installer/compass_azimuth.h"
 #include "installer/lnb_skew.h"
@@ -24,20 +25,6 @@ Single latitudeRadiansOf(const TableSite& site) {
   return latitudeRadians(site.latitudeTyped, storedPi());
 }
 
-// Azimuth and elevation from the line of sight, for the equator.
-PointingResult sightPointing(SiteDegrees site, double eastLongitude) {
-  const EarthVector d = lineOfSight(site, eastLongitude);
-  const double phi = radiansOf(site.latitude);
-  const double lambda = radiansOf(site.eastLongitude);
-  const double east = -std::sin(lambda) * d.x + std::cos(lambda) * d.y;
-  const double north = -std::sin(phi) * std::cos(lambda) * d.x -
-                       std::sin(phi) * std::sin(lambda) * d.y + std::cos(phi) * d.z;
-  const double up = std::cos(phi) * std::cos(lambda) * d.x +
-                    std::cos(phi) * std::sin(lambda) * d.y + std::sin(phi) * d.z;
-  return {static_cast<Single>(fullTurnRange(degreesOf(std::atan2(east, north)))),
-          static_cast<Single>(degreesOf(std::asin(up)))};
-}
-
 }  // namespace
 
 MountAngles tableMountAngles(const TableSite& site) {
@@ -47,14 +34,18 @@ MountAngles tableMountAngles(const TableSite& site) {
   return mountAngles(phi, storedPi(), steps);
 }
 
+PointingResult tablePointing(const TableSite& site, const ArcPosition& position) {
+  const Single phi = latitudeRadiansOf(site);
+  if (phi == 0)
+    return sightPointing(siteDegrees(site), -static_cast<double>(position.westLongitude));
+  QuietSteps steps;
+  return pointing(position.westLongitude, site.longitudeTyped, phi, storedPi(), steps);
+}
+
 InstallerRow installerRow(const TableSite& site, const ArcPosition& position, double variation) {
   const SiteDegrees degrees = siteDegrees(site);
   const double eastLongitude = -static_cast<double>(position.westLongitude);
-  const Single phi = latitudeRadiansOf(site);
-  QuietSteps steps;
-  const PointingResult aim =
-      phi == 0 ? sightPointing(degrees, eastLongitude)
-               : pointing(position.westLongitude, site.longitudeTyped, phi, storedPi(), steps);
+  const PointingResult aim = tablePointing(site, position);
   const SightAngles sight = sightAngles(degrees, eastLongitude);
   const double motor = motorAngle(degrees, eastLongitude);
   return {position,
@@ -63,7 +54,7 @@ InstallerRow installerRow(const TableSite& site, const ArcPosition& position, do
           lnbSkew(degrees.latitude, sight.hourAngle, sight.declination),
           motor,
           usalsCommand(motor, degrees.latitude < 0),
-          aim.elevation > 0};
+          aboveHorizon(aim)};
 }
 
 std::vector<InstallerRow> installerRows(const TableSite& site,

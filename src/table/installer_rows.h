@@ -19,7 +19,7 @@ struct InstallerRow {
   double skew = 0;
   double motorAngle = 0;
   UsalsCommand command{};
-  // Above the horizon: an elevation greater than 0.
+  // Above the horizon (aboveHorizon, sight_pointing.h).
   bool visible = false;
 };
 
@@ -28,10 +28,13 @@ struct InstallerRow {
 // polar axis lies level, and a dish square to it sweeps the arc overhead.
 MountAngles tableMountAngles(const TableSite& site);
 
+// Azimuth and elevation of `position` from `site`: those of the program's
+// pointing code on the site as it stores it; at the equator, where that
+// divides by zero, from the line of sight in double.
+PointingResult tablePointing(const TableSite& site, const ArcPosition& position);
+
 // The row of `position` seen from `site` with the magnetic variation
-// `variation` (degrees, east positive). Azimuth and elevation are those of
-// the program's pointing code on the site as it stores it; at the equator,
-// where that divides by zero, they come from the line of sight in double.
+// `variation` (degrees, east positive), pointed by tablePointing.
 InstallerRow installerRow(const TableSite& site, const ArcPosition& position, double variation);
 
 // The rows of every position, or of those above the horizon only.

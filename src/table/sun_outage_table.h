@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "local_time/zone_clock.h"
 #include "sun_outage/sun_outage.h"
 #include "table/arc_positions.h"
 #include "table/table_cells.h"
@@ -10,11 +12,13 @@
 
 namespace arcscope {
 
-// What --sun-outage asks for: the year (1950 to 2100) and the dish.
+// What --sun-outage asks for: the year (1950 to 2100), the dish, and
+// whether a row is one season (as it is by default) or one day.
 struct SunOutageRequest {
   int year = 0;
   double dishMetres = 0.9;
   double gigahertz = 12.0;
+  bool daily = false;
 };
 
 // One row: a position's outage in one season.
@@ -27,27 +31,38 @@ struct SunOutageRow {
 struct SunOutageTable {
   TableSite site;
   SunOutageRequest request;
-  double beamwidth = 0;    // degrees, 3 dB
-  double outageAngle = 0;  // degrees
+  ZoneClock zone = ZoneClock::utc();  // the clock of the local times
+  double beamwidth = 0;               // degrees, 3 dB
+  double outageAngle = 0;             // degrees
   std::vector<SunOutageRow> rows;
 };
 
-// The outages of every position above the site's horizon, in the order of
-// `positions`: for each, its spring row and then its autumn row (a season
-// in which no day comes within the outage angle has no row).
-SunOutageTable sunOutageTable(const TableSite& site, const std::vector<ArcPosition>& positions,
-                              const SunOutageRequest& request);
+// Told after each position is done, with the count done and of all.
+using OutageProgress = std::function<void(std::size_t done, std::size_t all)>;
 
-// The column names of CSV's header and JSON's keys, in order.
+// The outages of every position above the site's horizon, in the order of
+// `positions`: for each, its March row and then its September row (a
+// season in which no day comes within the outage angle has no row).
+SunOutageTable sunOutageTable(const TableSite& site, const std::vector<ArcPosition>& positions,
+                              const SunOutageRequest& request, const ZoneClock& zone,
+                              const OutageProgress& progress = {});
+
+// The column names of CSV's header and JSON's keys, in order: one row a
+// season, or with --daily one row a day.
 const std::vector<std::string>& sunOutageColumns();
+const std::vector<std::string>& dailyOutageColumns();
 
 // The table for CSV and JSON: ISO dates and HH:MM in UTC, the longest daily
-// outage to one decimal, names in UTF-8; for JSON the head's site, year,
-// dish, frequency, beamwidth and outage angle.
+// outage to one decimal, then the peak day's window in UTC and the peak,
+// start and end on the zone's clock with its offset at the peak; with
+// --daily, each day's date, start, peak and end on the zone's clock, its
+// minutes and closest approach. Names in UTF-8; for JSON the head's site,
+// year, dish, frequency, beamwidth, outage angle and zone.
 TableCells sunOutageCells(const SunOutageTable& table);
 
 // The text: a head (the site, the year, the dish and frequency, the outage
-// angle and the method) and one line per row.
+// angle, the method and the zone's offsets) and one line per row, dates and
+// times on the zone's clock.
 std::string sunOutageText(const SunOutageTable& table);
 
 }  // namespace arcscope

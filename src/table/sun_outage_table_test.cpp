@@ -25,16 +25,19 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
   const std::vector<ArcPosition> positions{{-180.0f, 1800, "ZENITH \xC3\xBC", "KU"},
                                            {0.0f, 0, "HIDDEN", "C"}};
   const double gigahertz = 70 * 0.299792458 / 1.2 / 2 / 0.75;
-  const SunOutageTable table = sunOutageTable(site, positions, {2025, 1.2, gigahertz});
+  const SunOutageTable table =
+      sunOutageTable(site, positions, {2025, 1.2, gigahertz}, ZoneClock::utc());
   EXPECT_NEAR(table.outageAngle, 1.0, 1e-12);
   ASSERT_EQ(table.rows.size(), 2u);
 
   const TableCells cells = sunOutageCells(table);
   EXPECT_EQ(cells.columns, sunOutageColumns());
   EXPECT_EQ(texts(cells.rows[0]),
-            (std::vector<std::string>{"180.0E", "ZENITH \xC3\xBC", "spring", "2025-03-18",
-                                      "2025-03-22", "2025-03-20", "00:08", "7.9"}));
-  EXPECT_EQ(texts(cells.rows[1])[2], "autumn");
+            (std::vector<std::string>{"180.0E", "ZENITH \xC3\xBC", "march", "2025-03-18",
+                                      "2025-03-22", "2025-03-20", "00:08", "7.9",
+                                      "2025-03-20T00:04", "2025-03-20T00:11", "2025-03-20T00:08",
+                                      "2025-03-20T00:04", "2025-03-20T00:11", "+00:00"}));
+  EXPECT_EQ(texts(cells.rows[1])[2], "september");
   EXPECT_EQ(cells.rows[0][7].kind, CellKind::Number);
   EXPECT_EQ(cells.rows[0][6].kind, CellKind::Text);
 
@@ -43,7 +46,8 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
   EXPECT_NE(text.find("Dish 1.2 m at "), std::string::npos);
   EXPECT_NE(text.find("Outage angle 1.00 degrees"), std::string::npos);
   EXPECT_NE(
-      text.find("180.0E ZENITH \xC3\xBC      spring 2025-03-18 2025-03-22 2025-03-20 00:08   7.9"),
+      text.find(
+          "180.0E ZENITH \xC3\xBC      march     2025-03-18 2025-03-22 2025-03-20 00:08   7.9"),
       std::string::npos)
       << text;
   EXPECT_EQ(text.find("HIDDEN"), std::string::npos);

@@ -49,6 +49,12 @@ TableFormat parseFormat(std::string_view text) {
   refuse(quoted(text) + " is not one of text, csv, json");
 }
 
+// A zone of the system's zone database.
+ZoneClock parseZone(std::string_view text) {
+  if (auto zone = ZoneClock::named(text)) return *zone;
+  refuse(quoted(text) + " is not a zone of the system's zone database (such as Europe/Berlin)");
+}
+
 // --site and --site-dm are two ways of giving the one site.
 void onlySite(const TableOptions& options) {
   if (options.site) refuse("the site is given already: --site or --site-dm, not both");
@@ -60,11 +66,17 @@ void onlySite(const TableOptions& options) {
 // no use for, not with it; and a dish the beamwidth formula holds for.
 void checkSunOutageOptions(const TableOptions& options) {
   if (!options.sunOutageYear) {
-    if (!needsBeamwidth(options)) {
-      if (options.dishMetres) refuse("--dish: only with --sun-outage, a mask or --obstacle-height");
-      if (options.gigahertz) refuse("--ghz: only with --sun-outage, a mask or --obstacle-height");
-      return;
+    // The beam's clearance and the stand-off distance need the dish too.
+    const bool beam = needsBeamwidth(options);
+    if (options.dishMetres && !beam) {
+      refuse("--dish: only with --sun-outage, a mask or --obstacle-height");
     }
+    if (options.gigahertz && !beam) {
+      refuse("--ghz: only with --sun-outage, a mask or --obstacle-height");
+    }
+    if (options.zone) refuse("--timezone: only with --sun-outage");
+    if (options.daily) refuse("--daily: only with --sun-outage");
+    if (!beam) return;
   } else {
     if (options.date) refuse("--date: not used with --sun-outage");
     if (options.magneticVariation) refuse("--magnetic-variation: not used with --sun-outage");
@@ -116,6 +128,8 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
        [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
       {"--dish", '\0', true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
       {"--ghz", '\0', true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
+      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
+      {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
       {"--horizon", '\0', true, [o](std::string_view v) { takeHorizon(*o, v, false); }},
       {"--horizon-compass", '\0', true, [o](std::string_view v) { takeHorizon(*o, v, true); }},
       {"--obstacle", '\0', true,
@@ -145,6 +159,7 @@ std::string_view tableUsage() {
   return "Usage: arcscope-table --site LAT,LON [OPTION]...\n"
          "       arcscope-table --site-dm LAT,LON [OPTION]...\n"
          "       arcscope-table --site LAT,LON --sun-outage YEAR [--dish M] [--ghz GHZ]\n"
+         "                      [--timezone ZONE] [--daily]\n"
          "The installer's table: for every arc position, azimuth and elevation (true\n"
          "north), the compass azimuth, the LNB skew, the motor angle of a polar mount\n"
          "and its DiSEqC 1.2 (USALS) goto command.\n"
@@ -162,10 +177,14 @@ std::string_view tableUsage() {
          "  --visible              only the positions above the horizon\n"
          "  --sun-outage YEAR      in place of the installer's table, the sun outages of\n"
          "                         every visible position in YEAR (1950 to 2100): the\n"
-         "                         spring and autumn days the Sun stands behind it (UTC)\n"
+         "                         days around the March and September equinoxes the\n"
+         "                         Sun stands behind it\n"
          "  --dish METRES          the dish's diameter for --sun-outage and the beam's\n"
          "                         clearance (default 0.9)\n"
          "  --ghz GHZ              its frequency (default 12.0)\n"
+         "  --timezone ZONE        the zone of the outages' local times, such as\n"
+         "                         Australia/Sydney (default TZ or the system's; UTC)\n"
+         "  --daily                one row per outage day instead of one per season\n"
          "  --horizon FILE         the site's skyline, one AZIMUTH ELEVATION a line in\n"
          "                         degrees from true north: adds the columns horizon,\n"
          "                         clearance and clear; --visible keeps the clear rows\n"

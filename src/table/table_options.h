@@ -8,6 +8,7 @@
 
 #include "command_line/command_line.h"
 #include "command_line/option_row.h"
+#include "local_time/zone_clock.h"
 #include "obstruction_masks/mask_request.h"
 #include "table/calendar_date.h"
 #include "table/table_site.h"
@@ -32,6 +33,10 @@ struct TableOptions {
   std::optional<int> sunOutageYear;
   std::optional<double> dishMetres;  // --dish, metres
   std::optional<double> gigahertz;   // --ghz
+  // --timezone ZONE: the clock of the outages' local times; without it,
+  // the environment's (ZoneClock::ofEnvironment).
+  std::optional<ZoneClock> zone;
+  bool daily = false;  // --daily: one row per outage day
   // What stands in the way (--horizon or --horizon-compass, --obstacle),
   // and the figures that go with it.
   MaskRequest mask;
@@ -48,10 +53,10 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options);
 // naming the argument: an unknown one, a bad value, --site and --site-dm
 // both, no site at all (unless --help or --version is asked for), and the
 // sun outage options where they do not go together: --dish and --ghz only
-// with --sun-outage, a mask or --obstacle-height, --date and
-// --magnetic-variation not with --sun-outage, and a dish of at least 5
-// wavelengths; and the options of what stands in the way
-// (sight_options.h).
+// with --sun-outage, a mask or --obstacle-height, --timezone and --daily
+// only with --sun-outage, --date and --magnetic-variation not with it, and
+// a dish of at least 5 wavelengths; and the options of what stands in the
+// way (sight_options.h).
 TableOptions parseTableOptions(std::span<const std::string_view> arguments);
 
 // The text --help prints.

@@ -2,9 +2,13 @@
 """scripts/dependencies.sh against stand-ins for dpkg-query, id, sudo and
 apt-get on PATH, so that no package on this machine is touched: nothing to
 do, an install as root and through sudo, the refusal with the apt-get line
-when neither is possible, and a failed install."""
+when neither is possible, and a failed install. Then `make run` on a machine
+without the build packages (a stand-in for cmake too, whose build leaves a
+stand-in program): it installs the build packages alone and runs, or stops
+with the apt-get line before building."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -13,12 +17,14 @@ import tempfile
 from harness import check, run_tests
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCRIPT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "scripts", "dependencies.sh")
+ROOT = os.path.dirname(os.path.dirname(HERE))
+SCRIPT = os.path.join(ROOT, "scripts", "dependencies.sh")
 
 # Each stand-in reads its part from the environment; apt-get writes what it
 # was asked into STUB_LOG.
 STUBS = {
     "dpkg-query": """#!/bin/sh
+echo "$*" >>"$STUB_QUERIES"
 for a in "$@"; do
   case "$a" in -*) continue ;; esac
   case " $STUB_MISSING " in *" $a "*) echo "dpkg-query: no packages found matching $a" >&2 ;;
@@ -33,10 +39,19 @@ echo "sudo $*" >>"$STUB_LOG"
 exec "$@"
 """,
     "apt-get": "#!/bin/sh\necho \"apt-get $*\" >>\"$STUB_LOG\"\nexit \"${STUB_APT_STATUS:-0}\"\n",
+    # Configuring makes the build directory's Makefile; building leaves a
+    # program there that says it ran.
+    "cmake": """#!/bin/sh
+echo "cmake $1" >>"$STUB_LOG"
+case "$1" in
+  -S) mkdir -p "$4" && : >"$4/Makefile" ;;
+  --build) printf '#!/bin/sh\\necho the program ran\\n' >"$2/arcscope" && chmod +x "$2/arcscope" ;;
+esac
+""",
 }
 
 
-def run_script(missing="", uid="0", sudo="no", apt_status="0"):
+def run_with_stubs(argv, missing="", uid="0", sudo="no", apt_status="0", with_queries=False):
     stubs = tempfile.mkdtemp(prefix="arcscope-deps-")
     try:
         for name, text in STUBS.items():
@@ -45,13 +60,29 @@ def run_script(missing="", uid="0", sudo="no", apt_status="0"):
                 f.write(text)
             os.chmod(path, 0o755)
         log = os.path.join(stubs, "log")
+        queries = os.path.join(stubs, "queries")
         env = {"PATH": stubs + ":/usr/bin:/bin", "STUB_MISSING": missing, "STUB_UID": uid,
-               "STUB_SUDO": sudo, "STUB_APT_STATUS": apt_status, "STUB_LOG": log}
-        done = subprocess.run(["sh", SCRIPT], env=env, capture_output=True)
+               "STUB_SUDO": sudo, "STUB_APT_STATUS": apt_status, "STUB_LOG": log,
+               "STUB_QUERIES": queries}
+        # A session of its own: no terminal, so make run starts the program directly.
+        done = subprocess.run([a.replace("@", stubs) for a in argv], env=env, cwd=stubs,
+                              capture_output=True, start_new_session=True)
         calls = open(log).read().splitlines() if os.path.exists(log) else []
+        if with_queries:
+            asked = open(queries).read().split() if os.path.exists(queries) else []
+            return done, calls, [a for a in asked if re.fullmatch(r"[a-z0-9][a-z0-9+.-]+", a)]
         return done, calls
     finally:
         shutil.rmtree(stubs, ignore_errors=True)
+
+
+def run_script(**stubbed):
+    return run_with_stubs(["sh", SCRIPT], **stubbed)
+
+
+def make_run(**stubbed):
+    return run_with_stubs(["make", "-s", "-f", os.path.join(ROOT, "Makefile"), "run",
+                           "BUILD=@/build"], **stubbed)
 
 
 def test_nothing_missing_prints_nothing_and_installs_nothing():
@@ -83,6 +114,42 @@ def test_a_failed_install_fails_and_shows_apt_get_output():
     done, _ = run_script(missing="cups", apt_status="100")
     check("status 1", done.returncode == 1, done)
     check("apt-get's words are shown", b"could not install: cups" in done.stderr, done.stderr)
+
+
+def test_make_run_installs_the_build_packages_alone_then_builds_and_runs():
+    # Only build packages are asked about, so a missing test package is not seen.
+    done, calls = make_run(missing="cmake g++ lintian", uid="0")
+    check("status 0", done.returncode == 0, done)
+    check("the install, then the program's output", done.stdout ==
+          b"installing Debian packages for the build: cmake g++\nthe program ran\n", done.stdout)
+    check("installed before the build", calls == ["apt-get update -q", "apt-get install -y -q cmake g++",
+                                                  "cmake -S", "cmake --build"], calls)
+
+
+def test_make_run_without_root_or_sudo_stops_with_the_apt_get_line_before_building():
+    done, calls = make_run(missing="g++", uid="1000")
+    check("status 2", done.returncode == 2, done)
+    check("the line to run", b"\n  sudo apt-get install -y g++\n" in done.stderr, done.stderr)
+    check("nothing installed, configured or built", calls == [], calls)
+
+
+def test_make_run_with_the_build_packages_there_only_builds():
+    done, calls = make_run(missing="lintian tmux")
+    check("status 0 and only the program's output", (done.returncode, done.stdout) ==
+          (0, b"the program ran\n"), done)
+    check("no apt-get", calls == ["cmake -S", "cmake --build"], calls)
+
+
+def test_the_build_part_is_in_the_full_list():
+    _, _, build = run_with_stubs(["sh", SCRIPT, "build"], with_queries=True)
+    _, _, full = run_with_stubs(["sh", SCRIPT], with_queries=True)
+    check("the build's packages", {"cmake", "make", "g++", "libexpat1-dev"} <= set(build), build)
+    check("none of the tests' alone", not {"libgtest-dev", "lintian", "cups"} & set(build), build)
+    check("all of them in the full list", set(build) < set(full), (build, full))
+    done, calls = run_script(missing=" ".join(build), uid="0")
+    check("the full check installs them", "apt-get install -y -q " + " ".join(build) in calls, calls)
+    done = subprocess.run(["sh", SCRIPT, "bogus"], capture_output=True)
+    check("an unknown part is refused", done.returncode == 2 and b"usage" in done.stderr, done)
 
 
 if __name__ == "__main__":

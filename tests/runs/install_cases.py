@@ -47,7 +47,6 @@ def test_make_install_puts_program_and_manual_under_destdir_and_prefix():
                                            "opt/arcscope/bin/arcscope-table",
                                            "opt/arcscope/share/doc/arcscope/changelog.gz",
                                            "opt/arcscope/share/doc/arcscope/copyright",
-                                           "opt/arcscope/share/lintian/overrides/arcscope",
                                            "opt/arcscope/share/man/man1/arcscope-chart.1.gz",
                                            "opt/arcscope/share/man/man1/arcscope-table.1.gz",
                                            "opt/arcscope/share/man/man1/arcscope.1.gz"], files)

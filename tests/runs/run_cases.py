@@ -90,7 +90,12 @@ class Run:
             environment["ARCSCOPE_PRINTER"] = "|cat > '" + self.printer_path + "'"
         elif printer:
             environment["ARCSCOPE_PRINTER"] = printer
-        environment.update(env or {})
+        # A name given None is taken out of the environment.
+        for name, value in (env or {}).items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
         if setup:
             setup(self.dir)
         path = os.path.join(self.dir, program) if program else os.path.abspath(PROGRAM)

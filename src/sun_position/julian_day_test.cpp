@@ -1,4 +1,4 @@
-#include "solar_ephemeris/julian_day.h"
+#include "sun_position/julian_day.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "geometry/arc_view.h"
+#include "geometry/pointing.h"
+
+namespace arcscope {
+
+// Azimuth (true north, clockwise) and elevation of the arc position at
+// eastLongitude from the site, from the line of sight in double: the
+// companions' own figures where the program's formulas divide by zero.
+PointingResult sightPointing(SiteDegrees site, double eastLongitude);
+
+// Whether a position can be seen from the site: above the horizon, an
+// elevation greater than 0. The one rule every tool's "visible" follows.
+inline bool aboveHorizon(const PointingResult& aim) { return aim.elevation > 0; }
+
+}  // namespace arcscope
