@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,18 +24,11 @@
 #include "obstruction_masks/mask_request.h"
 #include "satellite_lists/satellite_list.h"
 #include "sun_outage/outage_angle.h"
+#include "table/variation_choice.h"
 
 namespace {
 
 constexpr int kWritten = 0;
-constexpr int kNotWritten = 1;
-constexpr int kBadInput = 2;
-
-// A message on standard error: whether it was written.
-bool complain(std::string_view message) {
-  return arcscope::guardedWrite(STDERR_FILENO, "arcscope-chart: " + std::string(message) + "\n") ==
-         0;
-}
 
 // The input, a file or standard input for "-": at most one byte more than
 // the largest results file (more cannot make it better).
@@ -44,22 +38,31 @@ arcscope::BoundedText readInput(const std::string& path) {
                      : readBounded(path, kMostResultsBytes);
 }
 
-// Draws the chart the options ask for: its exit status.
+// Writes `text` to standard output, or raises the failed write.
+void writeStandardOutput(std::string_view text) {
+  if (const int error = arcscope::guardedWrite(STDOUT_FILENO, text)) {
+    throw arcscope::ToolError(arcscope::ToolFailure::Output,
+                              std::string("standard output: ") + std::strerror(error));
+  }
+}
+
+// Draws the chart the options ask for; every failure is raised as a
+// ToolError.
 int drawChart(const arcscope::ChartOptions& options) {
   using namespace arcscope;
+  // The variation first: a date the model does not hold is a usage error,
+  // met before anything is read.
+  std::optional<VariationUsed> variation;
+  if (options.compass) {
+    variation = chooseVariation(options.magneticVariation, options.date,
+                                options.site ? siteDegrees(*options.site) : SiteDegrees{});
+  }
   const std::string source = options.input == "-" ? "standard input" : options.input;
   const BoundedText input = readInput(options.input);
   if (input.error != 0) {
-    complain(source + ": " + std::strerror(input.error));
-    return kBadInput;
+    throw ToolError(ToolFailure::Input, source + ": " + std::strerror(input.error));
   }
-  const ResultsReading reading = readResultsFile(input.text);
-  if (reading.error) {
-    const ReadError& error = *reading.error;
-    complain(source + ": " + (error.line > 0 ? "line " + std::to_string(error.line) + ": " : "") +
-             error.reason);
-    return kBadInput;
-  }
+  const std::vector<ResultRow> rows = readResultsFile(input.text, source);
   if (!options.output.empty()) {
     refuseOutputOverInput(options.output, options.input);
     if (!options.satellites.empty()) refuseOutputOverInput(options.output, options.satellites);
@@ -71,34 +74,21 @@ int drawChart(const arcscope::ChartOptions& options) {
   // Nothing is written until the whole chart is made, so bad input leaves
   // standard output and the output file untouched; the output file is
   // replaced whole or not at all.
-  std::vector<SatelliteEntry> entries;
-  try {
-    entries = options.satellites.empty()
-                  ? catalogueRowsFor(reading.rows)
-                  : listedRowsFor(reading.rows, readSatelliteList(options.satellites));
-  } catch (const ToolError& refusal) {
-    complain(refusal.what());
-    return refusal.status();
-  }
+  const std::vector<SatelliteEntry> entries =
+      options.satellites.empty() ? catalogueRowsFor(rows)
+                                 : listedRowsFor(rows, readSatelliteList(options.satellites));
   // The mask is drawn for the dish the table assumes when none is given.
   std::optional<ObstructionMask> mask;
-  try {
-    if (asksForMask(options.mask)) mask = loadMask(options.mask, 0);
-  } catch (const ToolError& refusal) {
-    complain(refusal.what());
-    return kBadInput;
-  }
-  const SkyChart chart = layoutSkyChart({reading.rows, entries, options.title, source});
+  if (asksForMask(options.mask)) mask = loadMask(options.mask, 0);
+  const SkyChart chart = layoutSkyChart({rows, entries, options.title, source, variation});
   std::optional<SkylineLayer> skyline;
   if (mask) skyline = layoutSkyline(chart, *mask, halfPowerBeamwidth(0.9, 12.0) / 2);
   const std::string svg = writeSvg(chart, skyline ? &*skyline : nullptr);
   if (options.output.empty()) {
-    const int error = guardedWrite(STDOUT_FILENO, svg);
-    if (error == 0) return kWritten;
-    complain(std::string("standard output: ") + std::strerror(error));
-    return kNotWritten;
+    writeStandardOutput(svg);
+  } else {
+    writeOutputFile(options.output, svg);
   }
-  writeOutputFile(options.output, svg);
   return kWritten;
 }
 

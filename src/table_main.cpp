@@ -16,8 +16,6 @@
 #include "file_safety/same_file.h"
 #include "file_safety/temporary_removal.h"
 #include "local_time/zone_clock.h"
-#include "magnetic/magnetic_variation.h"
-#include "magnetic/wmm2025.h"
 #include "satellite_lists/order_from_site.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
@@ -30,33 +28,13 @@
 #include "table/sun_outage_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
+#include "table/variation_choice.h"
 
 namespace {
 
 using namespace arcscope;
 
 constexpr std::string_view kProgram = "arcscope-table";
-
-// The variation given, or the model's on the date (today when none is
-// given). Raises ToolError (Usage) for a date the model does not hold.
-VariationUsed variationFor(const TableOptions& options, const SiteDegrees& site) {
-  if (options.magneticVariation) {
-    return {*options.magneticVariation, "given with --magnetic-variation"};
-  }
-  if (!variationDefined(site.latitude)) {
-    return {0, "none at the geographic pole, where no direction is north", false};
-  }
-  const CivilDate date = options.date.value_or(today());
-  const double year = decimalYear(date);
-  if (year < kWmm2025ValidFrom || year > kWmm2025ValidUntil) {
-    throw ToolError(ToolFailure::Usage,
-                    "--date: " + dateText(date) + (options.date ? "" : " (today)") +
-                        " is outside the World Magnetic Model 2025 (2025-01-01 to 2030-01-01); "
-                        "give --magnetic-variation DEG");
-  }
-  return {magneticVariation(wmm2025(), site.latitude, site.eastLongitude, year),
-          "World Magnetic Model 2025 on " + dateText(date) + ", at sea level"};
-}
 
 // The table in the format asked for: CSV and JSON from its cells, the text
 // table of its own.
@@ -116,7 +94,10 @@ std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSi
 std::string tableText(const TableOptions& options) {
   InstallerTable table;
   table.site = *options.site;
-  if (!options.sunOutageYear) table.variation = variationFor(options, siteDegrees(table.site));
+  if (!options.sunOutageYear) {
+    table.variation =
+        chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
+  }
   const std::vector<ArcPosition> positions = positionsFor(options, table.site);
   if (options.sunOutageYear) {
     const SunOutageRequest request{*options.sunOutageYear,

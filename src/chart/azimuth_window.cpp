@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace arcscope {
 namespace {
@@ -29,11 +31,40 @@ Span spanAt(double seam, std::span<const double> azimuths) {
   return span;
 }
 
+// The seam of a window round the whole circle: in the widest gap between
+// the azimuths in view, as far from them as a compass point can be.
+double seamAwayFrom(std::span<const double> azimuths, std::span<const double> elevations) {
+  std::vector<double> inView;
+  for (std::size_t i = 0; i < azimuths.size(); ++i) {
+    if (i < elevations.size() && elevations[i] >= 0) inView.push_back(unwrapAt(0, azimuths[i]));
+  }
+  if (inView.empty()) {
+    for (double azimuth : azimuths) inView.push_back(unwrapAt(0, azimuth));
+  }
+  std::sort(inView.begin(), inView.end());
+  // The gap after each azimuth, the last one's running round through north.
+  double widest = -1;
+  double start = 0;
+  for (std::size_t i = 0; i < inView.size(); ++i) {
+    const double next = i + 1 < inView.size() ? inView[i + 1] : inView.front() + kCircle;
+    if (next - inView[i] > widest) {
+      widest = next - inView[i];
+      start = inView[i];
+    }
+  }
+  const double middle = start + widest / 2;
+  double seam = kCompassStep * std::round(middle / kCompassStep);
+  if (seam <= start || seam >= start + widest) seam = middle;
+  // The seam as a value from -180 up to 180, as the window's terms have it.
+  return unwrapAt(-kCircle / 2, seam);
+}
+
 }  // namespace
 
 double AzimuthWindow::unwrap(double azimuth) const { return unwrapAt(seam, azimuth); }
 
-AzimuthWindow chooseAzimuthWindow(std::span<const double> azimuths) {
+AzimuthWindow chooseAzimuthWindow(std::span<const double> azimuths,
+                                  std::span<const double> elevations) {
   if (azimuths.empty()) return {90, 270, 0};
   const Span cutAtNorth = spanAt(0, azimuths);
   const Span cutAtSouth = spanAt(-180, azimuths);
@@ -51,7 +82,10 @@ AzimuthWindow chooseAzimuthWindow(std::span<const double> azimuths) {
       last += kCompassStep;
     }
   }
-  if (last - first >= kCircle) return {seam, seam + kCircle, seam};
+  if (last - first >= kCircle) {
+    const double away = seamAwayFrom(azimuths, elevations);
+    return {away, away + kCircle, away};
+  }
   return {first, last, seam};
 }
 

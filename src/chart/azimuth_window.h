@@ -25,6 +25,14 @@ struct AzimuthWindow {
 // points at least 5 degrees outside the arc, widened by a compass step on
 // the tighter side to at least 90 degrees, and at most the full circle from
 // the seam. No azimuths give the southern half, 90 to 270.
-AzimuthWindow chooseAzimuthWindow(std::span<const double> azimuths);
+//
+// When the arc needs the whole circle (a list spread round the globe), the
+// circle is cut in the widest gap between the positions in view (those of
+// elevation 0 or more; every position when none is), at the compass point
+// nearest its middle (the middle itself when no compass point lies in the
+// gap), so that no position in view stands at the page's edges. `elevations`
+// go with `azimuths`, one for each.
+AzimuthWindow chooseAzimuthWindow(std::span<const double> azimuths,
+                                  std::span<const double> elevations);
 
 }  // namespace arcscope

@@ -2,19 +2,25 @@
 
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
+#include "table/site_options.h"
 
 namespace arcscope {
 
 std::vector<OptionRow> chartOptionRows(ChartOptions& options) {
   ChartOptions* o = &options;
-  return {
+  std::vector<OptionRow> rows = {
       {"--title", '\0', true, [o](std::string_view v) { o->title = v; }},
       {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
       {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
+      {"--compass", '\0', false, [o](std::string_view) { o->compass = true; }},
       {"--horizon", '\0', true, [o](std::string_view v) { o->mask.horizonFile = fileName(v); }},
       {"--obstacle", '\0', true,
        [o](std::string_view v) { o->mask.obstacles.push_back(parseObstacle(v)); }, true},
   };
+  // The site, the date and the variation, as arcscope-table takes them.
+  const std::vector<OptionRow> where = siteOptionRows(o->site, o->date, o->magneticVariation);
+  rows.insert(rows.end(), where.begin(), where.end());
+  return rows;
 }
 
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
@@ -23,11 +29,19 @@ ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
   CommandLine line = readCommandLine(arguments, rows, 1);
   options.request = line.request;
   if (!line.operands.empty()) options.input = line.operands.front();
+  if (options.request == Request::Run && options.compass && !options.site &&
+      !options.magneticVariation) {
+    // The results file holds no site, so the variation needs it given.
+    throw ToolError(ToolFailure::Usage,
+                    "--compass: the magnetic variation needs the site (--site "
+                    "33.87S,151.21E or --site-dm 33.52S,151.12E) or --magnetic-variation DEG");
+  }
   return options;
 }
 
 std::string_view chartUsage() {
   return "Usage: arcscope-chart [--title TEXT] [-o FILE] [-s LIST] [RESULTS]\n"
+         "       arcscope-chart --compass --site LAT,LON [--date YYYY-MM-DD] [RESULTS]\n"
          "Draws the sky chart of a results file written by arcscope: where the arc's\n"
          "positions stand in the sky from the site, as an A4 landscape SVG page.\n"
          "\n"
@@ -39,6 +53,16 @@ std::string_view chartUsage() {
          "  -s, --satellites LIST\n"
          "                     label the rows with the names and bands of the satellite\n"
          "                     list the run read (arcscope --satellites LIST)\n"
+         "  --compass          add a scale of compass bearings (magnetic north) along\n"
+         "                     the top: the World Magnetic Model 2025 at the site on\n"
+         "                     --date, or --magnetic-variation\n"
+         "  --site LAT,LON     the site in decimal degrees: 33.87S,151.21E\n"
+         "  --site-dm LAT,LON  the site in degrees.minutes as arcscope reads them\n"
+         "  --date YYYY-MM-DD  day for the magnetic variation, default today (UTC);\n"
+         "                     the model holds from 2025-01-01 to 2030-01-01\n"
+         "  --magnetic-variation DEG\n"
+         "                     the variation to use, east positive (or 3.9W, 12.8E),\n"
+         "                     in place of the model\n"
          "  --horizon FILE     draw the site's skyline from a horizon survey: one\n"
          "                     AZIMUTH ELEVATION a line, in degrees from true north\n"
          "  --obstacle BEARING,DISTANCE,HEIGHT[,WIDTH]\n"

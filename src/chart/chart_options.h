@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 #include "command_line/command_line.h"
 #include "command_line/option_row.h"
 #include "obstruction_masks/mask_request.h"
+#include "sun_position/julian_day.h"
+#include "table/table_site.h"
 
 namespace arcscope {
 
@@ -21,6 +24,12 @@ struct ChartOptions {
   std::string title;
   // A satellite list whose names and bands label the rows; empty for none.
   std::string satellites;
+  // --compass: a second scale of compass bearings, for the magnetic
+  // variation at the site on the date, or the one given.
+  bool compass = false;
+  std::optional<TableSite> site;
+  std::optional<CivilDate> date;
+  std::optional<double> magneticVariation;  // east positive
   // What stands in the way: --horizon FILE and --obstacle (repeatable),
   // drawn as a skyline.
   MaskRequest mask;
@@ -32,9 +41,12 @@ struct ChartOptions {
 std::vector<OptionRow> chartOptionRows(ChartOptions& options);
 
 // Reads the arguments after the program name: --title TEXT, -o FILE
-// (--output), -s FILE (--satellites), --horizon FILE, --obstacle
-// BEARING,DISTANCE,HEIGHT[,WIDTH] and at most one results file, whose
-// path "-" is standard input. Raises ToolError (Usage) naming the argument.
+// (--output), -s FILE (--satellites), --compass with the site, the date
+// and the variation as arcscope-table takes them (--site, --site-dm,
+// --date, --magnetic-variation), --horizon FILE, --obstacle
+// BEARING,DISTANCE,HEIGHT[,WIDTH] and at most one results file, whose path
+// "-" is standard input. Raises ToolError (Usage) naming the argument, and
+// for --compass with neither a site nor a variation.
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments);
 
 // The text --help prints.

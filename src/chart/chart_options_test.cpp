@@ -37,12 +37,45 @@ TEST(ParseChartOptions, TakesEachOption) {
   EXPECT_EQ(parse({"x.dat", "--help"}).request, Request::Help);
 }
 
+TEST(ParseChartOptions, TakesTheCompassWithTheSiteOrAVariation) {
+  const ChartOptions sydney = parse({"--compass", "--site", "33.87S,151.21E", "--date=2027-03-01"});
+  EXPECT_TRUE(sydney.compass);
+  ASSERT_TRUE(sydney.site);
+  EXPECT_EQ(sydney.site->latitudeTyped, -33.522f);
+  ASSERT_TRUE(sydney.date);
+  EXPECT_EQ(sydney.date->day, 1);
+  EXPECT_TRUE(parse({"--compass", "--site-dm", "33.52S,151.12E"}).site);
+  EXPECT_EQ(parse({"--compass", "--magnetic-variation", "3.9W"}).magneticVariation, -3.9);
+  EXPECT_FALSE(parse({}).compass);
+  // The site alone draws no compass scale, but is no error either.
+  EXPECT_FALSE(parse({"--site", "1N,2E"}).compass);
+}
+
 TEST(ParseChartOptions, NamesWhatIsWrong) {
-  try {
-    parse({"a.dat", "b.dat"});
-    ADD_FAILURE() << "accepted";
-  } catch (const ToolError& error) {
-    EXPECT_STREQ(error.what(), "extra operand 'b.dat'");
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string_view message;
+  } cases[] = {
+      {{"a.dat", "b.dat"}, "extra operand 'b.dat'"},
+      {{"--compass"},
+       "--compass: the magnetic variation needs the site (--site 33.87S,151.21E or --site-dm "
+       "33.52S,151.12E) or --magnetic-variation DEG"},
+      {{"--compass", "--date", "2027-03-01"}, "--compass: the magnetic variation needs the site"},
+      {{"--site", "1N,2E", "--site-dm", "1N,2E"},
+       "--site-dm: the site is given already: --site or --site-dm, not both"},
+      {{"--site", "91N,2E"}, "--site: latitude '91N' is beyond 90 degrees"},
+      {{"--compass", "--magnetic-variation", "181"}, "--magnetic-variation: '181' is beyond"},
+      {{"--date", "2027-02-30"}, "--date: '2027-02-30' is not a day of the calendar"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      parse(c.arguments);
+      ADD_FAILURE() << "accepted";
+    } catch (const ToolError& error) {
+      EXPECT_EQ(error.failure(), ToolFailure::Usage);
+      EXPECT_EQ(std::string_view(error.what()).substr(0, c.message.size()), c.message);
+    }
   }
 }
 

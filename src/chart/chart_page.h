@@ -13,6 +13,10 @@ inline constexpr double kPlotRight = 285;
 inline constexpr double kPlotTop = 38;
 inline constexpr double kPlotBottom = 170;
 
+// With a compass scale the plot's top moves down by this much, and the
+// scale stands in the band above it.
+inline constexpr double kCompassBand = 8;
+
 // The heading: its left edge, and the size of the site's line.
 inline constexpr double kHeadingLeft = 12;
 inline constexpr double kTitleSize = 4;

@@ -3,29 +3,37 @@
 #include <string>
 
 #include "chart/results_line.h"
+#include "faults/tool_error.h"
 #include "text_lines/text_lines.h"
 
 namespace arcscope {
+namespace {
 
-ResultsReading readResultsFile(std::string_view text) {
-  if (text.empty()) return {{}, ReadError{0, "the file is empty"}};
-  ResultsReading reading;
+[[noreturn]] void refuse(std::string_view source, std::size_t line, const std::string& reason) {
+  throw ToolError(ToolFailure::Input, std::string(source) + ": " +
+                                          (line > 0 ? "line " + std::to_string(line) + ": " : "") +
+                                          reason);
+}
+
+}  // namespace
+
+std::vector<ResultRow> readResultsFile(std::string_view text, std::string_view source) {
+  if (text.empty()) refuse(source, 0, "the file is empty");
+  std::vector<ResultRow> rows;
   TextLines lines(text);
   while (const auto next = lines.next()) {
     const auto [number, line] = *next;
     if (number > kMostResultsLines) {
-      return {{}, ReadError{number, "more than " + std::to_string(kMostResultsLines) + " lines"}};
+      refuse(source, number, "more than " + std::to_string(kMostResultsLines) + " lines");
     }
     if (line.size() > kLongestResultsLine) {
-      return {
-          {},
-          ReadError{number, "longer than " + std::to_string(kLongestResultsLine) + " characters"}};
+      refuse(source, number, "longer than " + std::to_string(kLongestResultsLine) + " characters");
     }
-    LineReading read = readResultsLine(line);
-    if (!read.row) return {{}, ReadError{number, std::move(read.reason)}};
-    reading.rows.push_back(*read.row);
+    const LineReading read = readResultsLine(line);
+    if (!read.row) refuse(source, number, read.reason);
+    rows.push_back(*read.row);
   }
-  return reading;
+  return rows;
 }
 
 }  // namespace arcscope

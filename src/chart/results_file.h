@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,20 +8,6 @@
 #include "satellite_lists/list_bounds.h"
 
 namespace arcscope {
-
-// Why a results file cannot be charted.
-struct ReadError {
-  // The 1-based number of the line at fault; 0 for the file as a whole.
-  std::size_t line;
-  // A phrase such as "the file is empty" or "\"abc\" is not a number".
-  std::string reason;
-};
-
-// A results file as read: every row in file order, or the first error.
-struct ResultsReading {
-  std::vector<ResultRow> rows;
-  std::optional<ReadError> error;
-};
 
 // A results file holds one line per arc position of a few dozen characters:
 // the 32 built-in positions, or one line for each satellite of a list, so as
@@ -40,7 +24,10 @@ inline constexpr std::size_t kMostResultsBytes = kMostResultsLines * (kLongestRe
 // the last line may lack its line end. Every line must be three numbers (see
 // readResultsLine): a blank line is an error, and so is a file with no line,
 // a line longer than kLongestResultsLine and a line after kMostResultsLines.
-// On an error no rows are handed over.
-ResultsReading readResultsFile(std::string_view text);
+// Returns every row in file order. The first fault raises a ToolError
+// (Input) naming `source` (a path, or "standard input"), the line and the
+// reason: "SAT.DAT: line 3: expected 3 numbers, found 2", or
+// "SAT.DAT: the file is empty".
+std::vector<ResultRow> readResultsFile(std::string_view text, std::string_view source);
 
 }  // namespace arcscope

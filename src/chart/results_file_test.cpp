@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "faults/tool_error.h"
+
 namespace arcscope {
 namespace {
 
@@ -16,11 +18,10 @@ TEST(ReadResultsFile, ReadsEveryLineWhateverTheLineEnds) {
   };
   for (std::string_view text : texts) {
     SCOPED_TRACE(testing::PrintToString(text));
-    ResultsReading read = readResultsFile(text);
-    ASSERT_FALSE(read.error) << read.error->reason;
-    ASSERT_EQ(read.rows.size(), 2u);
-    EXPECT_EQ(read.rows[0].longitude, 62.0f);
-    EXPECT_EQ(read.rows[1].elevation, 14.32151f);
+    const std::vector<ResultRow> rows = readResultsFile(text, "SAT.DAT");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].longitude, 62.0f);
+    EXPECT_EQ(rows[1].elevation, 14.32151f);
   }
 }
 
@@ -38,42 +39,42 @@ const std::string kLongestRun = repeated("   -180         -0.0          -0.0    
 struct BadFile {
   int line;
   std::string text;
-  std::size_t errorLine;
-  std::string_view reason;
+  std::string_view message;
 };
 
 TEST(ReadResultsFile, TakesLinesAndFilesUpToTheirBounds) {
   const std::string text = repeated(kLine255 + "\r\n", 5000);
   ASSERT_EQ(text.size(), kMostResultsBytes);
   for (const std::string& whole : {text, kLongestRun}) {
-    const ResultsReading read = readResultsFile(whole);
-    ASSERT_FALSE(read.error) << read.error->reason;
-    EXPECT_EQ(read.rows.size(), 5000u);
+    EXPECT_EQ(readResultsFile(whole, "SAT.DAT").size(), 5000u);
   }
 }
 
-TEST(ReadResultsFile, NamesTheFirstBadLineAndHandsOverNoRows) {
+TEST(ReadResultsFile, NamesTheFileAndItsFirstBadLine) {
   const BadFile cases[] = {
-      {__LINE__, "", 0, "the file is empty"},
-      {__LINE__, "\r\n", 1, "an empty line, not 3 numbers"},
-      {__LINE__, "1 2 3\r\n4 5\r\n7 8 x\r\n", 2, "expected 3 numbers, found 2"},
+      {__LINE__, "", "x.dat: the file is empty"},
+      {__LINE__, "\r\n", "x.dat: line 1: an empty line, not 3 numbers"},
+      {__LINE__, "1 2 3\r\n4 5\r\n7 8 x\r\n", "x.dat: line 2: expected 3 numbers, found 2"},
       // A blank line between rows or after the last is still a line.
-      {__LINE__, "1 2 3\n\n4 5 6\n", 2, "an empty line, not 3 numbers"},
-      {__LINE__, "1 2 3\r\n\r\n", 2, "an empty line, not 3 numbers"},
+      {__LINE__, "1 2 3\n\n4 5 6\n", "x.dat: line 2: an empty line, not 3 numbers"},
+      {__LINE__, "1 2 3\r\n\r\n", "x.dat: line 2: an empty line, not 3 numbers"},
       // A CR that ends no line belongs to the line.
-      {__LINE__, "1 2 3\r\r\n", 1, "\"3?\" is not a number"},
+      {__LINE__, "1 2 3\r\r\n", "x.dat: line 1: \"3?\" is not a number"},
       // The bounds: 255 characters a line (line ends not counted), 5000 lines.
-      {__LINE__, kLine255 + "\r\n" + kLine256 + "\r\n", 2, "longer than 255 characters"},
-      {__LINE__, kLine256, 1, "longer than 255 characters"},
-      {__LINE__, kLongestRun + "1 2 3\r\n", 5001, "more than 5000 lines"},
+      {__LINE__, kLine255 + "\r\n" + kLine256 + "\r\n",
+       "x.dat: line 2: longer than 255 characters"},
+      {__LINE__, kLine256, "x.dat: line 1: longer than 255 characters"},
+      {__LINE__, kLongestRun + "1 2 3\r\n", "x.dat: line 5001: more than 5000 lines"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.line);
-    ResultsReading read = readResultsFile(c.text);
-    ASSERT_TRUE(read.error);
-    EXPECT_EQ(read.error->line, c.errorLine);
-    EXPECT_EQ(read.error->reason, c.reason);
-    EXPECT_TRUE(read.rows.empty());
+    try {
+      readResultsFile(c.text, "x.dat");
+      ADD_FAILURE() << "read";
+    } catch (const ToolError& error) {
+      EXPECT_EQ(error.what(), c.message);
+      EXPECT_EQ(error.failure(), ToolFailure::Input);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "chart/label_spread.h"
 #include "chart/linear_scale.h"
 #include "chart/position_label.h"
+#include "installer/compass_azimuth.h"
 
 namespace arcscope {
 namespace {
@@ -21,18 +22,22 @@ std::vector<PositionMark> placeMarkers(const ChartInput& input, const AzimuthWin
     const double elevation = std::min<double>(row.elevation, range.highest);
     const SatelliteEntry* entry = i < input.entries.size() ? &input.entries[i] : nullptr;
     const ChartPoint marker{across.at(window.unwrap(row.azimuth)), up.at(elevation)};
+    std::optional<double> bearing;
+    if (input.variation && input.variation->defined) {
+      bearing = compassAzimuth(row.azimuth, input.variation->degrees);
+    }
     positions.push_back(
-        {i + 1, row, marker, row.elevation < 0, positionLabel(row, entry), marker, true});
+        {i + 1, row, marker, row.elevation < 0, bearing, positionLabel(row, entry), marker, true});
   }
   return positions;
 }
 
 // Chooses each label's side, then spreads the labels of each side.
-void placeLabels(std::vector<PositionMark>& positions) {
+void placeLabels(std::vector<PositionMark>& positions, double plotTop) {
   for (PositionMark& position : positions) {
     const double length = textLength(position.label, kLabelSize);
     const double y = position.marker.y;
-    const bool fitsAbove = y - kLabelGap - length >= kPlotTop;
+    const bool fitsAbove = y - kLabelGap - length >= plotTop;
     const bool fitsBelow = y + kLabelGap + length <= kPlotBottom;
     position.labelAbove = fitsAbove || !fitsBelow;
     position.labelAt.y = position.labelAbove ? y - kLabelGap : y + kLabelGap;
@@ -66,10 +71,13 @@ SkyChart layoutSkyChart(const ChartInput& input) {
   const double titleRoom = kPlotRight - kHeadingLeft;
   chart.titleSize = std::min(kTitleSize, titleRoom / std::max(1.0, textLength(input.title, 1)));
   chart.source = input.source;
-  chart.window = chooseAzimuthWindow(azimuths);
+  chart.window = chooseAzimuthWindow(azimuths, elevations);
   chart.range = chooseElevationRange(elevations);
-  const LinearScale across{chart.window.first, chart.window.last, kPlotLeft, kPlotRight};
-  const LinearScale up{chart.range.lowest, chart.range.highest, kPlotBottom, kPlotTop};
+  chart.plotTop = input.variation ? kPlotTop + kCompassBand : kPlotTop;
+  chart.across = {chart.window.first, chart.window.last, kPlotLeft, kPlotRight};
+  chart.up = {chart.range.lowest, chart.range.highest, kPlotBottom, chart.plotTop};
+  const LinearScale& across = chart.across;
+  const LinearScale& up = chart.up;
   chart.horizonY = up.at(0);
 
   for (AxisMark& mark : azimuthMarks(chart.window)) {
@@ -80,13 +88,24 @@ SkyChart layoutSkyChart(const ChartInput& input) {
     const double at = across.at(mark.value);
     chart.compassMarks.push_back({std::move(mark), at});
   }
+  chart.variation = input.variation;
+  if (input.variation && input.variation->defined) {
+    // The window in compass terms: each bearing stands at its true azimuth.
+    const double turn = input.variation->degrees;
+    const AzimuthWindow bearings{chart.window.first - turn, chart.window.last - turn,
+                                 chart.window.seam - turn};
+    for (AxisMark& mark : azimuthMarks(bearings)) {
+      const double at = across.at(mark.value + turn);
+      chart.bearingMarks.push_back({std::move(mark), at});
+    }
+  }
   for (AxisMark& mark : elevationMarks(chart.range)) {
     const double at = up.at(mark.value);
     chart.elevationMarks.push_back({std::move(mark), at});
   }
 
   chart.positions = placeMarkers(input, chart.window, chart.range, across, up);
-  placeLabels(chart.positions);
+  placeLabels(chart.positions, chart.plotTop);
   // The line runs across the window, not in the file's order: along the arc
   // the azimuth only grows (or only falls) from the point opposite the site,
   // where the window is cut, so a list that wraps from 180E round to 177W,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "chart/axis_marks.h"
 #include "chart/azimuth_window.h"
 #include "chart/elevation_range.h"
+#include "chart/linear_scale.h"
 #include "chart/result_row.h"
+#include "magnetic/variation_used.h"
 
 namespace arcscope {
 
@@ -32,6 +35,8 @@ struct PositionMark {
   ResultRow row;
   ChartPoint marker;
   bool hidden;  // below the horizon
+  // The bearing a compass shows for it, when the chart has a compass scale.
+  std::optional<double> compassBearing;
   std::string label;
   // The label stands upright, reading upwards, centred on x = labelAt.x:
   // above the marker it starts at labelAt, below the marker it ends there.
@@ -47,9 +52,20 @@ struct SkyChart {
   std::string source;  // where the rows came from: a path, or "standard input"
   AzimuthWindow window;
   ElevationRange range;
+  // The plot's top edge: chart_page's, or lower by the compass band.
+  double plotTop;
+  // Where a value stands on the page: an azimuth in the window's terms
+  // (window.unwrap) across, an elevation up.
+  LinearScale across;
+  LinearScale up;
   double horizonY;
   std::vector<PlacedMark> azimuthMarks;
   std::vector<PlacedCompassMark> compassMarks;
+  // The compass scale, when there is one: the variation it turns true
+  // azimuths by, and its marks, whose values and figures are compass
+  // bearings (none where the variation is not defined, at a pole).
+  std::optional<VariationUsed> variation;
+  std::vector<PlacedMark> bearingMarks;
   std::vector<PlacedMark> elevationMarks;
   std::vector<ArcRun> arc;
   std::vector<PositionMark> positions;
@@ -64,6 +80,9 @@ struct ChartInput {
   std::span<const SatelliteEntry> entries;
   std::string title;
   std::string source;
+  // Given, the chart adds a scale of compass bearings: each true azimuth
+  // less this variation (east positive).
+  std::optional<VariationUsed> variation = std::nullopt;
 };
 
 // Lays out the chart: azimuth across the plot, elevation up it, both scaled
@@ -72,7 +91,9 @@ struct ChartInput {
 // zenith is drawn at the zenith. Each label goes above its marker where it
 // fits below the plot's top, else below the marker where it fits above the
 // plot's bottom, else above; the labels on each side are spread so that
-// none overlaps its neighbour, and keep the order of their markers.
+// none overlaps its neighbour, and keep the order of their markers. With a
+// variation, the compass scale takes a band above the plot, marked as the
+// azimuth axis is, in compass bearings.
 SkyChart layoutSkyChart(const ChartInput& input);
 
 }  // namespace arcscope

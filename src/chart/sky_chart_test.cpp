@@ -103,10 +103,9 @@ TEST(LayoutSkyChart, PositionsBelowTheHorizonAreHidden) {
 }
 
 TEST(LayoutSkyChart, LabelsTheCatalogueRowsWithoutOverlap) {
-  ResultsReading read = readResultsFile(kDefaultSite);
-  ASSERT_FALSE(read.error);
-  std::vector<SatelliteEntry> entries = catalogueRowsFor(read.rows);
-  SkyChart chart = layoutSkyChart({read.rows, entries, "", ""});
+  const std::vector<ResultRow> rows = readResultsFile(kDefaultSite, "SAT.DAT");
+  std::vector<SatelliteEntry> entries = catalogueRowsFor(rows);
+  SkyChart chart = layoutSkyChart({rows, entries, "", ""});
   ASSERT_EQ(chart.positions.size(), 32u);
   EXPECT_EQ(chart.positions[19].label, "107.3\u00b0W \u00b7 ANIK C1 \u00b7 KU");
   for (std::size_t i = 0; i < chart.positions.size(); ++i) {
@@ -152,6 +151,31 @@ TEST(LayoutSkyChart, ALabelThatFitsOnNeitherSideGoesAbove) {
   SkyChart chart = layoutSkyChart({rows, entries, "", ""});
   EXPECT_GT(chart.positions[0].label.size(), 300u);
   EXPECT_TRUE(chart.positions[0].labelAbove);
+}
+
+TEST(LayoutSkyChart, AVariationAddsTheCompassScaleAboveThePlot) {
+  const std::vector<ResultRow> rows = {{62, 150, 30}, {146, 240, 10}};
+  EXPECT_FALSE(chartOf(rows).variation);
+  EXPECT_TRUE(chartOf(rows).bearingMarks.empty());
+  // 12.8 degrees east: a compass reads 12.8 less than the true azimuth.
+  ChartInput input{rows, {}, "", ""};
+  input.variation = VariationUsed{12.8, "given"};
+  const SkyChart chart = layoutSkyChart(input);
+  ASSERT_TRUE(chart.variation);
+  EXPECT_DOUBLE_EQ(chart.plotTop, kPlotTop + kCompassBand);
+  EXPECT_DOUBLE_EQ(markAt(chart.elevationMarks, "90\u00b0"), chart.plotTop);
+  ASSERT_TRUE(chart.positions[0].compassBearing);
+  EXPECT_NEAR(*chart.positions[0].compassBearing, 137.2, 1e-9);
+  // The bearing 140 stands where the true azimuth is 152.8: between the
+  // true marks 150 and 160, 0.28 of the way.
+  const double at150 = markAt(chart.azimuthMarks, "150\u00b0");
+  const double at160 = markAt(chart.azimuthMarks, "160\u00b0");
+  EXPECT_NEAR(markAt(chart.bearingMarks, "140\u00b0"), at150 + 0.28 * (at160 - at150), 1e-9);
+  // Round the circle the figures stay from 0 to 359, as on the true axis.
+  input.variation = VariationUsed{-170, "given"};
+  const SkyChart west = layoutSkyChart(input);
+  EXPECT_NEAR(markAt(west.bearingMarks, "320\u00b0"), markAt(west.azimuthMarks, "150\u00b0"), 1e-9);
+  EXPECT_NEAR(*west.positions[1].compassBearing, 50, 1e-9);
 }
 
 }  // namespace

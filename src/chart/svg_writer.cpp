@@ -1,9 +1,11 @@
 #include "chart/svg_writer.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "chart/chart_page.h"
+#include "chart/label_clearing.h"
 #include "chart/number_text.h"
 #include "chart/skyline_svg.h"
 #include "chart/svg_number.h"
@@ -71,21 +73,24 @@ void writeHeading(Svg& svg, const SkyChart& chart) {
   svg.raw("</g>\n");
 }
 
-void writeGrid(Svg& svg, const SkyChart& chart) {
+// `mask` is the attribute that keeps the lines out of the hidden labels'
+// clearings, or empty.
+void writeGrid(Svg& svg, const SkyChart& chart, std::string_view mask) {
   if (chart.horizonY < kPlotBottom) {
     svg.raw("<rect id=\"below-horizon\" x=\"" + n(kPlotLeft) + "\" y=\"" + n(chart.horizonY) +
             "\" width=\"" + n(kPlotRight - kPlotLeft) + "\" height=\"" +
             n(kPlotBottom - chart.horizonY) + "\" " + attribute("fill", kBelowHorizonFill) +
             "/>\n");
   }
-  svg.raw("<g id=\"grid\" " + attribute("stroke", kGridInk) + " stroke-width=\"0.15\">\n");
+  svg.raw("<g id=\"grid\" " + attribute("stroke", kGridInk) + " stroke-width=\"0.15\"" +
+          std::string(mask) + ">\n");
   for (const PlacedMark& mark : chart.elevationMarks)
     svg.line(kPlotLeft, mark.at, kPlotRight, mark.at);
   for (const PlacedMark& mark : chart.azimuthMarks) {
-    if (!mark.mark.label.empty()) svg.line(mark.at, kPlotTop, mark.at, kPlotBottom);
+    if (!mark.mark.label.empty()) svg.line(mark.at, chart.plotTop, mark.at, kPlotBottom);
   }
   for (const PlacedCompassMark& mark : chart.compassMarks) {
-    svg.line(mark.at, kPlotTop, mark.at, kPlotBottom,
+    svg.line(mark.at, chart.plotTop, mark.at, kPlotBottom,
              attribute("stroke", kCompassInk) + " stroke-width=\"0.25\"");
   }
   svg.raw("</g>\n");
@@ -106,7 +111,7 @@ void writeAxes(Svg& svg, const SkyChart& chart) {
              "class=\"compass-point\" stroke=\"none\" font-weight=\"bold\" " + fontSize(3.4));
   }
   svg.text((kPlotLeft + kPlotRight) / 2, kPlotBottom + 17,
-           "AZIMUTH (COMPASS DEGREES, CLOCKWISE FROM NORTH)", "stroke=\"none\" " + fontSize(3));
+           "AZIMUTH (DEGREES CLOCKWISE FROM TRUE NORTH)", "stroke=\"none\" " + fontSize(3));
   svg.raw("</g>\n");
 
   // The axis title stands above the axis, so that the margin beside it has
@@ -125,14 +130,101 @@ void writeAxes(Svg& svg, const SkyChart& chart) {
            "stroke=\"none\" text-anchor=\"start\" " + fontSize(3));
   svg.raw("</g>\n");
 
-  svg.raw("<rect id=\"frame\" x=\"" + n(kPlotLeft) + "\" y=\"" + n(kPlotTop) + "\" width=\"" +
-          n(kPlotRight - kPlotLeft) + "\" height=\"" + n(kPlotBottom - kPlotTop) +
+  svg.raw("<rect id=\"frame\" x=\"" + n(kPlotLeft) + "\" y=\"" + n(chart.plotTop) + "\" width=\"" +
+          n(kPlotRight - kPlotLeft) + "\" height=\"" + n(kPlotBottom - chart.plotTop) +
           "\" fill=\"none\" " + attribute("stroke", kInk) + " stroke-width=\"0.3\"/>\n");
 }
 
-void writeHorizon(Svg& svg, const SkyChart& chart) {
-  svg.line(kPlotLeft, chart.horizonY, kPlotRight, chart.horizonY,
-           "id=\"horizon\" " + attribute("stroke", kInk) + " stroke-width=\"0.6\"");
+// "12.8°E", "3.9°W", "0.0°": a variation to a tenth of a degree.
+std::string variationText(double degrees) {
+  const double tenths = std::round(degrees * 10);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f\u00b0%s", std::fabs(tenths) / 10,
+                tenths > 0   ? "E"
+                : tenths < 0 ? "W"
+                             : "");
+  return text;
+}
+
+// The variation and its source for the footer: "magnetic variation
+// 12.8°E: World Magnetic Model 2025 on 2027-03-01, at sea level".
+std::string variationLine(const VariationUsed& variation) {
+  return "magnetic variation" +
+         (variation.defined ? " " + variationText(variation.degrees) : std::string()) + ": " +
+         variation.source;
+}
+
+// The compass scale along the plot's top: marks pointing up, the bearings'
+// figures above them, and the scale's title at the right.
+void writeCompassScale(Svg& svg, const SkyChart& chart) {
+  if (!chart.variation) return;
+  svg.raw("<g id=\"compass-scale\" " + attribute("stroke", kInk) +
+          " stroke-width=\"0.2\" text-anchor=\"middle\">\n");
+  for (const PlacedMark& mark : chart.bearingMarks) {
+    const bool major = !mark.mark.label.empty();
+    svg.line(mark.at, chart.plotTop, mark.at, chart.plotTop - (major ? 2 : 1),
+             "class=\"bearing-mark\" " + attribute("data-value", svgNumber(mark.mark.value)));
+    if (major)
+      svg.text(mark.at, chart.plotTop - 3, mark.mark.label, "stroke=\"none\" " + fontSize(2.8));
+  }
+  svg.text(kPlotRight, kPlotTop - 2.5,
+           chart.variation->defined
+               ? "COMPASS BEARING (DEGREES CLOCKWISE FROM MAGNETIC NORTH, VARIATION " +
+                     variationText(chart.variation->degrees) + ")"
+               : std::string("NO COMPASS BEARING AT A GEOGRAPHIC POLE"),
+           "id=\"compass-title\" stroke=\"none\" text-anchor=\"end\" " + fontSize(3));
+  svg.raw("</g>\n");
+}
+
+void writeHorizon(Svg& svg, const SkyChart& chart, std::string_view mask) {
+  svg.line(
+      kPlotLeft, chart.horizonY, kPlotRight, chart.horizonY,
+      "id=\"horizon\" " + attribute("stroke", kInk) + " stroke-width=\"0.6\"" + std::string(mask));
+}
+
+// The line from a marker to its label when the spread moved the label.
+void writeLeader(Svg& svg, const PositionMark& position) {
+  if (std::abs(position.labelAt.x - position.marker.x) <= 0.05) return;
+  const double toLabel = position.labelAbove ? -1 : 1;
+  svg.line(position.marker.x, position.marker.y + toLabel * kMarkerRadius, position.labelAt.x,
+           position.labelAt.y - toLabel * 0.4,
+           "class=\"leader\" " + attribute("stroke", position.hidden ? kHiddenInk : kInk) +
+               " stroke-width=\"0.12\"");
+}
+
+// The leaders of hidden labels keep out of the clearings too, so that a
+// leader that runs past a neighbour's label stops at it instead of crossing
+// it.
+void writeHiddenLeaders(Svg& svg, const SkyChart& chart, std::string_view mask) {
+  Svg layer;
+  for (const PositionMark& position : chart.positions) {
+    if (position.hidden) writeLeader(layer, position);
+  }
+  const std::string leaders = layer.take();
+  if (leaders.empty()) return;
+  svg.raw("<g id=\"hidden-leaders\"" + std::string(mask) + ">\n" + leaders + "</g>\n");
+}
+
+// The mask that keeps the lines across the plot out of the hidden labels'
+// clearings: the attribute that applies it, or empty for a chart with
+// nothing hidden, which has none.
+std::string writeClearingMask(Svg& svg, const SkyChart& chart) {
+  const std::vector<PageBox> clearings = hiddenLabelClearings(chart);
+  if (clearings.empty()) return "";
+  // In the page's own lengths: a horizontal line has no height of its own
+  // for a mask to be measured from.
+  svg.raw(
+      "<defs>\n<mask id=\"hidden-label-clearings\" maskUnits=\"userSpaceOnUse\" x=\"0\" "
+      "y=\"0\" width=\"" +
+      n(kWidth) + "\" height=\"" + n(kHeight) + "\">\n<rect width=\"" + n(kWidth) + "\" height=\"" +
+      n(kHeight) + "\" fill=\"#fff\"/>\n");
+  for (const PageBox& box : clearings) {
+    svg.raw("<rect x=\"" + n(box.left) + "\" y=\"" + n(box.top) + "\" width=\"" +
+            n(box.right - box.left) + "\" height=\"" + n(box.bottom - box.top) +
+            "\" fill=\"#000\"/>\n");
+  }
+  svg.raw("</mask>\n</defs>\n");
+  return " mask=\"url(#hidden-label-clearings)\"";
 }
 
 std::string points(const std::vector<ChartPoint>& run) {
@@ -144,8 +236,8 @@ std::string points(const std::vector<ChartPoint>& run) {
   return text;
 }
 
-void writeArc(Svg& svg, const SkyChart& chart) {
-  svg.raw("<g id=\"arc\" fill=\"none\" stroke-linejoin=\"round\">\n");
+void writeArc(Svg& svg, const SkyChart& chart, std::string_view mask) {
+  svg.raw("<g id=\"arc\" fill=\"none\" stroke-linejoin=\"round\"" + std::string(mask) + ">\n");
   for (const ArcRun& run : chart.arc) {
     if (run.hidden) {
       svg.raw("<polyline class=\"arc hidden\" " + attribute("stroke", kHiddenInk) +
@@ -171,24 +263,34 @@ std::string markerCircle(const PositionMark& position) {
   return circle + "/>\n";
 }
 
+// A compass bearing to two decimals, as the installer's table gives it: one
+// that rounds up to 360 is north, 0.
+std::string bearingText(double bearing) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", bearing);
+  return std::string_view(text).starts_with("360") ? "0.00" : text;
+}
+
 void writePosition(Svg& svg, const PositionMark& position) {
   const ResultRow& row = position.row;
   svg.raw(std::string("<g class=\"position") + (position.hidden ? " hidden" : "") + "\" " +
           attribute("data-row", std::to_string(position.number)) + " " +
           attribute("data-longitude", numberText(row.longitude)) + " " +
           attribute("data-azimuth", numberText(row.azimuth)) + " " +
-          attribute("data-elevation", numberText(row.elevation)) + ">\n");
+          attribute("data-elevation", numberText(row.elevation)) +
+          (position.compassBearing
+               ? " " + attribute("data-compass-bearing", bearingText(*position.compassBearing))
+               : "") +
+          ">\n");
   svg.raw("<title>" +
           xmlText(position.label + ": azimuth " + numberText(row.azimuth) + ", elevation " +
-                  numberText(row.elevation)) +
+                  numberText(row.elevation) +
+                  (position.compassBearing
+                       ? ", compass bearing " + bearingText(*position.compassBearing)
+                       : "")) +
           "</title>\n");
   const std::string_view ink = position.hidden ? kHiddenInk : kInk;
-  const double toLabel = position.labelAbove ? -1 : 1;
-  if (std::abs(position.labelAt.x - position.marker.x) > 0.05) {
-    svg.line(position.marker.x, position.marker.y + toLabel * kMarkerRadius, position.labelAt.x,
-             position.labelAt.y - toLabel * 0.4,
-             "class=\"leader\" " + attribute("stroke", ink) + " stroke-width=\"0.12\"");
-  }
+  if (!position.hidden) writeLeader(svg, position);
   svg.raw(markerCircle(position));
   const double x = position.labelAt.x + kUprightCentring * kLabelSize;
   const double y = position.labelAt.y;
@@ -227,7 +329,8 @@ void writeFooter(Svg& svg, const SkyChart& chart) {
   svg.text(kHeadingLeft, 204,
            "Source: " + chart.source + " \u00b7 " + std::to_string(count) +
                (count == 1 ? " position, " : " positions, ") + std::to_string(chart.hiddenCount) +
-               " below the horizon",
+               " below the horizon" +
+               (chart.variation ? " \u00b7 " + variationLine(*chart.variation) : ""),
            "id=\"footer\" " + fontSize(2.6));
   svg.text(kPlotRight, 204, "arcscope-chart",
            "text-anchor=\"end\" " + attribute("fill", kHiddenInk) + " " + fontSize(2.4));
@@ -248,11 +351,14 @@ std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline) {
   svg.raw("<rect id=\"page\" width=\"" + n(kWidth) + "\" height=\"" + n(kHeight) +
           "\" fill=\"#fff\"/>\n");
   writeHeading(svg, chart);
-  writeGrid(svg, chart);
+  const std::string mask = writeClearingMask(svg, chart);
+  writeGrid(svg, chart, mask);
   if (skyline) svg.raw(skylineSvg(*skyline));
   writeAxes(svg, chart);
-  writeHorizon(svg, chart);
-  writeArc(svg, chart);
+  writeCompassScale(svg, chart);
+  writeHorizon(svg, chart, mask);
+  writeArc(svg, chart, mask);
+  writeHiddenLeaders(svg, chart, mask);
   svg.raw("<g id=\"positions\">\n");
   for (const PositionMark& position : chart.positions) writePosition(svg, position);
   svg.raw("</g>\n");

@@ -5,22 +5,13 @@
 #include <vector>
 
 #include "geometry/mount_angles.h"
+#include "magnetic/variation_used.h"
 #include "table/installer_rows.h"
 #include "table/sight_columns.h"
 #include "table/table_cells.h"
 #include "table/table_site.h"
 
 namespace arcscope {
-
-// The magnetic variation a table uses, east positive, and where it came
-// from ("World Magnetic Model 2025 on 2027-03-01", "--magnetic-variation").
-struct VariationUsed {
-  double degrees = 0;
-  std::string source;
-  // False at a geographic pole, where the variation has no direction: the
-  // table then shows no variation and no compass bearing.
-  bool defined = true;
-};
 
 // Everything one installer's table shows.
 struct InstallerTable {

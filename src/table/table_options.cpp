@@ -1,12 +1,11 @@
 #include "table/table_options.h"
 
-#include <charconv>
-#include <cmath>
 #include <vector>
 
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "table/sight_options.h"
+#include "table/site_options.h"
 #include "table/sun_outage_options.h"
 
 namespace arcscope {
@@ -15,31 +14,6 @@ namespace {
 
 [[noreturn]] void refuse(const std::string& message) {
   throw ToolError(ToolFailure::Usage, message);
-}
-
-// A magnetic variation: a signed number of degrees (east positive), or a
-// number with E or W after it, at most 180 either way.
-double parseVariation(std::string_view text) {
-  std::string_view number = text;
-  double sign = 1.0;
-  if (!number.empty() && (number.back() == 'E' || number.back() == 'e' || number.back() == 'W' ||
-                          number.back() == 'w')) {
-    sign = number.back() == 'W' || number.back() == 'w' ? -1.0 : 1.0;
-    number.remove_suffix(1);
-    if (number.starts_with('-') || number.starts_with('+')) {
-      refuse(quoted(text) + ": a sign or a letter, not both");
-    }
-  }
-  if (number.starts_with('+')) number.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                            std::chars_format::fixed);
-  if (number.empty() || error != std::errc{} || end != number.data() + number.size() ||
-      !std::isfinite(value)) {
-    refuse(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
-  }
-  if (std::fabs(value) > 180.0) refuse(quoted(text) + " is beyond 180 degrees");
-  return sign * value;
 }
 
 TableFormat parseFormat(std::string_view text) {
@@ -53,11 +27,6 @@ TableFormat parseFormat(std::string_view text) {
 ZoneClock parseZone(std::string_view text) {
   if (auto zone = ZoneClock::named(text)) return *zone;
   refuse(quoted(text) + " is not a zone of the system's zone database (such as Europe/Berlin)");
-}
-
-// --site and --site-dm are two ways of giving the one site.
-void onlySite(const TableOptions& options) {
-  if (options.site) refuse("the site is given already: --site or --site-dm, not both");
 }
 
 // The sun outage options taken together: --dish and --ghz only with
@@ -106,21 +75,8 @@ void takeOffset(TableOptions& options, double degrees) {
 
 std::vector<OptionRow> tableOptionRows(TableOptions& options) {
   TableOptions* o = &options;
-  return {
-      {"--site", '\0', true,
-       [o](std::string_view v) {
-         onlySite(*o);
-         o->site = parseSiteDegrees(v);
-       }},
-      {"--site-dm", '\0', true,
-       [o](std::string_view v) {
-         onlySite(*o);
-         o->site = parseSiteDegreesMinutes(v);
-       }},
+  std::vector<OptionRow> rows = {
       {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
-      {"--date", '\0', true, [o](std::string_view v) { o->date = parseCalendarDate(v); }},
-      {"--magnetic-variation", '\0', true,
-       [o](std::string_view v) { o->magneticVariation = parseVariation(v); }},
       {"--visible", '\0', false, [o](std::string_view) { o->visibleOnly = true; }},
       {"--format", '\0', true, [o](std::string_view v) { o->format = parseFormat(v); }},
       {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
@@ -140,6 +96,10 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
        [o](std::string_view v) { takeOffset(*o, parseOffsetAngle(v)); }},
       {"--reflector", '\0', true, [o](std::string_view v) { takeOffset(*o, parseReflector(v)); }},
   };
+  // The site, the date and the variation, as the chart takes them too.
+  const std::vector<OptionRow> where = siteOptionRows(o->site, o->date, o->magneticVariation);
+  rows.insert(rows.begin(), where.begin(), where.end());
+  return rows;
 }
 
 TableOptions parseTableOptions(std::span<const std::string_view> arguments) {

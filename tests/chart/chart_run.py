@@ -1,12 +1,20 @@
 """What the chart scripts share: running arcscope-chart, the results files
-they chart, and reading the page back as XML."""
+they chart, and reading the page back as XML. The checks and the tally are
+the whole-run harness's, with the chart as the program under test."""
 
 import os
 import subprocess
+import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
-PROGRAM = os.environ.get("ARCSCOPE_CHART", "build/arcscope-chart")
-GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "runs", "golden")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "runs"))
+import harness  # noqa: E402
+
+PROGRAM = os.path.abspath(os.environ.get("ARCSCOPE_CHART", "build/arcscope-chart"))
+harness.PROGRAM = PROGRAM
+GOLDEN = os.path.join(HERE, "..", "runs", "golden")
 SVG = "{http://www.w3.org/2000/svg}"
 
 # A small results file as the run writes it: CR LF, 14-column zones, and
@@ -23,9 +31,19 @@ def golden(name):
         return f.read()
 
 
-def run_chart(args, stdin=b"", cwd=None):
-    return subprocess.run([os.path.abspath(PROGRAM)] + args, input=stdin, capture_output=True,
-                          cwd=cwd, timeout=60)
+def run_chart(args, stdin=b"", cwd=None, **streams):
+    if not streams:
+        streams = {"capture_output": True}
+    return subprocess.run([PROGRAM] + args, input=stdin, cwd=cwd, timeout=60, **streams)
+
+
+def chart_in(files, args, stdin=b""):
+    """Runs in a fresh directory holding `files` (name to bytes)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, text in files.items():
+            with open(os.path.join(tmp, name), "wb") as f:
+                f.write(text)
+        return run_chart(args, stdin=stdin, cwd=tmp)
 
 
 def rows_of(text):
@@ -35,3 +53,11 @@ def rows_of(text):
 
 def parse(svg_bytes):
     return ET.fromstring(svg_bytes)
+
+
+def positions(root):
+    return [g for g in root.iter(SVG + "g") if "position" in g.get("class", "").split()]
+
+
+def labels(root):
+    return ["".join(g.find(SVG + "text").itertext()) for g in positions(root)]

@@ -1,0 +1,45 @@
+#include "chart/label_clearing.h"
+
+#include <algorithm>
+
+#include "chart/chart_page.h"
+#include "chart/position_label.h"
+
+namespace arcscope {
+namespace {
+
+using namespace chart_page;
+
+// The capitals, figures and brackets of an upright label stand within half
+// an em either side of its line; a little more keeps a line off them.
+constexpr double kHalfWidthEms = 0.55;
+// Room beyond the label's two ends.
+constexpr double kEndRoom = 0.4;
+
+PageBox labelBox(const PositionMark& position) {
+  const double half = kHalfWidthEms * kLabelSize;
+  const double length = textLength(position.label, kLabelSize) + kEndRoom;
+  // Above its marker a label starts at labelAt and reads upwards; below,
+  // it ends there.
+  const double top =
+      position.labelAbove ? position.labelAt.y - length : position.labelAt.y - kEndRoom;
+  const double bottom =
+      position.labelAbove ? position.labelAt.y + kEndRoom : position.labelAt.y + length;
+  return {position.labelAt.x - half, top, position.labelAt.x + half, bottom};
+}
+
+}  // namespace
+
+std::vector<PageBox> hiddenLabelClearings(const SkyChart& chart) {
+  std::vector<PageBox> clearings;
+  for (const PositionMark& position : chart.positions) {
+    if (!position.hidden) continue;
+    PageBox box = labelBox(position);
+    box.top = std::max(box.top, chart.plotTop);
+    box.bottom = std::min(box.bottom, kPlotBottom);
+    if (box.bottom > box.top) clearings.push_back(box);
+  }
+  return clearings;
+}
+
+}  // namespace arcscope
