@@ -53,7 +53,7 @@ int drawChart(const arcscope::ChartOptions& options) {
   // The variation first: a date the model does not hold is a usage error,
   // met before anything is read.
   std::optional<VariationUsed> variation;
-  if (options.compass) {
+  if (needsVariation(options)) {
     variation = chooseVariation(options.magneticVariation, options.date,
                                 options.site ? siteDegrees(*options.site) : SiteDegrees{});
   }
@@ -79,8 +79,16 @@ int drawChart(const arcscope::ChartOptions& options) {
                                  : listedRowsFor(rows, readSatelliteList(options.satellites));
   // The mask is drawn for the dish the table assumes when none is given.
   std::optional<ObstructionMask> mask;
-  if (asksForMask(options.mask)) mask = loadMask(options.mask, 0);
-  const SkyChart chart = layoutSkyChart({rows, entries, options.title, source, variation});
+  if (asksForMask(options.mask)) {
+    if (options.mask.compassBearings && !variation->defined) {
+      throw ToolError(ToolFailure::Usage,
+                      "--horizon-compass: at the geographic pole no compass bearing turns to "
+                      "true north; give --magnetic-variation DEG");
+    }
+    mask = loadMask(options.mask, variation ? variation->degrees : 0);
+  }
+  const SkyChart chart = layoutSkyChart(
+      {rows, entries, options.title, source, options.compass ? variation : std::nullopt});
   std::optional<SkylineLayer> skyline;
   if (mask) skyline = layoutSkyline(chart, *mask, halfPowerBeamwidth(0.9, 12.0) / 2);
   const std::string svg = writeSvg(chart, skyline ? &*skyline : nullptr);

@@ -13,7 +13,10 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options) {
       {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
       {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
       {"--compass", '\0', false, [o](std::string_view) { o->compass = true; }},
-      {"--horizon", '\0', true, [o](std::string_view v) { o->mask.horizonFile = fileName(v); }},
+      {"--horizon", '\0', true,
+       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), false); }},
+      {"--horizon-compass", '\0', true,
+       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), true); }},
       {"--obstacle", '\0', true,
        [o](std::string_view v) { o->mask.obstacles.push_back(parseObstacle(v)); }, true},
   };
@@ -23,18 +26,23 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options) {
   return rows;
 }
 
+bool needsVariation(const ChartOptions& options) {
+  return options.compass || options.mask.compassBearings;
+}
+
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
   ChartOptions options;
   const std::vector<OptionRow> rows = chartOptionRows(options);
   CommandLine line = readCommandLine(arguments, rows, 1);
   options.request = line.request;
   if (!line.operands.empty()) options.input = line.operands.front();
-  if (options.request == Request::Run && options.compass && !options.site &&
+  if (options.request == Request::Run && needsVariation(options) && !options.site &&
       !options.magneticVariation) {
     // The results file holds no site, so the variation needs it given.
     throw ToolError(ToolFailure::Usage,
-                    "--compass: the magnetic variation needs the site (--site "
-                    "33.87S,151.21E or --site-dm 33.52S,151.12E) or --magnetic-variation DEG");
+                    std::string(options.compass ? "--compass" : "--horizon-compass") +
+                        ": the magnetic variation needs the site (--site "
+                        "33.87S,151.21E or --site-dm 33.52S,151.12E) or --magnetic-variation DEG");
   }
   return options;
 }
@@ -65,6 +73,9 @@ std::string_view chartUsage() {
          "                     in place of the model\n"
          "  --horizon FILE     draw the site's skyline from a horizon survey: one\n"
          "                     AZIMUTH ELEVATION a line, in degrees from true north\n"
+         "  --horizon-compass FILE\n"
+         "                     the same in compass bearings, turned to true north by\n"
+         "                     the magnetic variation (as for --compass)\n"
          "  --obstacle BEARING,DISTANCE,HEIGHT[,WIDTH]\n"
          "                     draw an obstacle into the skyline (degrees, metres;\n"
          "                     width 1 m unless given); may be given again\n"

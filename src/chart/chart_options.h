@@ -30,8 +30,8 @@ struct ChartOptions {
   std::optional<TableSite> site;
   std::optional<CivilDate> date;
   std::optional<double> magneticVariation;  // east positive
-  // What stands in the way: --horizon FILE and --obstacle (repeatable),
-  // drawn as a skyline.
+  // What stands in the way: --horizon FILE (or --horizon-compass FILE) and
+  // --obstacle (repeatable), drawn as a skyline.
   MaskRequest mask;
   // A chart, or only --help or --version.
   Request request = Request::Run;
@@ -43,11 +43,16 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options);
 // Reads the arguments after the program name: --title TEXT, -o FILE
 // (--output), -s FILE (--satellites), --compass with the site, the date
 // and the variation as arcscope-table takes them (--site, --site-dm,
-// --date, --magnetic-variation), --horizon FILE, --obstacle
+// --date, --magnetic-variation), --horizon FILE or --horizon-compass FILE
+// (which needs the variation as --compass does), --obstacle
 // BEARING,DISTANCE,HEIGHT[,WIDTH] and at most one results file, whose path
 // "-" is standard input. Raises ToolError (Usage) naming the argument, and
 // for --compass with neither a site nor a variation.
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments);
+
+// Whether the chart needs the site's magnetic variation: for --compass,
+// and to turn --horizon-compass's bearings to true north.
+bool needsVariation(const ChartOptions& options);
 
 // The text --help prints.
 std::string_view chartUsage();

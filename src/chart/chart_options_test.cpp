@@ -86,8 +86,16 @@ TEST(ParseChartOptions, TheMasksOptions) {
   ASSERT_EQ(options.mask.obstacles.size(), 2u);
   EXPECT_EQ(options.mask.obstacles[1].width, 3);
   EXPECT_EQ(options.input, "x.dat");
+  const ChartOptions compass = parse({"--horizon-compass", "c.txt", "--magnetic-variation", "4W"});
+  EXPECT_TRUE(compass.mask.compassBearings && needsVariation(compass) && !compass.compass);
   const std::pair<std::vector<std::string_view>, const char*> refusals[] = {
       {{"--horizon=a", "--horizon=b"}, "--horizon: given twice"},
+      {{"--horizon=a", "--horizon-compass=b", "--site", "1N,2E"},
+       "--horizon-compass: the horizon is given already: --horizon or --horizon-compass, not "
+       "both"},
+      {{"--horizon-compass", "c.txt"},
+       "--horizon-compass: the magnetic variation needs the site (--site 33.87S,151.21E or "
+       "--site-dm 33.52S,151.12E) or --magnetic-variation DEG"},
       {{"--horizon="}, "--horizon: needs a file name"},
       {{"--obstacle", "1,0,1"}, "--obstacle: '1,0,1' needs a distance of more than 0 metres"},
   };

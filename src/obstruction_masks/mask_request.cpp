@@ -4,9 +4,19 @@
 #include <cstdio>
 #include <string_view>
 
+#include "faults/tool_error.h"
 #include "obstruction_masks/horizon_file.h"
 
 namespace arcscope {
+
+void takeHorizonFile(MaskRequest& request, std::string file, bool compass) {
+  if (!request.horizonFile.empty()) {
+    throw ToolError(ToolFailure::Usage,
+                    "the horizon is given already: --horizon or --horizon-compass, not both");
+  }
+  request.horizonFile = std::move(file);
+  request.compassBearings = compass;
+}
 
 bool asksForMask(const MaskRequest& request) {
   return !request.horizonFile.empty() || !request.obstacles.empty();

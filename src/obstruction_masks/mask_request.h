@@ -16,6 +16,11 @@ struct MaskRequest {
   std::vector<Obstacle> obstacles;
 };
 
+// Takes the horizon file `file` of --horizon (or, with `compass`,
+// --horizon-compass): one of the two. Raises ToolError (Usage) for a
+// second one.
+void takeHorizonFile(MaskRequest& request, std::string file, bool compass);
+
 // Whether anything is asked for.
 bool asksForMask(const MaskRequest& request);
 

@@ -54,15 +54,6 @@ void checkSunOutageOptions(const TableOptions& options) {
                 options.gigahertz.value_or(kDefaultGigahertz));
 }
 
-// One horizon file, in true or in compass bearings.
-void takeHorizon(TableOptions& options, std::string_view file, bool compass) {
-  if (!options.mask.horizonFile.empty()) {
-    refuse("the horizon is given already: --horizon or --horizon-compass, not both");
-  }
-  options.mask.horizonFile = fileName(file);
-  options.mask.compassBearings = compass;
-}
-
 // One offset angle, given or from the reflector's size.
 void takeOffset(TableOptions& options, double degrees) {
   if (options.offsetAngle) {
@@ -86,8 +77,10 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
       {"--ghz", '\0', true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
       {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
       {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
-      {"--horizon", '\0', true, [o](std::string_view v) { takeHorizon(*o, v, false); }},
-      {"--horizon-compass", '\0', true, [o](std::string_view v) { takeHorizon(*o, v, true); }},
+      {"--horizon", '\0', true,
+       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), false); }},
+      {"--horizon-compass", '\0', true,
+       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), true); }},
       {"--obstacle", '\0', true,
        [o](std::string_view v) { o->mask.obstacles.push_back(parseObstacle(v)); }, true},
       {"--obstacle-height", '\0', true,

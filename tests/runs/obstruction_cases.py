@@ -269,6 +269,20 @@ def test_the_chart_draws_the_skyline():
         check("blocked rows", blocked == ["12", "13", "14", "15", "16", "29", "30", "31", "32"],
               blocked)
         check("a legend line", root.find(".//svg:g[@id='skyline-legend']", ns) is not None)
+        # A wall from compass 190 to 200: 4 degrees W turns it to true 186 to
+        # 196 (93.5W to 97W, rows 11 to 14), 4 E to true 194 to 204 (99W to
+        # 104.5W, rows 15 to 18).
+        with open(os.path.join(directory, "compass.txt"), "w") as survey:
+            survey.write("0 0\n189.99 0\n190 60\n200 60\n200.01 0\n")
+        for variation, expected in (("4W", ["11", "12", "13", "14"]),
+                                    ("4E", ["15", "16", "17", "18"])):
+            turned = subprocess.run([CHART, "--horizon-compass", "compass.txt",
+                                     "--magnetic-variation", variation], capture_output=True,
+                                    cwd=directory)
+            rows = [g.get("data-row") for g in
+                    ET.fromstring(turned.stdout).iterfind(".//svg:g[@class='blocked']", ns)]
+            check("compass skyline " + variation, rows == expected
+                  and b"COMPASS BEARING" not in turned.stdout, rows)
         renderer = shutil.which("rsvg-convert")
         check("rsvg-convert is there", renderer is not None)
         if renderer:
