@@ -24,6 +24,7 @@
 #include "obstruction_masks/mask_request.h"
 #include "satellite_lists/satellite_list.h"
 #include "sun_outage/outage_angle.h"
+#include "table/sun_outage_options.h"
 #include "table/variation_choice.h"
 
 namespace {
@@ -77,7 +78,7 @@ int drawChart(const arcscope::ChartOptions& options) {
   const std::vector<SatelliteEntry> entries =
       options.satellites.empty() ? catalogueRowsFor(rows)
                                  : listedRowsFor(rows, readSatelliteList(options.satellites));
-  // The mask is drawn for the dish the table assumes when none is given.
+  // The mask is drawn for the dish given, or the one the table assumes.
   std::optional<ObstructionMask> mask;
   if (asksForMask(options.mask)) {
     if (options.mask.compassBearings && !variation->defined) {
@@ -90,7 +91,11 @@ int drawChart(const arcscope::ChartOptions& options) {
   const SkyChart chart = layoutSkyChart(
       {rows, entries, options.title, source, options.compass ? variation : std::nullopt});
   std::optional<SkylineLayer> skyline;
-  if (mask) skyline = layoutSkyline(chart, *mask, halfPowerBeamwidth(0.9, 12.0) / 2);
+  if (mask) {
+    const double beamwidth = halfPowerBeamwidth(options.dishMetres.value_or(kDefaultDishMetres),
+                                                options.gigahertz.value_or(kDefaultGigahertz));
+    skyline = layoutSkyline(chart, *mask, beamwidth / 2);
+  }
   const std::string svg = writeSvg(chart, skyline ? &*skyline : nullptr);
   if (options.output.empty()) {
     writeStandardOutput(svg);

@@ -3,6 +3,7 @@
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "table/site_options.h"
+#include "table/sun_outage_options.h"
 
 namespace arcscope {
 
@@ -19,6 +20,8 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options) {
        [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), true); }},
       {"--obstacle", '\0', true,
        [o](std::string_view v) { o->mask.obstacles.push_back(parseObstacle(v)); }, true},
+      {"--dish", '\0', true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
+      {"--ghz", '\0', true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
   };
   // The site, the date and the variation, as arcscope-table takes them.
   const std::vector<OptionRow> where = siteOptionRows(o->site, o->date, o->magneticVariation);
@@ -43,6 +46,14 @@ ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
                     std::string(options.compass ? "--compass" : "--horizon-compass") +
                         ": the magnetic variation needs the site (--site "
                         "33.87S,151.21E or --site-dm 33.52S,151.12E) or --magnetic-variation DEG");
+  }
+  if (options.request == Request::Run) {
+    if (!asksForMask(options.mask)) {
+      if (options.dishMetres) throw ToolError(ToolFailure::Usage, "--dish: only with a mask");
+      if (options.gigahertz) throw ToolError(ToolFailure::Usage, "--ghz: only with a mask");
+    }
+    checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
+                  options.gigahertz.value_or(kDefaultGigahertz));
   }
   return options;
 }
@@ -79,6 +90,9 @@ std::string_view chartUsage() {
          "  --obstacle BEARING,DISTANCE,HEIGHT[,WIDTH]\n"
          "                     draw an obstacle into the skyline (degrees, metres;\n"
          "                     width 1 m unless given); may be given again\n"
+         "  --dish METRES, --ghz GHZ\n"
+         "                     the dish whose beam must clear the skyline (default\n"
+         "                     0.9 m at 12 GHz)\n"
          "  -h, --help         show this help and exit\n"
          "      --version      show the version and exit\n"
          "\n"

@@ -33,6 +33,10 @@ struct ChartOptions {
   // What stands in the way: --horizon FILE (or --horizon-compass FILE) and
   // --obstacle (repeatable), drawn as a skyline.
   MaskRequest mask;
+  // The dish whose beam the skyline must clear (--dish, --ghz; only with a
+  // mask): the table's default dish when not given.
+  std::optional<double> dishMetres;
+  std::optional<double> gigahertz;
   // A chart, or only --help or --version.
   Request request = Request::Run;
 };
@@ -45,7 +49,8 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options);
 // and the variation as arcscope-table takes them (--site, --site-dm,
 // --date, --magnetic-variation), --horizon FILE or --horizon-compass FILE
 // (which needs the variation as --compass does), --obstacle
-// BEARING,DISTANCE,HEIGHT[,WIDTH] and at most one results file, whose path
+// BEARING,DISTANCE,HEIGHT[,WIDTH], --dish and --ghz (only with one of
+// those, a dish of at least 5 wavelengths) and at most one results file, whose path
 // "-" is standard input. Raises ToolError (Usage) naming the argument, and
 // for --compass with neither a site nor a variation.
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments);

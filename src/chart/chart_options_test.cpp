@@ -88,8 +88,11 @@ TEST(ParseChartOptions, TheMasksOptions) {
   EXPECT_EQ(options.input, "x.dat");
   const ChartOptions compass = parse({"--horizon-compass", "c.txt", "--magnetic-variation", "4W"});
   EXPECT_TRUE(compass.mask.compassBearings && needsVariation(compass) && !compass.compass);
+  EXPECT_EQ(parse({"--obstacle", "1,1,1", "--dish", "1.2", "--ghz", "11"}).dishMetres, 1.2);
   const std::pair<std::vector<std::string_view>, const char*> refusals[] = {
       {{"--horizon=a", "--horizon=b"}, "--horizon: given twice"},
+      {{"--dish", "1.2"}, "--dish: only with a mask"},
+      {{"--ghz", "11", "--site", "1N,2E"}, "--ghz: only with a mask"},
       {{"--horizon=a", "--horizon-compass=b", "--site", "1N,2E"},
        "--horizon-compass: the horizon is given already: --horizon or --horizon-compass, not "
        "both"},

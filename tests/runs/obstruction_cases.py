@@ -283,6 +283,16 @@ def test_the_chart_draws_the_skyline():
                     ET.fromstring(turned.stdout).iterfind(".//svg:g[@class='blocked']", ns)]
             check("compass skyline " + variation, rows == expected
                   and b"COMPASS BEARING" not in turned.stdout, rows)
+        # A level skyline at 39: 97W (row 14) at 39.51 is within half a
+        # 0.9 m dish's beam of it, not of a 2.4 m dish's (0.36).
+        with open(os.path.join(directory, "level.txt"), "w") as survey:
+            survey.write("0 39\n")
+        for dish, blocked in (([], True), (["--dish", "2.4"], False)):
+            drawn = subprocess.run([CHART, "--horizon", "level.txt", *dish], capture_output=True,
+                                   cwd=directory)
+            rows = [g.get("data-row") for g in
+                    ET.fromstring(drawn.stdout).iterfind(".//svg:g[@class='blocked']", ns)]
+            check("the dish's beam " + " ".join(dish), ("14" in rows) == blocked, rows)
         renderer = shutil.which("rsvg-convert")
         check("rsvg-convert is there", renderer is not None)
         if renderer:
