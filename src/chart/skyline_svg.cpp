@@ -1,6 +1,7 @@
 #include "chart/skyline_svg.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "chart/chart_page.h"
 #include "chart/svg_number.h"
@@ -12,6 +13,8 @@ namespace {
 using namespace chart_page;
 
 constexpr double kBlockedRadius = 1.25;
+// The skyline's light grey, under its hatching.
+constexpr std::string_view kSkylineGrey = "#e6e6e6";
 constexpr double kLegendY = 196;
 constexpr double kLegendLeft = 150;
 
@@ -39,23 +42,43 @@ std::string blockedMark(double x, double y) {
 std::string hatchPattern() {
   return "<defs><pattern id=\"skyline-hatch\" patternUnits=\"userSpaceOnUse\" width=\"1.6\" "
          "height=\"1.6\" patternTransform=\"rotate(45)\"><rect width=\"1.6\" height=\"1.6\" "
-         "fill=\"#e6e6e6\"/><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.6\" stroke=\"#8c8c8c\" "
+         "fill=\"" +
+         std::string(kSkylineGrey) +
+         "\"/><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.6\" stroke=\"#8c8c8c\" "
          "stroke-width=\"0.25\"/></pattern></defs>\n";
 }
 
 }  // namespace
 
-std::string skylineSvg(const SkylineLayer& layer) {
+std::string skylineSvg(const SkylineLayer& layer, const std::vector<PageBox>& clearings) {
   if (layer.skyline.empty()) return "";
   std::vector<ChartPoint> shape = layer.skyline;
   shape.push_back({layer.skyline.back().x, kPlotBottom});
   shape.push_back({layer.skyline.front().x, kPlotBottom});
-  return hatchPattern() + "<g id=\"skyline\">\n<polygon points=\"" + pointsText(shape) +
+  std::string out = hatchPattern();
+  std::string masked;
+  if (!clearings.empty()) {
+    out +=
+        "<defs>\n<mask id=\"skyline-clearings\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" "
+        "width=\"" +
+        n(kWidth) + "\" height=\"" + n(kHeight) + "\">\n<rect width=\"" + n(kWidth) +
+        "\" height=\"" + n(kHeight) + "\" fill=\"#fff\"/>\n";
+    for (const PageBox& box : clearings) {
+      out += "<rect x=\"" + n(box.left) + "\" y=\"" + n(box.top) + "\" width=\"" +
+             n(box.right - box.left) + "\" height=\"" + n(box.bottom - box.top) +
+             "\" fill=\"#000\"/>\n";
+    }
+    out += "</mask>\n</defs>\n";
+    masked = " mask=\"url(#skyline-clearings)\"";
+  }
+  return out + "<g id=\"skyline\">\n<polygon points=\"" + pointsText(shape) + "\" fill=\"" +
+         std::string(kSkylineGrey) + "\" stroke=\"none\"/>\n<g" + masked + ">\n<polygon points=\"" +
+         pointsText(shape) +
          "\" fill=\"url(#skyline-hatch)\" stroke=\"none\"/>\n<polyline class=\"skyline-edge\" "
          "points=\"" +
          pointsText(layer.skyline) +
          "\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.4\" stroke-linejoin=\"round\"/>\n"
-         "</g>\n";
+         "</g>\n</g>\n";
 }
 
 std::string blockedMarksSvg(const SkyChart& chart, const SkylineLayer& layer) {

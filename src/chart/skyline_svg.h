@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chart/label_clearing.h"
 #include "chart/sky_chart.h"
 #include "chart/skyline.h"
 
@@ -12,8 +13,10 @@ namespace arcscope {
 // edge, so that it stays apart from the plain band below the horizon, and
 // a blocked position's marker is a white disc crossed out.
 
-// The skyline (id "skyline"), drawn under the arc.
-std::string skylineSvg(const SkylineLayer& layer);
+// The skyline (id "skyline"), drawn under the arc. Within the labels'
+// `clearings` its hatching and its edge stop, and the shape is a plain
+// grey there, so that no line runs through a label's letters.
+std::string skylineSvg(const SkylineLayer& layer, const std::vector<PageBox>& clearings);
 
 // The blocked marks over the positions' markers: each a group of class
 // "blocked" with the position's data-row.

@@ -57,6 +57,14 @@ TEST(SkylineTest, BlockedWithinHalfTheBeamAndNeverWhenHidden) {
   EXPECT_NE(masked.find("<g class=\"blocked\" data-row=\"1\">"), std::string::npos);
   EXPECT_EQ(masked.find("data-row=\"2\">\n<circle cx"), std::string::npos);
   EXPECT_NE(masked.find("LESS THAN 0.97\u00b0"), std::string::npos);
+  // Its hatching and edge stop at every label, in view or hidden.
+  const std::string::size_type clearings = masked.find("<mask id=\"skyline-clearings\"");
+  ASSERT_NE(clearings, std::string::npos);
+  const std::string mask = masked.substr(clearings, masked.find("</mask>", clearings) - clearings);
+  std::size_t boxes = 0;
+  for (std::size_t at = 0; (at = mask.find("fill=\"#000\"", at)) != std::string::npos; ++at)
+    ++boxes;
+  EXPECT_EQ(boxes, 3u);
 }
 
 }  // namespace

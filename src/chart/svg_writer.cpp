@@ -353,7 +353,7 @@ std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline) {
   writeHeading(svg, chart);
   const std::string mask = writeClearingMask(svg, chart);
   writeGrid(svg, chart, mask);
-  if (skyline) svg.raw(skylineSvg(*skyline));
+  if (skyline) svg.raw(skylineSvg(*skyline, labelClearings(chart)));
   writeAxes(svg, chart);
   writeCompassScale(svg, chart);
   writeHorizon(svg, chart, mask);
