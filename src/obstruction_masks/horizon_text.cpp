@@ -5,6 +5,7 @@
 
 #include "faults/tool_error.h"
 #include "obstruction_masks/number_field.h"
+#include "text_lines/text_lines.h"
 
 namespace arcscope {
 
@@ -87,10 +88,10 @@ class HorizonReader {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<HorizonPoint> points;
     bool firstContent = true;
-    for (std::size_t number = 1; !text.empty(); ++number) {
-      const std::size_t end = std::min(text.find('\n'), text.size());
-      std::string_view line = text.substr(0, end);
-      text.remove_prefix(std::min(end + 1, text.size()));
+    TextLines lines(text);
+    while (const std::optional<TextLine> next = lines.next()) {
+      const std::size_t number = next->number;
+      std::string_view line = next->text;
       if (line.size() > kLongestHorizonLine) {
         refuse(number,
                "a line of more than " + std::to_string(kLongestHorizonLine) + " characters");
