@@ -6,10 +6,14 @@
 #include "installer/offset_dish.h"
 #include "obstruction_masks/beam_clearance.h"
 #include "sun_outage/outage_angle.h"
+#include "terminal/utf8_character.h"
 
 namespace arcscope {
 
 namespace {
+
+// The text table's lines are at most this wide.
+constexpr std::size_t kPageWidth = 80;
 
 // The text shows a distance beyond this as more than it.
 constexpr double kLongestTextDistance = 9999.9;
@@ -130,7 +134,14 @@ std::vector<std::string> sightHeadLines(const SightRequest& request) {
   std::vector<std::string> lines;
   const double halfBeam = halfBeamwidthOf(request);
   if (hasMask(request.mask)) {
-    lines.push_back("Mask: " + request.maskSource + ". HORIZ: its elevation at the azimuth.");
+    // A long file name puts HORIZ on a line of its own.
+    const std::string mask = "Mask: " + request.maskSource + ".";
+    const std::string horizon = "HORIZ: its elevation at the azimuth.";
+    if (utf8CharacterCount(mask) + 1 + horizon.size() <= kPageWidth) {
+      lines.push_back(mask + " " + horizon);
+    } else {
+      lines.insert(lines.end(), {mask, horizon});
+    }
     lines.push_back(formatted("CLEAR: ELEV less HORIZ less half the beamwidth, %.2f (%.4g m dish,",
                               halfBeam, request.dishMetres) +
                     formatted(" %.4g GHz);", request.gigahertz));

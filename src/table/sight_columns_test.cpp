@@ -131,6 +131,12 @@ TEST(SightColumnsTest, TheTextTableKeepsItsEightyColumns) {
   // Barely above it, the distance runs to kilometres: 3 / tan(0.0084).
   EXPECT_NE(text.find(" no   >9999 -21.6\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("USALS COMMAND"), std::string::npos);
+  EXPECT_NE(text.find("Mask: horizon site.hzn. HORIZ: its elevation at the azimuth.\n"),
+            std::string::npos);
+  // A long file name keeps the head within the page but for its own line.
+  table.sight.maskSource = "horizon " + std::string(60, 'h') + ".txt";
+  EXPECT_NE(installerText(table).find(".txt.\nHORIZ: its elevation at the azimuth.\n"),
+            std::string::npos);
 }
 
 }  // namespace
