@@ -12,6 +12,7 @@
 #include "chart/chart_options.h"
 #include "chart/results_file.h"
 #include "chart/sky_chart.h"
+#include "chart/skyline.h"
 #include "chart/svg_writer.h"
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
@@ -20,7 +21,10 @@
 #include "file_safety/output_target.h"
 #include "file_safety/same_file.h"
 #include "file_safety/temporary_removal.h"
+#include "obstruction_masks/mask_request.h"
 #include "satellite_lists/satellite_list.h"
+#include "sun_outage/outage_angle.h"
+#include "table/sun_outage_options.h"
 #include "table/variation_choice.h"
 
 namespace {
@@ -50,7 +54,7 @@ int drawChart(const arcscope::ChartOptions& options) {
   // The variation first: a date the model does not hold is a usage error,
   // met before anything is read.
   std::optional<VariationUsed> variation;
-  if (options.compass) {
+  if (needsVariation(options)) {
     variation = chooseVariation(options.magneticVariation, options.date,
                                 options.site ? siteDegrees(*options.site) : SiteDegrees{});
   }
@@ -63,6 +67,9 @@ int drawChart(const arcscope::ChartOptions& options) {
   if (!options.output.empty()) {
     refuseOutputOverInput(options.output, options.input);
     if (!options.satellites.empty()) refuseOutputOverInput(options.output, options.satellites);
+    if (!options.mask.horizonFile.empty()) {
+      refuseOutputOverInput(options.output, options.mask.horizonFile);
+    }
   }
 
   // Nothing is written until the whole chart is made, so bad input leaves
@@ -71,8 +78,25 @@ int drawChart(const arcscope::ChartOptions& options) {
   const std::vector<SatelliteEntry> entries =
       options.satellites.empty() ? catalogueRowsFor(rows)
                                  : listedRowsFor(rows, readSatelliteList(options.satellites));
-  const std::string svg =
-      writeSvg(layoutSkyChart({rows, entries, options.title, source, variation}));
+  // The mask is drawn for the dish given, or the one the table assumes.
+  std::optional<ObstructionMask> mask;
+  if (asksForMask(options.mask)) {
+    if (options.mask.compassBearings && !variation->defined) {
+      throw ToolError(ToolFailure::Usage,
+                      "--horizon-compass: at the geographic pole no compass bearing turns to "
+                      "true north; give --magnetic-variation DEG");
+    }
+    mask = loadMask(options.mask, variation ? variation->degrees : 0);
+  }
+  const SkyChart chart = layoutSkyChart(
+      {rows, entries, options.title, source, options.compass ? variation : std::nullopt});
+  std::optional<SkylineLayer> skyline;
+  if (mask) {
+    const double beamwidth = halfPowerBeamwidth(options.dishMetres.value_or(kDefaultDishMetres),
+                                                options.gigahertz.value_or(kDefaultGigahertz));
+    skyline = layoutSkyline(chart, *mask, beamwidth / 2);
+  }
+  const std::string svg = writeSvg(chart, skyline ? &*skyline : nullptr);
   if (options.output.empty()) {
     writeStandardOutput(svg);
   } else {

@@ -24,6 +24,7 @@
 #include "table/json_text.h"
 #include "table/output_file.h"
 #include "table/progress_line.h"
+#include "table/sight_options.h"
 #include "table/sun_outage_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
@@ -109,11 +110,21 @@ std::string tableText(const TableOptions& options) {
     progress.finish();
     return formatted(options.format, outages, sunOutageCells, sunOutageText);
   }
+  if (options.mask.compassBearings && !table.variation.defined) {
+    throw ToolError(ToolFailure::Usage,
+                    "--horizon-compass: at the geographic pole no compass bearing turns to true "
+                    "north; give --magnetic-variation DEG");
+  }
+  table.sight = sightRequestFor(options, table.variation.degrees);
   table.mountAngles = tableMountAngles(table.site);
-  table.rows = installerRows(table.site, positions, table.variation.degrees, options.visibleOnly);
+  // With a mask, --visible keeps the rows whose beam clears it.
+  const bool masked = hasMask(table.sight.mask);
+  table.rows =
+      installerRows(table.site, positions, table.variation.degrees, options.visibleOnly && !masked);
+  if (options.visibleOnly) keepClearRows(table.sight, table.rows);
   table.visibleOnly = options.visibleOnly;
   // The text says so in its head; CSV and JSON have no place for a note.
-  if (noneVisible(table) && options.format != TableFormat::Text) tell(kNoneVisible);
+  if (noneVisible(table) && options.format != TableFormat::Text) tell(noneVisibleText(table));
   return formatted(options.format, table, installerCells, installerText);
 }
 
@@ -127,6 +138,9 @@ int main(int argc, char** argv) {
     if (answerRequest(options.request, kProgram, tableUsage())) return 0;
     if (!options.output.empty() && !options.satellites.empty()) {
       refuseOutputOverInput(options.output, options.satellites);
+    }
+    if (!options.output.empty() && !options.mask.horizonFile.empty()) {
+      refuseOutputOverInput(options.output, options.mask.horizonFile);
     }
     // The whole table is made before anything is written, so a failure
     // leaves no part of it behind.

@@ -3,6 +3,7 @@
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "table/site_options.h"
+#include "table/sun_outage_options.h"
 
 namespace arcscope {
 
@@ -13,11 +14,23 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options) {
       {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
       {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
       {"--compass", '\0', false, [o](std::string_view) { o->compass = true; }},
+      {"--horizon", '\0', true,
+       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), false); }},
+      {"--horizon-compass", '\0', true,
+       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), true); }},
+      {"--obstacle", '\0', true,
+       [o](std::string_view v) { o->mask.obstacles.push_back(parseObstacle(v)); }, true},
+      {"--dish", '\0', true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
+      {"--ghz", '\0', true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
   };
   // The site, the date and the variation, as arcscope-table takes them.
   const std::vector<OptionRow> where = siteOptionRows(o->site, o->date, o->magneticVariation);
   rows.insert(rows.end(), where.begin(), where.end());
   return rows;
+}
+
+bool needsVariation(const ChartOptions& options) {
+  return options.compass || options.mask.compassBearings;
 }
 
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
@@ -26,12 +39,21 @@ ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
   CommandLine line = readCommandLine(arguments, rows, 1);
   options.request = line.request;
   if (!line.operands.empty()) options.input = line.operands.front();
-  if (options.request == Request::Run && options.compass && !options.site &&
+  if (options.request == Request::Run && needsVariation(options) && !options.site &&
       !options.magneticVariation) {
     // The results file holds no site, so the variation needs it given.
     throw ToolError(ToolFailure::Usage,
-                    "--compass: the magnetic variation needs the site (--site "
-                    "33.87S,151.21E or --site-dm 33.52S,151.12E) or --magnetic-variation DEG");
+                    std::string(options.compass ? "--compass" : "--horizon-compass") +
+                        ": the magnetic variation needs the site (--site "
+                        "33.87S,151.21E or --site-dm 33.52S,151.12E) or --magnetic-variation DEG");
+  }
+  if (options.request == Request::Run) {
+    if (!asksForMask(options.mask)) {
+      if (options.dishMetres) throw ToolError(ToolFailure::Usage, "--dish: only with a mask");
+      if (options.gigahertz) throw ToolError(ToolFailure::Usage, "--ghz: only with a mask");
+    }
+    checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
+                  options.gigahertz.value_or(kDefaultGigahertz));
   }
   return options;
 }
@@ -60,6 +82,17 @@ std::string_view chartUsage() {
          "  --magnetic-variation DEG\n"
          "                     the variation to use, east positive (or 3.9W, 12.8E),\n"
          "                     in place of the model\n"
+         "  --horizon FILE     draw the site's skyline from a horizon survey: one\n"
+         "                     AZIMUTH ELEVATION a line, in degrees from true north\n"
+         "  --horizon-compass FILE\n"
+         "                     the same in compass bearings, turned to true north by\n"
+         "                     the magnetic variation (as for --compass)\n"
+         "  --obstacle BEARING,DISTANCE,HEIGHT[,WIDTH]\n"
+         "                     draw an obstacle into the skyline (degrees, metres;\n"
+         "                     width 1 m unless given); may be given again\n"
+         "  --dish METRES, --ghz GHZ\n"
+         "                     the dish whose beam must clear the skyline (default\n"
+         "                     0.9 m at 12 GHz)\n"
          "  -h, --help         show this help and exit\n"
          "      --version      show the version and exit\n"
          "\n"

@@ -8,6 +8,7 @@
 
 #include "command_line/command_line.h"
 #include "command_line/option_row.h"
+#include "obstruction_masks/mask_request.h"
 #include "sun_position/julian_day.h"
 #include "table/table_site.h"
 
@@ -29,6 +30,13 @@ struct ChartOptions {
   std::optional<TableSite> site;
   std::optional<CivilDate> date;
   std::optional<double> magneticVariation;  // east positive
+  // What stands in the way: --horizon FILE (or --horizon-compass FILE) and
+  // --obstacle (repeatable), drawn as a skyline.
+  MaskRequest mask;
+  // The dish whose beam the skyline must clear (--dish, --ghz; only with a
+  // mask): the table's default dish when not given.
+  std::optional<double> dishMetres;
+  std::optional<double> gigahertz;
   // A chart, or only --help or --version.
   Request request = Request::Run;
 };
@@ -39,10 +47,17 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options);
 // Reads the arguments after the program name: --title TEXT, -o FILE
 // (--output), -s FILE (--satellites), --compass with the site, the date
 // and the variation as arcscope-table takes them (--site, --site-dm,
-// --date, --magnetic-variation), and at most one results file, whose path
+// --date, --magnetic-variation), --horizon FILE or --horizon-compass FILE
+// (which needs the variation as --compass does), --obstacle
+// BEARING,DISTANCE,HEIGHT[,WIDTH], --dish and --ghz (only with one of
+// those, a dish of at least 5 wavelengths) and at most one results file, whose path
 // "-" is standard input. Raises ToolError (Usage) naming the argument, and
 // for --compass with neither a site nor a variation.
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments);
+
+// Whether the chart needs the site's magnetic variation: for --compass,
+// and to turn --horizon-compass's bearings to true north.
+bool needsVariation(const ChartOptions& options);
 
 // The text --help prints.
 std::string_view chartUsage();

@@ -79,5 +79,38 @@ TEST(ParseChartOptions, NamesWhatIsWrong) {
   }
 }
 
+TEST(ParseChartOptions, TheMasksOptions) {
+  const ChartOptions options =
+      parse({"--horizon", "site.hzn", "--obstacle", "180,8,10", "--obstacle=90,4,2,3", "x.dat"});
+  EXPECT_EQ(options.mask.horizonFile, "site.hzn");
+  ASSERT_EQ(options.mask.obstacles.size(), 2u);
+  EXPECT_EQ(options.mask.obstacles[1].width, 3);
+  EXPECT_EQ(options.input, "x.dat");
+  const ChartOptions compass = parse({"--horizon-compass", "c.txt", "--magnetic-variation", "4W"});
+  EXPECT_TRUE(compass.mask.compassBearings && needsVariation(compass) && !compass.compass);
+  EXPECT_EQ(parse({"--obstacle", "1,1,1", "--dish", "1.2", "--ghz", "11"}).dishMetres, 1.2);
+  const std::pair<std::vector<std::string_view>, const char*> refusals[] = {
+      {{"--horizon=a", "--horizon=b"}, "--horizon: given twice"},
+      {{"--dish", "1.2"}, "--dish: only with a mask"},
+      {{"--ghz", "11", "--site", "1N,2E"}, "--ghz: only with a mask"},
+      {{"--horizon=a", "--horizon-compass=b", "--site", "1N,2E"},
+       "--horizon-compass: the horizon is given already: --horizon or --horizon-compass, not "
+       "both"},
+      {{"--horizon-compass", "c.txt"},
+       "--horizon-compass: the magnetic variation needs the site (--site 33.87S,151.21E or "
+       "--site-dm 33.52S,151.12E) or --magnetic-variation DEG"},
+      {{"--horizon="}, "--horizon: needs a file name"},
+      {{"--obstacle", "1,0,1"}, "--obstacle: '1,0,1' needs a distance of more than 0 metres"},
+  };
+  for (const auto& [arguments, message] : refusals) {
+    try {
+      parse(arguments);
+      ADD_FAILURE() << "accepted " << message;
+    } catch (const ToolError& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace arcscope

@@ -28,18 +28,28 @@ PageBox labelBox(const PositionMark& position) {
   return {position.labelAt.x - half, top, position.labelAt.x + half, bottom};
 }
 
-}  // namespace
-
-std::vector<PageBox> hiddenLabelClearings(const SkyChart& chart) {
+// The clearings of the labels `wanted` picks, kept within the plot.
+template <typename Wanted>
+std::vector<PageBox> clearingsOf(const SkyChart& chart, Wanted wanted) {
   std::vector<PageBox> clearings;
   for (const PositionMark& position : chart.positions) {
-    if (!position.hidden) continue;
+    if (!wanted(position)) continue;
     PageBox box = labelBox(position);
     box.top = std::max(box.top, chart.plotTop);
     box.bottom = std::min(box.bottom, kPlotBottom);
     if (box.bottom > box.top) clearings.push_back(box);
   }
   return clearings;
+}
+
+}  // namespace
+
+std::vector<PageBox> hiddenLabelClearings(const SkyChart& chart) {
+  return clearingsOf(chart, [](const PositionMark& position) { return position.hidden; });
+}
+
+std::vector<PageBox> labelClearings(const SkyChart& chart) {
+  return clearingsOf(chart, [](const PositionMark&) { return true; });
 }
 
 }  // namespace arcscope

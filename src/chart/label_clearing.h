@@ -23,4 +23,8 @@ struct PageBox {
 // over them are drawn whole.
 std::vector<PageBox> hiddenLabelClearings(const SkyChart& chart);
 
+// The same clearings for every label, in view or hidden: where a skyline
+// is drawn, its hatching and edge stop at them.
+std::vector<PageBox> labelClearings(const SkyChart& chart);
+
 }  // namespace arcscope

@@ -7,6 +7,7 @@
 #include "chart/chart_page.h"
 #include "chart/label_clearing.h"
 #include "chart/number_text.h"
+#include "chart/skyline_svg.h"
 #include "chart/svg_number.h"
 #include "chart/xml_text.h"
 
@@ -337,7 +338,7 @@ void writeFooter(Svg& svg, const SkyChart& chart) {
 
 }  // namespace
 
-std::string writeSvg(const SkyChart& chart) {
+std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline) {
   Svg svg;
   svg.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n(kWidth) + "mm\" height=\"" +
@@ -352,6 +353,7 @@ std::string writeSvg(const SkyChart& chart) {
   writeHeading(svg, chart);
   const std::string mask = writeClearingMask(svg, chart);
   writeGrid(svg, chart, mask);
+  if (skyline) svg.raw(skylineSvg(*skyline, labelClearings(chart)));
   writeAxes(svg, chart);
   writeCompassScale(svg, chart);
   writeHorizon(svg, chart, mask);
@@ -360,7 +362,9 @@ std::string writeSvg(const SkyChart& chart) {
   svg.raw("<g id=\"positions\">\n");
   for (const PositionMark& position : chart.positions) writePosition(svg, position);
   svg.raw("</g>\n");
+  if (skyline) svg.raw(blockedMarksSvg(chart, *skyline));
   writeLegend(svg);
+  if (skyline) svg.raw(skylineLegendSvg(*skyline));
   writeFooter(svg, chart);
   svg.raw("</svg>\n");
   return svg.take();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chart/sky_chart.h"
+#include "chart/skyline.h"
 
 namespace arcscope {
 
@@ -14,7 +15,8 @@ namespace arcscope {
 // "hidden" below the horizon) with data-row, data-longitude, data-azimuth
 // and data-elevation as the results file writes them; the axis marks are
 // lines of class "azimuth-mark" or "elevation-mark" with data-value in the
-// axis's own terms.
-std::string writeSvg(const SkyChart& chart);
+// axis's own terms. A skyline layer, when there is one, is drawn under the
+// arc, its blocked marks over the markers, and named in the legend.
+std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline = nullptr);
 
 }  // namespace arcscope

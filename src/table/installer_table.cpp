@@ -15,7 +15,9 @@ std::string variationText(double degrees) {
   return magnitude.text + (degrees < 0 ? "W" : "E");
 }
 
-std::vector<std::string> headLines(const InstallerTable& table) {
+// The head's lines; the motor's and VIS's conventions where those columns
+// are shown.
+std::vector<std::string> headLines(const InstallerTable& table, bool motor, bool visible) {
   std::vector<std::string> lines{
       "INSTALLER'S TABLE FOR " + siteHeadText(table.site),
       // B is the program's "declination angle"; the head keeps that word
@@ -27,10 +29,16 @@ std::vector<std::string> headLines(const InstallerTable& table) {
                               : "Magnetic variation: " + table.variation.source,
       "Azimuths from true north; COMPASS is the azimuth less the magnetic variation.",
       "SKEW > 0: turn the LNB clockwise (from behind the dish, facing the satellite).",
-      "MOTOR > 0: west of the meridian; USALS: the DiSEqC 1.2 goto command in hex.",
-      "VIS: above the horizon (no MOTOR or USALS below it). Angles in decimal degrees.",
   };
-  if (noneVisible(table)) lines.push_back("Note: " + std::string(kNoneVisible) + ".");
+  if (motor) {
+    lines.push_back("MOTOR > 0: west of the meridian; USALS: the DiSEqC 1.2 goto command in hex.");
+    lines.push_back(
+        "VIS: above the horizon (no MOTOR or USALS below it). Angles in decimal degrees.");
+  } else {
+    lines.push_back(visible ? "VIS: above the horizon. Angles in decimal degrees."
+                            : "Angles in decimal degrees.");
+  }
+  if (noneVisible(table)) lines.push_back("Note: " + std::string(noneVisibleText(table)) + ".");
   return lines;
 }
 
@@ -48,9 +56,45 @@ Cell bearingCell(double bearing, int places) {
   return cell.text.starts_with("360") ? decimalCell(0.0, places) : cell;
 }
 
+// The text table with the sight request's columns: the pointing figures,
+// VIS when there is no mask (its OK says more), then the added columns.
+std::string sightText(const InstallerTable& table) {
+  const bool mask = hasMask(table.sight.mask);
+  std::vector<TextColumn> columns{{"POS", 6, true},  {"NAME", 13, false}, {"BAND", 7, false},
+                                  {"AZIM", 5, true}, {"ELEV", 5, true},   {"COMPASS", 7, true},
+                                  {"SKEW", 5, true}};
+  if (!mask) columns.push_back({"VIS", 3, false});
+  for (const TextColumn& column : sightTextColumns(table.sight)) columns.push_back(column);
+  std::size_t width = columns.size() - 1;
+  for (const TextColumn& column : columns) width += column.width;
+  constexpr std::size_t kPage = 80;
+  if (width > kPage) columns[1].width -= width - kPage;
+  std::vector<std::vector<std::string>> rows;
+  for (const InstallerRow& row : table.rows) {
+    std::vector<std::string> cells{
+        positionText(row.position.tenthsEast),
+        row.position.name,
+        row.position.band,
+        singleCell(row.pointing.azimuth, 1).text,
+        singleCell(row.pointing.elevation, 1).text,
+        table.variation.defined ? bearingCell(row.compassAzimuth, 1).text : "",
+        skewCell(row.skew, 1).text};
+    if (!mask) cells.push_back(truthCell(row.visible).text);
+    for (std::string& cell : sightTextCells(table.sight, row)) cells.push_back(std::move(cell));
+    rows.push_back(std::move(cells));
+  }
+  std::vector<std::string> head = headLines(table, false, !mask);
+  for (const std::string& line : sightHeadLines(table.sight)) head.push_back(line);
+  return textTable(head, columns, rows);
+}
+
 }  // namespace
 
 bool noneVisible(const InstallerTable& table) { return table.visibleOnly && table.rows.empty(); }
+
+std::string_view noneVisibleText(const InstallerTable& table) {
+  return hasMask(table.sight.mask) ? kNoneClear : kNoneVisible;
+}
 
 const std::vector<std::string>& installerColumns() {
   static const std::vector<std::string> columns{
@@ -71,7 +115,9 @@ TableCells installerCells(const InstallerTable& table) {
        table.variation.defined ? decimalCell(table.variation.degrees, 2) : missingCell()},
       {"magnetic_variation_source", textCell(table.variation.source)},
   };
+  for (auto& value : sightHead(table.sight)) cells.head.push_back(std::move(value));
   cells.columns = installerColumns();
+  for (const std::string& column : sightColumns(table.sight)) cells.columns.push_back(column);
   for (const InstallerRow& row : table.rows) {
     cells.rows.push_back({
         textCell(positionText(row.position.tenthsEast)),
@@ -85,11 +131,13 @@ TableCells installerCells(const InstallerTable& table) {
         row.visible ? textCell(usalsText(row.command)) : missingCell(),
         truthCell(row.visible),
     });
+    for (Cell& cell : sightCells(table.sight, row)) cells.rows.back().push_back(std::move(cell));
   }
   return cells;
 }
 
 std::string installerText(const InstallerTable& table) {
+  if (anySightColumn(table.sight)) return sightText(table);
   const std::vector<TextColumn> columns{
       {"POS", 6, true},  {"NAME", 13, false}, {"BAND", 7, false},
       {"AZIM", 5, true}, {"ELEV", 5, true},   {"COMPASS", 7, true},
@@ -104,7 +152,7 @@ std::string installerText(const InstallerTable& table) {
          skewCell(row.skew, 1).text, row.visible ? decimalCell(row.motorAngle, 1).text : "",
          row.visible ? usalsText(row.command) : "", truthCell(row.visible).text});
   }
-  return textTable(headLines(table), columns, rows);
+  return textTable(headLines(table, true, true), columns, rows);
 }
 
 }  // namespace arcscope

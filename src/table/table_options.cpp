@@ -4,6 +4,7 @@
 
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
+#include "table/sight_options.h"
 #include "table/site_options.h"
 #include "table/sun_outage_options.h"
 
@@ -29,20 +30,36 @@ ZoneClock parseZone(std::string_view text) {
 }
 
 // The sun outage options taken together: --dish and --ghz only with
-// --sun-outage; --date and --magnetic-variation, which the outage table has
+// --sun-outage or with what needs the beam's width (a mask, the stand-off
+// distance); --date and --magnetic-variation, which the outage table has
 // no use for, not with it; and a dish the beamwidth formula holds for.
 void checkSunOutageOptions(const TableOptions& options) {
   if (!options.sunOutageYear) {
-    if (options.dishMetres) refuse("--dish: only with --sun-outage");
-    if (options.gigahertz) refuse("--ghz: only with --sun-outage");
+    // The beam's clearance and the stand-off distance need the dish too.
+    const bool beam = needsBeamwidth(options);
+    if (options.dishMetres && !beam) {
+      refuse("--dish: only with --sun-outage, a mask or --obstacle-height");
+    }
+    if (options.gigahertz && !beam) {
+      refuse("--ghz: only with --sun-outage, a mask or --obstacle-height");
+    }
     if (options.zone) refuse("--timezone: only with --sun-outage");
     if (options.daily) refuse("--daily: only with --sun-outage");
-    return;
+    if (!beam) return;
+  } else {
+    if (options.date) refuse("--date: not used with --sun-outage");
+    if (options.magneticVariation) refuse("--magnetic-variation: not used with --sun-outage");
   }
-  if (options.date) refuse("--date: not used with --sun-outage");
-  if (options.magneticVariation) refuse("--magnetic-variation: not used with --sun-outage");
   checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
                 options.gigahertz.value_or(kDefaultGigahertz));
+}
+
+// One offset angle, given or from the reflector's size.
+void takeOffset(TableOptions& options, double degrees) {
+  if (options.offsetAngle) {
+    refuse("the offset is given already: --offset-angle or --reflector, not both");
+  }
+  options.offsetAngle = degrees;
 }
 
 }  // namespace
@@ -60,6 +77,17 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
       {"--ghz", '\0', true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
       {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
       {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
+      {"--horizon", '\0', true,
+       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), false); }},
+      {"--horizon-compass", '\0', true,
+       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), true); }},
+      {"--obstacle", '\0', true,
+       [o](std::string_view v) { o->mask.obstacles.push_back(parseObstacle(v)); }, true},
+      {"--obstacle-height", '\0', true,
+       [o](std::string_view v) { o->obstacleHeight = parseObstacleHeight(v); }},
+      {"--offset-angle", '\0', true,
+       [o](std::string_view v) { takeOffset(*o, parseOffsetAngle(v)); }},
+      {"--reflector", '\0', true, [o](std::string_view v) { takeOffset(*o, parseReflector(v)); }},
   };
   // The site, the date and the variation, as the chart takes them too.
   const std::vector<OptionRow> where = siteOptionRows(o->site, o->date, o->magneticVariation);
@@ -76,6 +104,7 @@ TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
     refuse("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
   checkSunOutageOptions(options);
+  checkSightOptions(options);
   return options;
 }
 
@@ -103,19 +132,33 @@ std::string_view tableUsage() {
          "                         every visible position in YEAR (1950 to 2100): the\n"
          "                         days around the March and September equinoxes the\n"
          "                         Sun stands behind it\n"
-         "  --dish METRES          the dish's diameter for --sun-outage (default 0.9)\n"
-         "  --ghz GHZ              the frequency for --sun-outage (default 12.0)\n"
+         "  --dish METRES          the dish's diameter for --sun-outage and the beam's\n"
+         "                         clearance (default 0.9)\n"
+         "  --ghz GHZ              its frequency (default 12.0)\n"
          "  --timezone ZONE        the zone of the outages' local times, such as\n"
          "                         Australia/Sydney (default TZ or the system's; UTC)\n"
          "  --daily                one row per outage day instead of one per season\n"
+         "  --horizon FILE         the site's skyline, one AZIMUTH ELEVATION a line in\n"
+         "                         degrees from true north: adds the columns horizon,\n"
+         "                         clearance and clear; --visible keeps the clear rows\n"
+         "  --horizon-compass FILE the same in compass bearings, turned to true north by\n"
+         "                         the magnetic variation\n"
+         "  --obstacle BEARING,DISTANCE,HEIGHT[,WIDTH]\n"
+         "                         an obstacle in the mask (true degrees, metres above\n"
+         "                         the dish; width 1 m unless given); may be repeated\n"
+         "  --obstacle-height H    adds clear_distance: how far an obstacle H m above the\n"
+         "                         dish must stand for the beam to clear it\n"
+         "  --offset-angle DEG     adds dish_tilt for an offset dish: its face's tilt\n"
+         "                         from vertical, the elevation less DEG (> 0: back)\n"
+         "  --reflector W,H        the offset from the reflector's width and height (m)\n"
          "  --format FORMAT        text (80 columns, the default), csv or json\n"
          "  -o, --output FILE      write the table to FILE (whole, or not at all);\n"
          "                         - is standard output, as without -o\n"
          "  -h, --help             show this help and exit\n"
          "  --version              show the version and exit\n"
          "\n"
-         "Exit status: 0 written, 1 the output could not be written, 2 a bad argument\n"
-         "or satellite list.\n";
+         "Exit status: 0 written, 1 the output could not be written, 2 a bad argument,\n"
+         "satellite list or horizon file.\n";
 }
 
 }  // namespace arcscope

@@ -9,6 +9,7 @@
 #include "command_line/command_line.h"
 #include "command_line/option_row.h"
 #include "local_time/zone_clock.h"
+#include "obstruction_masks/mask_request.h"
 #include "table/calendar_date.h"
 #include "table/table_site.h"
 
@@ -36,6 +37,11 @@ struct TableOptions {
   // the environment's (ZoneClock::ofEnvironment).
   std::optional<ZoneClock> zone;
   bool daily = false;  // --daily: one row per outage day
+  // What stands in the way (--horizon or --horizon-compass, --obstacle),
+  // and the figures that go with it.
+  MaskRequest mask;
+  std::optional<double> obstacleHeight;  // --obstacle-height, metres
+  std::optional<double> offsetAngle;     // --offset-angle, or from --reflector
   // A run, or only --help or --version.
   Request request = Request::Run;
 };
@@ -46,9 +52,11 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options);
 // Reads the arguments after the program's name. Raises ToolError (Usage)
 // naming the argument: an unknown one, a bad value, --site and --site-dm
 // both, no site at all (unless --help or --version is asked for), and the
-// sun outage options where they do not go together: --dish, --ghz,
-// --timezone and --daily only with --sun-outage, --date and --magnetic-variation not with it, and a
-// dish of at least 5 wavelengths.
+// sun outage options where they do not go together: --dish and --ghz only
+// with --sun-outage, a mask or --obstacle-height, --timezone and --daily
+// only with --sun-outage, --date and --magnetic-variation not with it, and
+// a dish of at least 5 wavelengths; and the options of what stands in the
+// way (sight_options.h).
 TableOptions parseTableOptions(std::span<const std::string_view> arguments);
 
 // The text --help prints.

@@ -1,0 +1,108 @@
+#include "chart/skyline_svg.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "chart/chart_page.h"
+#include "chart/svg_number.h"
+
+namespace arcscope {
+
+namespace {
+
+using namespace chart_page;
+
+constexpr double kBlockedRadius = 1.25;
+// The skyline's light grey, under its hatching.
+constexpr std::string_view kSkylineGrey = "#e6e6e6";
+constexpr double kLegendY = 196;
+constexpr double kLegendLeft = 150;
+
+std::string n(double value) { return svgNumber(value); }
+
+std::string pointsText(const std::vector<ChartPoint>& points) {
+  std::string text;
+  for (const ChartPoint& p : points) {
+    if (!text.empty()) text += ' ';
+    text += n(p.x) + "," + n(p.y);
+  }
+  return text;
+}
+
+// A white disc with a cross through it, centred on (x, y).
+std::string blockedMark(double x, double y) {
+  const double arm = kBlockedRadius * 0.72;
+  return "<circle cx=\"" + n(x) + "\" cy=\"" + n(y) + "\" r=\"" + n(kBlockedRadius) +
+         "\" fill=\"#fff\" stroke=\"#000\" stroke-width=\"0.3\"/>\n<path d=\"M" + n(x - arm) + "," +
+         n(y - arm) + " L" + n(x + arm) + "," + n(y + arm) + " M" + n(x - arm) + "," + n(y + arm) +
+         " L" + n(x + arm) + "," + n(y - arm) + "\" stroke=\"#000\" stroke-width=\"0.3\"/>\n";
+}
+
+// The hatched fill of the skyline: dark diagonals on a light grey.
+std::string hatchPattern() {
+  return "<defs><pattern id=\"skyline-hatch\" patternUnits=\"userSpaceOnUse\" width=\"1.6\" "
+         "height=\"1.6\" patternTransform=\"rotate(45)\"><rect width=\"1.6\" height=\"1.6\" "
+         "fill=\"" +
+         std::string(kSkylineGrey) +
+         "\"/><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.6\" stroke=\"#8c8c8c\" "
+         "stroke-width=\"0.25\"/></pattern></defs>\n";
+}
+
+}  // namespace
+
+std::string skylineSvg(const SkylineLayer& layer, const std::vector<PageBox>& clearings) {
+  if (layer.skyline.empty()) return "";
+  std::vector<ChartPoint> shape = layer.skyline;
+  shape.push_back({layer.skyline.back().x, kPlotBottom});
+  shape.push_back({layer.skyline.front().x, kPlotBottom});
+  std::string out = hatchPattern();
+  std::string masked;
+  if (!clearings.empty()) {
+    out +=
+        "<defs>\n<mask id=\"skyline-clearings\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" "
+        "width=\"" +
+        n(kWidth) + "\" height=\"" + n(kHeight) + "\">\n<rect width=\"" + n(kWidth) +
+        "\" height=\"" + n(kHeight) + "\" fill=\"#fff\"/>\n";
+    for (const PageBox& box : clearings) {
+      out += "<rect x=\"" + n(box.left) + "\" y=\"" + n(box.top) + "\" width=\"" +
+             n(box.right - box.left) + "\" height=\"" + n(box.bottom - box.top) +
+             "\" fill=\"#000\"/>\n";
+    }
+    out += "</mask>\n</defs>\n";
+    masked = " mask=\"url(#skyline-clearings)\"";
+  }
+  return out + "<g id=\"skyline\">\n<polygon points=\"" + pointsText(shape) + "\" fill=\"" +
+         std::string(kSkylineGrey) + "\" stroke=\"none\"/>\n<g" + masked + ">\n<polygon points=\"" +
+         pointsText(shape) +
+         "\" fill=\"url(#skyline-hatch)\" stroke=\"none\"/>\n<polyline class=\"skyline-edge\" "
+         "points=\"" +
+         pointsText(layer.skyline) +
+         "\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.4\" stroke-linejoin=\"round\"/>\n"
+         "</g>\n</g>\n";
+}
+
+std::string blockedMarksSvg(const SkyChart& chart, const SkylineLayer& layer) {
+  std::string out = "<g id=\"blocked\">\n";
+  for (const std::size_t i : layer.blocked) {
+    const PositionMark& position = chart.positions[i];
+    out += "<g class=\"blocked\" data-row=\"" + std::to_string(position.number) + "\">\n" +
+           blockedMark(position.marker.x, position.marker.y) + "</g>\n";
+  }
+  return out + "</g>\n";
+}
+
+std::string skylineLegendSvg(const SkylineLayer& layer) {
+  const double y = kLegendY;
+  const double x = kLegendLeft;
+  char blocked[96];
+  std::snprintf(blocked, sizeof blocked,
+                "BLOCKED: LESS THAN %.2f\u00b0 (HALF THE BEAM) ABOVE THE SKYLINE",
+                layer.halfBeamwidth);
+  return "<g id=\"skyline-legend\" font-size=\"2.8\">\n<rect x=\"" + n(x) + "\" y=\"" + n(y - 3) +
+         "\" width=\"8\" height=\"4\" fill=\"url(#skyline-hatch)\" stroke=\"#000\" "
+         "stroke-width=\"0.3\"/>\n<text x=\"" +
+         n(x + 10) + "\" y=\"" + n(y) + "\">SKYLINE</text>\n" + blockedMark(x + 33, y - 1) +
+         "<text x=\"" + n(x + 35.5) + "\" y=\"" + n(y) + "\">" + blocked + "</text>\n</g>\n";
+}
+
+}  // namespace arcscope

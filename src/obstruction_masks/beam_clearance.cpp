@@ -1,0 +1,19 @@
+#include "obstruction_masks/beam_clearance.h"
+
+#include <cmath>
+
+#include "geometry/angle_units.h"
+
+namespace arcscope {
+
+double beamClearance(double elevation, double maskElevation, double halfBeamwidth) {
+  return elevation - maskElevation - halfBeamwidth;
+}
+
+std::optional<double> clearDistance(double height, double elevation, double halfBeamwidth) {
+  const double lowerEdge = elevation - halfBeamwidth;
+  if (lowerEdge <= 0) return std::nullopt;
+  return height / std::tan(radiansOf(lowerEdge));
+}
+
+}  // namespace arcscope
