@@ -20,11 +20,11 @@
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
+#include "table/installer_fill.h"
 #include "table/installer_table.h"
 #include "table/json_text.h"
 #include "table/output_file.h"
 #include "table/progress_line.h"
-#include "table/sight_options.h"
 #include "table/sun_outage_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
@@ -110,19 +110,7 @@ std::string tableText(const TableOptions& options) {
     progress.finish();
     return formatted(options.format, outages, sunOutageCells, sunOutageText);
   }
-  if (options.mask.compassBearings && !table.variation.defined) {
-    throw ToolError(ToolFailure::Usage,
-                    "--horizon-compass: at the geographic pole no compass bearing turns to true "
-                    "north; give --magnetic-variation DEG");
-  }
-  table.sight = sightRequestFor(options, table.variation.degrees);
-  table.mountAngles = tableMountAngles(table.site);
-  // With a mask, --visible keeps the rows whose beam clears it.
-  const bool masked = hasMask(table.sight.mask);
-  table.rows =
-      installerRows(table.site, positions, table.variation.degrees, options.visibleOnly && !masked);
-  if (options.visibleOnly) keepClearRows(table.sight, table.rows);
-  table.visibleOnly = options.visibleOnly;
+  fillInstallerTable(table, options, positions);
   // The text says so in its head; CSV and JSON have no place for a note.
   if (noneVisible(table) && options.format != TableFormat::Text) tell(noneVisibleText(table));
   return formatted(options.format, table, installerCells, installerText);

@@ -20,6 +20,10 @@
   const kWidestOnly = new Set(['start_utc', 'end_utc', 'peak_local', 'start_local', 'end_local',
                                'utc_offset']);
   const isNumber = (field) => /^-?[0-9]+(\.[0-9]+)?$/.test(field) || field === '';
+  // The card's figures from the sight columns, where the table has them.
+  const kSightFigures = [['dish_tilt', 'Dish tilt', '°'], ['horizon', 'Horizon', '°'],
+                         ['clearance', 'Clearance', '°'], ['clear', 'Beam clear', ''],
+                         ['clear_distance', 'Clear distance', ' m']];
   const kCompassPoints = ['N', 'NNE', 'NE', 'ENE', 'E', 'ESE', 'SE', 'SSE',
                           'S', 'SSW', 'SW', 'WSW', 'W', 'WNW', 'NW', 'NNW'];
 
@@ -132,6 +136,18 @@
     $('card-skew').textContent = `${row.skew}°`;
     $('card-motor').textContent = row.motor_angle === '' ? '–' : `${row.motor_angle}°`;
     $('card-usals').textContent = row.usals_command === '' ? '–' : row.usals_command;
+    // What a mask, an obstacle height or an offset dish adds to the row.
+    $('card-sight').replaceChildren(...kSightFigures.filter(([column]) => column in row)
+      .map(([column, label, unit]) => {
+        const item = document.createElement('div');
+        const term = document.createElement('dt');
+        const value = document.createElement('dd');
+        term.textContent = label;
+        value.textContent = row[column] === '' ? '–' : `${row[column]}${unit}`;
+        value.id = `card-${column.replace(/_/g, '-')}`;
+        item.append(term, value);
+        return item;
+      }));
     $('card').hidden = false;
   }
 
@@ -222,16 +238,21 @@
     const variation = oneLine($('variation').value);
     if (variation !== '') args.push('--magnetic-variation', variation);
     if ($('visible').checked) args.push('--visible');
+    let masked = false;
     if (state.horizon && !$('horizon-field').hidden) {
       // The option reads the file by its name, from the module's own files.
       module.FS.writeFile(state.horizon.name, state.horizon.bytes);
       args.push('--horizon', state.horizon.name);
+      masked = true;
     }
     if (!$('obstacles-field').hidden) {
       for (const obstacle of $('obstacles').value.split(/[\s;]+/).filter((o) => o !== '')) {
         args.push('--obstacle', obstacle);
+        masked = true;
       }
     }
+    // The beam that must clear a mask is the dish's.
+    if (masked) args.push('--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value));
     args.push(...oneLine($('more').value).split(/\s+/).filter((o) => o !== ''));
     const sheet = module.installerSheet(args.join('\n'), list.name, list.bytes);
     if (sheet.error !== '') {

@@ -5,15 +5,19 @@
 
 #include "chart/catalogue_match.h"
 #include "chart/sky_chart.h"
+#include "chart/skyline.h"
 #include "chart/svg_writer.h"
 #include "faults/tool_error.h"
 #include "local_time/zone_clock.h"
+#include "obstruction_masks/obstruction_mask.h"
 #include "satellite_lists/order_from_site.h"
 #include "satellite_lists/satellite_list.h"
 #include "table/arc_positions.h"
 #include "table/csv_text.h"
+#include "table/installer_fill.h"
 #include "table/installer_table.h"
 #include "table/json_text.h"
+#include "table/sight_columns.h"
 #include "table/sun_outage_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
@@ -50,9 +54,13 @@ std::string chartOf(const InstallerTable& table, const SheetPositions& sheet,
   }
   const std::vector<SatelliteEntry> entries =
       sheet.satellites.empty() ? catalogueRowsFor(rows) : listedRowsFor(rows, sheet.satellites);
-  // With the compass scale of the table's own variation, as --compass draws it.
-  return writeSvg(
-      layoutSkyChart({rows, entries, siteHeadText(table.site), source, table.variation}));
+  // With the compass scale of the table's own variation, as --compass draws
+  // it, and the mask's skyline where there is one, for the table's dish.
+  const SkyChart chart =
+      layoutSkyChart({rows, entries, siteHeadText(table.site), source, table.variation});
+  if (!hasMask(table.sight.mask)) return writeSvg(chart);
+  const SkylineLayer skyline = layoutSkyline(chart, table.sight.mask, halfBeamwidthOf(table.sight));
+  return writeSvg(chart, &skyline);
 }
 
 // Runs `make`, turning any refusal into the sheet's message.
@@ -88,13 +96,10 @@ PageSheet installerSheet(std::span<const std::string_view> arguments, const Pick
     table.variation =
         chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
     const SheetPositions sheet = sheetPositions(list, table.site);
-    table.mountAngles = tableMountAngles(table.site);
-    table.rows =
-        installerRows(table.site, sheet.positions, table.variation.degrees, options.visibleOnly);
-    table.visibleOnly = options.visibleOnly;
+    fillInstallerTable(table, options, sheet.positions);
     const TableCells cells = installerCells(table);
     PageSheet made;
-    if (noneVisible(table)) made.note = kNoneVisible;
+    if (noneVisible(table)) made.note = noneVisibleText(table);
     made.csv = csvText(cells);
     made.json = jsonText(cells);
     made.svg = chartOf(table, sheet, list.name.empty() ? "built-in rows" : list.name);

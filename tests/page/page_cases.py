@@ -220,6 +220,63 @@ def test_use_my_location_asks_only_when_pressed():
         driver.execute_cdp_cmd("Emulation.clearGeolocationOverride", {})
 
 
+def test_a_horizon_survey_and_obstacles_give_the_tables_columns():
+    scratch = tempfile.mkdtemp(prefix="arcscope-page-horizon-")
+    try:
+        path = os.path.join(scratch, "survey.txt")
+        with open(path, "w") as f:
+            f.write("# clinometer survey\n0 5\n90 12\n180 20\n270 8\n")
+        open_page(site="43.0333N,87.9167W", date=DATE, dish="1.2", sun="2027",
+                  obstacles="200,8,10 150,20,6,4", more="--offset-angle 22.6")
+        before = sheets_so_far()
+        driver.find_element(By.ID, "horizon").send_keys(path)
+        state = wait_for_sheet(before)
+        mask = ["--horizon", "survey.txt", "--obstacle", "200,8,10", "--obstacle", "150,20,6,4",
+                "--dish", "1.2", "--ghz", "12"]
+        native = table_csv(["--site", "43.0333N,87.9167W", "--date", DATE] + mask +
+                           ["--offset-angle", "22.6"], cwd=scratch)
+        check("masked: shown", state == "shown", driver.find_element(By.ID, "error").text)
+        shown = table_cells("installer-table")
+        check("masked: the table's columns and rows", shown == records(native.stdout) and
+              "clearance" in shown[0] and "dish_tilt" in shown[0], (shown[:2], native.stdout[:300]))
+        # The card of a row gives the dish's tilt and the beam's clearance.
+        driver.find_element(By.CSS_SELECTOR, "#installer-table tbody tr:nth-child(2)").click()
+        columns, row = shown[0], shown[2]
+        card = driver.execute_script(
+            "return ['card-dish-tilt', 'card-clearance'].map(id => document.getElementById(id).textContent)")
+        check("masked: the card's tilt and clearance", card == [
+            row[columns.index("dish_tilt")] + "°", row[columns.index("clearance")] + "°"], (card, row))
+        # The skyline on the chart, as arcscope-chart draws it for the same mask.
+        subprocess.run([os.path.abspath(PROGRAM)], input=b"N\nSITE\n43.02\n87.55\n", cwd=scratch,
+                       capture_output=True, check=True)
+        # The results file holds the site as arcscope stores 43.02, 87.55.
+        page = driver.execute_script(
+            "return window.arcscopePage.installerSheet(arguments[0]).svg",
+            ["--site-dm", "43.02N,87.55W", "--date", DATE] + mask)
+        title = page.split('id="title" font-size="4">', 1)[1].split("<", 1)[0]
+        chart = subprocess.run([os.path.abspath(CHART), "--title", title, "--compass", "--site-dm",
+                                "43.02N,87.55W", "--date", DATE] + mask + ["SAT.DAT"],
+                               cwd=scratch, capture_output=True).stdout.decode()
+        differing = [(a, b) for a, b in zip(chart.splitlines(), page.splitlines()) if a != b]
+        check("masked: the chart with its skyline, but for the source line",
+              "skyline" in page and len(chart.splitlines()) == len(page.splitlines()) and
+              len(differing) == 1 and "Source: " in differing[0][1], differing[:3])
+        # A survey the reader refuses: its own FILE:LINE: reason.
+        with open(path, "w") as f:
+            f.write("0 5\n90 twelve\n")
+        before = sheets_so_far()
+        driver.execute_script("document.getElementById('horizon').value = ''")
+        driver.find_element(By.ID, "horizon").send_keys(path)
+        wait_for_sheet(before)
+        done = table_csv(["--site", "43N,87W", "--date", DATE, "--horizon", "survey.txt"], cwd=scratch)
+        message = done.stderr.decode().splitlines()[0].split(": ", 1)[1]
+        check("a bad survey: the reader's message", driver.find_element(By.ID, "error").text ==
+              message and message.startswith("survey.txt:2"), (driver.find_element(By.ID, "error").text,
+                                                               message))
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
 def test_a_tapped_outage_gives_its_local_time():
     open_page(site="-33.87, 151.21", sun="2027", tz="Australia/Sydney")
     driver.find_element(By.CSS_SELECTOR, "#sun-outages tbody tr:nth-child(1)").click()

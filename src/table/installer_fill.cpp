@@ -1,0 +1,28 @@
+#include "table/installer_fill.h"
+
+#include "faults/tool_error.h"
+#include "obstruction_masks/obstruction_mask.h"
+#include "table/installer_rows.h"
+#include "table/sight_columns.h"
+#include "table/sight_options.h"
+
+namespace arcscope {
+
+void fillInstallerTable(InstallerTable& table, const TableOptions& options,
+                        const std::vector<ArcPosition>& positions) {
+  if (options.mask.compassBearings && !table.variation.defined) {
+    throw ToolError(ToolFailure::Usage,
+                    "--horizon-compass: at the geographic pole no compass bearing turns to true "
+                    "north; give --magnetic-variation DEG");
+  }
+  table.sight = sightRequestFor(options, table.variation.degrees);
+  table.mountAngles = tableMountAngles(table.site);
+  // With a mask, --visible keeps the rows whose beam clears it.
+  const bool masked = hasMask(table.sight.mask);
+  table.rows =
+      installerRows(table.site, positions, table.variation.degrees, options.visibleOnly && !masked);
+  if (options.visibleOnly) keepClearRows(table.sight, table.rows);
+  table.visibleOnly = options.visibleOnly;
+}
+
+}  // namespace arcscope
