@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chart_page.h"
 #include "chart/linear_scale.h"
 #include "obstruction_masks/beam_clearance.h"
 
 namespace arcscope {
 
 namespace {
-
-using namespace chart_page;
 
 constexpr double kSampleStep = 0.5;
 // Either side of a step the skyline is looked up this far off it.
@@ -52,8 +49,9 @@ SkylineLayer layoutSkyline(const SkyChart& chart, const ObstructionMask& mask,
   std::sort(azimuths.begin(), azimuths.end());
   azimuths.erase(std::unique(azimuths.begin(), azimuths.end()), azimuths.end());
 
-  const LinearScale across{window.first, window.last, kPlotLeft, kPlotRight};
-  const LinearScale up{chart.range.lowest, chart.range.highest, kPlotBottom, kPlotTop};
+  // The chart's own scales: a compass scale moves the plot's top down.
+  const LinearScale& across = chart.across;
+  const LinearScale& up = chart.up;
   SkylineLayer layer;
   layer.halfBeamwidth = halfBeamwidth;
   for (const double azimuth : azimuths) {

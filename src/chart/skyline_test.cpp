@@ -45,6 +45,21 @@ TEST(SkylineTest, ExactAtTheObstaclesEdgesAndTheProfilesPoints) {
   EXPECT_EQ(layer.blocked, (std::vector<std::size_t>{1, 2}));
 }
 
+TEST(SkylineTest, StandsOnTheChartsScaleUnderACompassScale) {
+  // The compass scale takes a band above the plot: the skyline moves down
+  // with the arc.
+  const std::vector<ResultRow> rows = {{62, 150, 30}, {146, 240, 10}};
+  ChartInput input{rows, {}, "", ""};
+  input.variation = VariationUsed{12.8, "given"};
+  const SkyChart chart = layoutSkyChart(input);
+  ASSERT_GT(chart.plotTop, kPlotTop);
+  const ObstructionMask level{HorizonProfile({{0, 20}}), 0, {}};
+  const SkylineLayer layer = layoutSkyline(chart, level, 0.97);
+  ASSERT_FALSE(layer.skyline.empty());
+  for (const ChartPoint& point : layer.skyline) EXPECT_DOUBLE_EQ(point.y, chart.up.at(20));
+  EXPECT_DOUBLE_EQ(layer.skyline.front().x, chart.across.at(chart.window.first));
+}
+
 TEST(SkylineTest, BlockedWithinHalfTheBeamAndNeverWhenHidden) {
   const SkyChart chart = chartOf({{62, 150, 10.5}, {87, 180, 11}, {146, 240, -3}});
   const ObstructionMask level{HorizonProfile({{0, 10}}), 0, {}};
