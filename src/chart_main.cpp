@@ -24,8 +24,8 @@
 #include "obstruction_masks/mask_request.h"
 #include "satellite_lists/satellite_list.h"
 #include "sun_outage/outage_angle.h"
-#include "table/sun_outage_options.h"
-#include "table/variation_choice.h"
+#include "companion_options/sun_outage_options.h"
+#include "companion_options/variation_choice.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include "table/json_text.h"
 #include "table/output_file.h"
 #include "table/progress_line.h"
-#include "table/sun_outage_options.h"
+#include "companion_options/sun_outage_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
-#include "table/variation_choice.h"
+#include "companion_options/variation_choice.h"
 
 namespace {
 

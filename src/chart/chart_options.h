@@ -10,7 +10,7 @@
 #include "command_line/option_row.h"
 #include "obstruction_masks/mask_request.h"
 #include "sun_position/julian_day.h"
-#include "table/table_site.h"
+#include "companion_options/table_site.h"
 
 namespace arcscope {
 

@@ -6,7 +6,7 @@
 #include "geometry/pointing.h"
 #include "installer/usals_command.h"
 #include "table/arc_positions.h"
-#include "table/table_site.h"
+#include "companion_options/table_site.h"
 
 namespace arcscope {
 

@@ -9,7 +9,7 @@
 #include "table/installer_rows.h"
 #include "table/sight_columns.h"
 #include "table/table_cells.h"
-#include "table/table_site.h"
+#include "companion_options/table_site.h"
 
 namespace arcscope {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "table/calendar_date.h"
+#include "companion_options/calendar_date.h"
 
 namespace arcscope {
 

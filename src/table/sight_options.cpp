@@ -6,7 +6,7 @@
 #include "faults/tool_error.h"
 #include "installer/offset_dish.h"
 #include "obstruction_masks/number_field.h"
-#include "table/sun_outage_options.h"
+#include "companion_options/sun_outage_options.h"
 
 namespace arcscope {
 

@@ -4,7 +4,7 @@
 
 #include "geometry/sight_pointing.h"
 #include "sun_outage/outage_angle.h"
-#include "table/calendar_date.h"
+#include "companion_options/calendar_date.h"
 #include "table/installer_rows.h"
 #include "table/outage_times.h"
 #include "table/text_table.h"

@@ -8,7 +8,7 @@
 #include "sun_outage/sun_outage.h"
 #include "table/arc_positions.h"
 #include "table/table_cells.h"
-#include "table/table_site.h"
+#include "companion_options/table_site.h"
 
 namespace arcscope {
 

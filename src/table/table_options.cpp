@@ -5,8 +5,8 @@
 #include "command_line/tool_run.h"
 #include "faults/tool_error.h"
 #include "table/sight_options.h"
-#include "table/site_options.h"
-#include "table/sun_outage_options.h"
+#include "companion_options/site_options.h"
+#include "companion_options/sun_outage_options.h"
 
 namespace arcscope {
 

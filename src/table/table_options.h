@@ -10,8 +10,8 @@
 #include "command_line/option_row.h"
 #include "local_time/zone_clock.h"
 #include "obstruction_masks/mask_request.h"
-#include "table/calendar_date.h"
-#include "table/table_site.h"
+#include "companion_options/calendar_date.h"
+#include "companion_options/table_site.h"
 
 namespace arcscope {
 

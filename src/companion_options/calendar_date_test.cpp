@@ -1,4 +1,4 @@
-#include "table/calendar_date.h"
+#include "companion_options/calendar_date.h"
 
 #include <gtest/gtest.h>
 

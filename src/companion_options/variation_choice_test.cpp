@@ -1,4 +1,4 @@
-#include "table/variation_choice.h"
+#include "companion_options/variation_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "table/site_options.h"
+#include "companion_options/site_options.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "command_line/command_line.h"
 #include "faults/tool_error.h"
-#include "table/calendar_date.h"
+#include "companion_options/calendar_date.h"
 
 namespace arcscope {
 

@@ -1,11 +1,11 @@
-#include "table/variation_choice.h"
+#include "companion_options/variation_choice.h"
 
 #include <string>
 
 #include "faults/tool_error.h"
 #include "magnetic/magnetic_variation.h"
 #include "magnetic/wmm2025.h"
-#include "table/calendar_date.h"
+#include "companion_options/calendar_date.h"
 
 namespace arcscope {
 

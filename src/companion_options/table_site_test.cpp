@@ -1,4 +1,4 @@
-#include "table/table_site.h"
+#include "companion_options/table_site.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "command_line/option_row.h"
 #include "sun_position/julian_day.h"
-#include "table/table_site.h"
+#include "companion_options/table_site.h"
 
 namespace arcscope {
 

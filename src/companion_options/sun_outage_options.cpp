@@ -1,4 +1,4 @@
-#include "table/sun_outage_options.h"
+#include "companion_options/sun_outage_options.h"
 
 #include <charconv>
 #include <cmath>
