@@ -1,9 +1,10 @@
 #include "chart/chart_options.h"
 
 #include "command_line/tool_run.h"
-#include "faults/tool_error.h"
+#include "companion_options/mask_options.h"
 #include "companion_options/site_options.h"
 #include "companion_options/sun_outage_options.h"
+#include "faults/tool_error.h"
 
 namespace arcscope {
 
@@ -14,18 +15,12 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options) {
       {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
       {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
       {"--compass", '\0', false, [o](std::string_view) { o->compass = true; }},
-      {"--horizon", '\0', true,
-       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), false); }},
-      {"--horizon-compass", '\0', true,
-       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), true); }},
-      {"--obstacle", '\0', true,
-       [o](std::string_view v) { o->mask.obstacles.push_back(parseObstacle(v)); }, true},
-      {"--dish", '\0', true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
-      {"--ghz", '\0', true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
   };
-  // The site, the date and the variation, as arcscope-table takes them.
-  const std::vector<OptionRow> where = siteOptionRows(o->site, o->date, o->magneticVariation);
-  rows.insert(rows.end(), where.begin(), where.end());
+  // The mask, the dish, the site, the date and the variation, as
+  // arcscope-table takes them.
+  addRows(rows, maskOptionRows(o->mask));
+  addRows(rows, dishOptionRows(o->dishMetres, o->gigahertz));
+  addRows(rows, siteOptionRows(o->site, o->date, o->magneticVariation));
   return rows;
 }
 

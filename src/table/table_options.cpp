@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "command_line/tool_run.h"
-#include "faults/tool_error.h"
-#include "table/sight_options.h"
+#include "companion_options/mask_options.h"
 #include "companion_options/site_options.h"
 #include "companion_options/sun_outage_options.h"
+#include "faults/tool_error.h"
+#include "table/sight_options.h"
 
 namespace arcscope {
 
@@ -73,25 +74,19 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
       {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
       {"--sun-outage", '\0', true,
        [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
-      {"--dish", '\0', true, [o](std::string_view v) { o->dishMetres = parseDishMetres(v); }},
-      {"--ghz", '\0', true, [o](std::string_view v) { o->gigahertz = parseGigahertz(v); }},
       {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
       {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
-      {"--horizon", '\0', true,
-       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), false); }},
-      {"--horizon-compass", '\0', true,
-       [o](std::string_view v) { takeHorizonFile(o->mask, fileName(v), true); }},
-      {"--obstacle", '\0', true,
-       [o](std::string_view v) { o->mask.obstacles.push_back(parseObstacle(v)); }, true},
       {"--obstacle-height", '\0', true,
        [o](std::string_view v) { o->obstacleHeight = parseObstacleHeight(v); }},
       {"--offset-angle", '\0', true,
        [o](std::string_view v) { takeOffset(*o, parseOffsetAngle(v)); }},
       {"--reflector", '\0', true, [o](std::string_view v) { takeOffset(*o, parseReflector(v)); }},
   };
-  // The site, the date and the variation, as the chart takes them too.
-  const std::vector<OptionRow> where = siteOptionRows(o->site, o->date, o->magneticVariation);
-  rows.insert(rows.begin(), where.begin(), where.end());
+  // The dish, the mask, the site, the date and the variation, as the chart
+  // takes them too.
+  addRows(rows, dishOptionRows(o->dishMetres, o->gigahertz));
+  addRows(rows, maskOptionRows(o->mask));
+  addRows(rows, siteOptionRows(o->site, o->date, o->magneticVariation));
   return rows;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "command_line/option_row.h"
+#include "obstruction_masks/mask_request.h"
+
+namespace arcscope {
+
+// The rows of the options that say what stands in the way, as both
+// companion tools take them, each writing into `mask`: --horizon FILE and
+// --horizon-compass FILE (a profile in true or in compass bearings), and
+// --obstacle BEARING,DISTANCE,HEIGHT[,WIDTH], which may be given again.
+std::vector<OptionRow> maskOptionRows(MaskRequest& mask);
+
+// The rows of the dish whose beam is sized: --dish METRES and --ghz GHZ.
+std::vector<OptionRow> dishOptionRows(std::optional<double>& dishMetres,
+                                      std::optional<double>& gigahertz);
+
+// Appends `more` to `rows`.
+void addRows(std::vector<OptionRow>& rows, const std::vector<OptionRow>& more);
+
+}  // namespace arcscope
