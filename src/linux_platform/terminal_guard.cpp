@@ -45,9 +45,10 @@ void onEnding(int signal) {
   actOrdinarily(signal);
 }
 
-// Set by the stop this program makes, taken by the continue after it: a
-// continue without a stop before it (a supervisor's, kill -CONT) finds the
-// terminal as the run left it, and draws nothing.
+// Set while the stop this program makes is under way: the continue after it
+// is taken by the stop's own handler. A continue without a stop before it
+// (a supervisor's, kill -CONT) finds the terminal as the run left it, and
+// draws nothing.
 volatile std::sig_atomic_t gStopped = 0;
 
 void onStop(int signal) {
@@ -55,22 +56,24 @@ void onStop(int signal) {
   restoreTerminal();
   gStopped = 1;
   actOrdinarily(signal);
-  // Continued: stop this way again next time.
+  // Continued: stop this way again next time, and only then take the
+  // terminal again, so that a stop at once after the continue finds this
+  // handler in place.
   setAction(signal, onStop);
+  gStopped = 0;
+  TerminalMode::reenterCurrent();
+  writeResumeBytes();
+  recordResume();
   errno = saved;
 }
 
 void onContinue(int) {
+  if (gStopped != 0) return;
   const int saved = errno;
-  // The setting is made again in any case (a stop that could not be
-  // caught leaves it to whoever had the terminal meanwhile); it writes
-  // nothing the terminal still has.
+  // The setting is made again (a stop that could not be caught leaves the
+  // terminal to whoever had it meanwhile); it writes nothing the terminal
+  // still has.
   TerminalMode::reenterCurrent();
-  if (gStopped != 0) {
-    gStopped = 0;
-    writeResumeBytes();
-    recordResume();
-  }
   errno = saved;
 }
 
