@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "faults/tool_error.h"
 #include "satellite_lists/arc_position.h"
 #include "satellite_lists/list_bounds.h"
 #include "satellite_lists/list_refusal.h"
@@ -54,17 +54,23 @@ bool tenthApart(int a, int b) {
   return apart == 1 || apart == 3600 - 1;
 }
 
+// Why a list is refused, and at which line.
+struct XmlRefusal {
+  std::size_t line;
+  std::string reason;
+};
+
 // What the handlers gather while expat reads; the first refusal stops it.
 class Reading {
  public:
-  Reading(XML_Parser parser, std::string_view file) : parser_(parser), file_(file) {
+  explicit Reading(XML_Parser parser) : parser_(parser) {
     XML_SetUserData(parser, this);
     XML_SetElementHandler(parser, &Reading::started, &Reading::ended);
     XML_SetEntityDeclHandler(parser, &Reading::declared);
   }
 
   std::vector<ListedSatellite> satellites;
-  std::optional<std::string> refusal;
+  std::optional<XmlRefusal> refusal;
 
  private:
   static void started(void* data, const XML_Char* name, const XML_Char** attributes) {
@@ -118,13 +124,12 @@ class Reading {
   }
 
   void refuse(std::string reason) {
-    refusal = std::string(file_) + ":" + std::to_string(XML_GetCurrentLineNumber(parser_)) + ": " +
-              reason;
+    refusal =
+        XmlRefusal{static_cast<std::size_t>(XML_GetCurrentLineNumber(parser_)), std::move(reason)};
     XML_StopParser(parser_, XML_FALSE);
   }
 
   XML_Parser parser_;
-  std::string_view file_;
   bool inSatellite_ = false;
   TransponderBands bands_;
 };
@@ -173,14 +178,14 @@ std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::strin
   const XmlMemoryBudget budget(kXmlMemory);
   Parser parser(XML_ParserCreate_MM(encoding, budget.suite(), nullptr));
   if (!parser) refuseList(file, 0, "out of memory");
-  Reading reading(parser.get(), file);
+  Reading reading(parser.get());
   for (;;) {
     const std::string_view chunk = text.substr(0, kChunk);
     text.remove_prefix(chunk.size());
     const bool last = text.empty();
     const XML_Status status =
         XML_Parse(parser.get(), chunk.data(), static_cast<int>(chunk.size()), last);
-    if (reading.refusal) throw ToolError(ToolFailure::Input, *reading.refusal);
+    if (reading.refusal) refuseList(file, reading.refusal->line, reading.refusal->reason);
     if (status != XML_STATUS_OK && budget.exhausted()) {
       refuseList(
           file, XML_GetCurrentLineNumber(parser.get()),
