@@ -36,6 +36,22 @@ char reportCode(char32_t point) {
   return static_cast<char>(*code);
 }
 
+// Calls `each` with each character of the UTF-8 `text` in turn, and with
+// nothing for each byte that starts no whole character.
+template <typename Each>
+void forEachCharacter(std::string_view text, Each each) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = utf8CharacterAt(text, at);
+    if (length == 0) {
+      each(std::optional<char32_t>{});
+      ++at;
+    } else {
+      each(decodeUtf8(text.substr(at, length)));
+      at += length;
+    }
+  }
+}
+
 }  // namespace
 
 std::size_t firstBrokenUtf8(std::string_view text) {
@@ -48,22 +64,18 @@ std::size_t firstBrokenUtf8(std::string_view text) {
 
 std::string listName(std::string_view text, bool utf8) {
   std::string name;
-  for (std::size_t at = 0, length = 1; at < text.size(); at += length) {
-    if (!utf8) {
-      appendNamePoint(static_cast<unsigned char>(text[at]), name);
-      continue;
-    }
-    // A byte that starts no whole character is one "?".
-    length = utf8CharacterAt(text, at);
-    const std::optional<char32_t> point =
-        length == 0 ? std::nullopt : decodeUtf8(text.substr(at, length));
+  if (!utf8) {
+    for (const char byte : text) appendNamePoint(static_cast<unsigned char>(byte), name);
+    return name;
+  }
+  // A byte that starts no whole character is one "?".
+  forEachCharacter(text, [&name](std::optional<char32_t> point) {
     if (point) {
       appendNamePoint(*point, name);
     } else {
       name += '?';
-      length = 1;
     }
-  }
+  });
   return name;
 }
 
@@ -74,13 +86,9 @@ std::string nameRefusal(std::string_view utf8Name, std::string_view what) {
 
 std::string cp437Name(std::string_view utf8Name) {
   std::string name;
-  for (std::size_t at = 0, length = 1; at < utf8Name.size(); at += length) {
-    length = utf8CharacterAt(utf8Name, at);
-    const std::optional<char32_t> point =
-        length == 0 ? std::nullopt : decodeUtf8(utf8Name.substr(at, length));
+  forEachCharacter(utf8Name, [&name](std::optional<char32_t> point) {
     name += point ? reportCode(*point) : '?';
-    if (length == 0) length = 1;
-  }
+  });
   return name;
 }
 
