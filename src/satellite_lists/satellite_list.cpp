@@ -18,14 +18,11 @@ namespace arcscope {
 
 namespace {
 
-// The refusal of a list larger than kLargestList, read or handed over.
-constexpr const char* kTooLarge = "larger than 16 MiB";
-
-// The whole file, at most kLargestList bytes of it.
+// The whole file, or its first kLargestList bytes and one more: the list
+// that is larger is refused as one handed over whole is.
 std::string readListFile(const std::string& path) {
   BoundedText read = readBounded(path, kLargestList);
   if (read.error != 0) refuseList(path, 0, std::strerror(read.error));
-  if (read.text.size() > kLargestList) refuseList(path, 0, kTooLarge);
   return std::move(read.text);
 }
 
@@ -42,7 +39,7 @@ void checkLineLengths(std::string_view text, std::string_view file, bool utf8) {
 }  // namespace
 
 std::vector<ListedSatellite> parseSatelliteList(std::string_view text, std::string_view file) {
-  if (text.size() > kLargestList) refuseList(file, 0, kTooLarge);
+  if (text.size() > kLargestList) refuseList(file, 0, "larger than 16 MiB");
   text = withoutByteOrderMark(text);
   const bool utf8 = isUtf8(text);
   checkLineLengths(text, file, utf8);
