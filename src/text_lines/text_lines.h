@@ -12,10 +12,10 @@ struct TextLine {
 };
 
 // The lines of a text, one at a time: the one line splitter of the lists,
-// the results files and the magnetic model's table. A line ends at LF, and
-// a CR just before it belongs to the line end (so does a CR that ends the
-// text); any other CR belongs to the line. A last line without a line end
-// counts; an empty text has no line.
+// the results files, the horizon files and the magnetic model's table. A
+// line ends at LF, and a CR just before it belongs to the line end (so does
+// a CR that ends the text); any other CR belongs to the line. A last line
+// without a line end counts; an empty text has no line.
 class TextLines {
  public:
   explicit TextLines(std::string_view text) : rest_(text) {}
