@@ -64,13 +64,8 @@ int drawChart(const arcscope::ChartOptions& options) {
     throw ToolError(ToolFailure::Input, source + ": " + std::strerror(input.error));
   }
   const std::vector<ResultRow> rows = readResultsFile(input.text, source);
-  if (!options.output.empty()) {
-    refuseOutputOverInput(options.output, options.input);
-    if (!options.satellites.empty()) refuseOutputOverInput(options.output, options.satellites);
-    if (!options.mask.horizonFile.empty()) {
-      refuseOutputOverInput(options.output, options.mask.horizonFile);
-    }
-  }
+  refuseOutputOverInputs(options.output,
+                         {options.input, options.satellites, options.mask.horizonFile});
 
   // Nothing is written until the whole chart is made, so bad input leaves
   // standard output and the output file untouched; the output file is

@@ -124,12 +124,7 @@ int main(int argc, char** argv) {
   return runTool(kProgram, [&arguments] {
     const TableOptions options = parseTableOptions(arguments);
     if (answerRequest(options.request, kProgram, tableUsage())) return 0;
-    if (!options.output.empty() && !options.satellites.empty()) {
-      refuseOutputOverInput(options.output, options.satellites);
-    }
-    if (!options.output.empty() && !options.mask.horizonFile.empty()) {
-      refuseOutputOverInput(options.output, options.mask.horizonFile);
-    }
+    refuseOutputOverInputs(options.output, {options.satellites, options.mask.horizonFile});
     // The whole table is made before anything is written, so a failure
     // leaves no part of it behind.
     const std::string text = tableText(options);
