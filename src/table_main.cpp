@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "command_line/tool_run.h"
+#include "companion_options/sun_outage_options.h"
+#include "companion_options/variation_choice.h"
 #include "faults/tool_error.h"
 #include "file_safety/guarded_open.h"
 #include "file_safety/same_file.h"
@@ -25,10 +27,8 @@
 #include "table/json_text.h"
 #include "table/output_file.h"
 #include "table/progress_line.h"
-#include "companion_options/sun_outage_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
-#include "companion_options/variation_choice.h"
 
 namespace {
 
