@@ -59,10 +59,13 @@ test:
 # The page: one self-contained HTML file, built with Debian's emscripten
 # from the same rooms as the companion tools, in a build directory of its
 # own (configured with emcmake), with libexpat and ERFA built for
-# WebAssembly from Debian's source packages beside it.
+# WebAssembly from Debian's source packages beside it. Configured once, as
+# the build directory above; the build configures itself again when the
+# CMake files change.
 web:
 	@sh $(SOURCE)/scripts/web_libraries.sh $(WEB_LIBRARIES)
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S $(SOURCE) -B $(WEB_BUILD) \
+	@test -f $(WEB_BUILD)/Makefile \
+	  || NODE_PATH=/usr/share/nodejs emcmake cmake -S $(SOURCE) -B $(WEB_BUILD) \
 	  -DCMAKE_BUILD_TYPE=MinSizeRel -DARCSCOPE_TESTS=OFF \
 	  -DARCSCOPE_EXPAT=$(WEB_LIBRARIES)/prefix/lib/libexpat.a \
 	  -DARCSCOPE_ERFA=$(WEB_LIBRARIES)/prefix/lib/liberfa.a >/dev/null

@@ -11,37 +11,31 @@
 #include "page/page_sheet.h"
 #include "page/site_entry.h"
 #include "table/table_options.h"
+#include "text_lines/text_lines.h"
 
 namespace {
 
 using namespace arcscope;
 
 // The script hands the arguments over as one text, one argument a line.
-std::vector<std::string> argumentLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+std::vector<std::string_view> argumentLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  TextLines reader(text);
+  while (const auto line = reader.next()) lines.push_back(line->text);
   return lines;
 }
 
 template <PageSheet (*Sheet)(std::span<const std::string_view>, const PickedList&)>
 PageSheet sheetFor(const std::string& arguments, const std::string& listName,
                    const emscripten::val& listBytes) {
-  const std::vector<std::string> lines = argumentLines(arguments);
-  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  const std::vector<std::string_view> views = argumentLines(arguments);
   // The list's bytes as the file holds them (a Uint8Array), not as text:
   // the readers tell UTF-8 from Latin-1 themselves.
   const auto bytes = emscripten::convertJSArrayToNumberVector<unsigned char>(listBytes);
   return Sheet(views, {listName, std::string(bytes.begin(), bytes.end())});
 }
 
-// The site option and value, one a line; or an empty option and the
-// message.
+// The site option and its value; or an empty option and the message.
 SiteArgument siteFor(const std::string& typed, bool degreesMinutes) {
   try {
     return siteArgument(typed, degreesMinutes ? SiteNumbers::DegreesMinutes : SiteNumbers::Degrees);

@@ -36,6 +36,7 @@
     rows: [],          // the installer's rows, each an object by column name
     outageRows: [],    // the sun outage rows likewise
     dateGiven: false,  // whether the date came from the user rather than today
+    zone: null,        // the time zone the outages' local times are told in
     count: 0,
   };
 
@@ -314,9 +315,9 @@
       state.outageRows = outageRows;
       $('outage-local').textContent = '';
       state.zone = zone;
+      const peak = [...$('sun-outages').tHead.rows[0].cells].findIndex((th) => th.textContent === 'peak_utc');
       outageRows.forEach((row, index) => {
         const cell = $('sun-outages').tBodies[0].rows[index].cells;
-        const peak = [...$('sun-outages').tHead.rows[0].cells].findIndex((th) => th.textContent === 'peak_utc');
         if (peak >= 0 && row.peak_day) cell[peak].title = localTime(row.peak_day, row.peak_utc, zone);
       });
     }

@@ -1,10 +1,9 @@
 #pragma once
 
 // What the libc++ of Debian's emscripten (libc++ 13) lacks of C++20 and the
-// rooms use: std::bit_cast, std::from_chars of a double and std::to_chars of one in
-// fixed notation. The page's
-// build includes this header before every source; other builds never see
-// it.
+// rooms use: std::bit_cast, std::from_chars of a double and std::to_chars of
+// one in fixed notation. The page's build includes this header before every
+// source; other builds never see it.
 
 #include <charconv>
 #include <version>
