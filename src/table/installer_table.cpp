@@ -82,8 +82,7 @@ std::string sightText(const InstallerTable& table) {
   for (const TextColumn& column : sightTextColumns(table.sight)) columns.push_back(column);
   std::size_t width = columns.size() - 1;
   for (const TextColumn& column : columns) width += column.width;
-  constexpr std::size_t kPage = 80;
-  if (width > kPage) columns[1].width -= width - kPage;
+  if (width > kTextPageWidth) columns[1].width -= width - kTextPageWidth;
   std::vector<std::vector<std::string>> rows;
   for (const InstallerRow& row : table.rows) {
     std::vector<std::string> cells = pointingTextCells(table, row);
