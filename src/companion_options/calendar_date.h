@@ -8,7 +8,7 @@
 namespace arcscope {
 
 // "2027-03-01": four digits, two, two, a real day of years 1 to 9999.
-// Raises ValueError.
+// Raises ToolError (Usage).
 CivilDate parseCalendarDate(std::string_view text);
 
 // Today in UTC.

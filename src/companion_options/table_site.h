@@ -20,12 +20,12 @@ struct TableSite {
 // "43.0333N,87.9167W": decimal degrees, a hemisphere letter after each
 // number (N or S, then E or W, either case), the latitude at most 90 and
 // the longitude at most 180. Each is stored as the degrees.minutes value
-// the program would hold for it. Raises ValueError naming the field.
+// the program would hold for it. Raises ToolError (Usage) naming the field.
 TableSite parseSiteDegrees(std::string_view text);
 
 // "43.02N,87.55W": degrees.minutes as the program reads a typed answer
 // (43.02 is 43 degrees 2 minutes), with the letters as above; minutes
-// beyond 59 are refused. Raises ValueError naming the field.
+// beyond 59 are refused. Raises ToolError (Usage) naming the field.
 TableSite parseSiteDegreesMinutes(std::string_view text);
 
 // The site in decimal degrees, north and east positive, as the program's

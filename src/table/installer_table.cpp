@@ -56,29 +56,36 @@ Cell bearingCell(double bearing, int places) {
   return cell.text.starts_with("360") ? decimalCell(0.0, places) : cell;
 }
 
+// The text columns every installer's table begins with, where the dish
+// points, and a row's cells in them.
+std::vector<TextColumn> pointingTextColumns() {
+  return {{"POS", 6, true},  {"NAME", 13, false},  {"BAND", 7, false}, {"AZIM", 5, true},
+          {"ELEV", 5, true}, {"COMPASS", 7, true}, {"SKEW", 5, true}};
+}
+
+std::vector<std::string> pointingTextCells(const InstallerTable& table, const InstallerRow& row) {
+  return {positionText(row.position.tenthsEast),
+          row.position.name,
+          row.position.band,
+          singleCell(row.pointing.azimuth, 1).text,
+          singleCell(row.pointing.elevation, 1).text,
+          table.variation.defined ? bearingCell(row.compassAzimuth, 1).text : "",
+          skewCell(row.skew, 1).text};
+}
+
 // The text table with the sight request's columns: the pointing figures,
 // VIS when there is no mask (its OK says more), then the added columns.
 std::string sightText(const InstallerTable& table) {
   const bool mask = hasMask(table.sight.mask);
-  std::vector<TextColumn> columns{{"POS", 6, true},  {"NAME", 13, false}, {"BAND", 7, false},
-                                  {"AZIM", 5, true}, {"ELEV", 5, true},   {"COMPASS", 7, true},
-                                  {"SKEW", 5, true}};
+  std::vector<TextColumn> columns = pointingTextColumns();
   if (!mask) columns.push_back({"VIS", 3, false});
   for (const TextColumn& column : sightTextColumns(table.sight)) columns.push_back(column);
   std::size_t width = columns.size() - 1;
   for (const TextColumn& column : columns) width += column.width;
-  constexpr std::size_t kPage = 80;
-  if (width > kPage) columns[1].width -= width - kPage;
+  if (width > kTextPageWidth) columns[1].width -= width - kTextPageWidth;
   std::vector<std::vector<std::string>> rows;
   for (const InstallerRow& row : table.rows) {
-    std::vector<std::string> cells{
-        positionText(row.position.tenthsEast),
-        row.position.name,
-        row.position.band,
-        singleCell(row.pointing.azimuth, 1).text,
-        singleCell(row.pointing.elevation, 1).text,
-        table.variation.defined ? bearingCell(row.compassAzimuth, 1).text : "",
-        skewCell(row.skew, 1).text};
+    std::vector<std::string> cells = pointingTextCells(table, row);
     if (!mask) cells.push_back(truthCell(row.visible).text);
     for (std::string& cell : sightTextCells(table.sight, row)) cells.push_back(std::move(cell));
     rows.push_back(std::move(cells));
@@ -138,19 +145,16 @@ TableCells installerCells(const InstallerTable& table) {
 
 std::string installerText(const InstallerTable& table) {
   if (anySightColumn(table.sight)) return sightText(table);
-  const std::vector<TextColumn> columns{
-      {"POS", 6, true},  {"NAME", 13, false}, {"BAND", 7, false},
-      {"AZIM", 5, true}, {"ELEV", 5, true},   {"COMPASS", 7, true},
-      {"SKEW", 5, true}, {"MOTOR", 6, true},  {"USALS COMMAND", 14, false},
-      {"VIS", 3, false}};
+  std::vector<TextColumn> columns = pointingTextColumns();
+  columns.insert(columns.end(),
+                 {{"MOTOR", 6, true}, {"USALS COMMAND", 14, false}, {"VIS", 3, false}});
   std::vector<std::vector<std::string>> rows;
   for (const InstallerRow& row : table.rows) {
-    rows.push_back(
-        {positionText(row.position.tenthsEast), row.position.name, row.position.band,
-         singleCell(row.pointing.azimuth, 1).text, singleCell(row.pointing.elevation, 1).text,
-         table.variation.defined ? bearingCell(row.compassAzimuth, 1).text : "",
-         skewCell(row.skew, 1).text, row.visible ? decimalCell(row.motorAngle, 1).text : "",
-         row.visible ? usalsText(row.command) : "", truthCell(row.visible).text});
+    std::vector<std::string> cells = pointingTextCells(table, row);
+    cells.insert(cells.end(),
+                 {row.visible ? decimalCell(row.motorAngle, 1).text : "",
+                  row.visible ? usalsText(row.command) : "", truthCell(row.visible).text});
+    rows.push_back(std::move(cells));
   }
   return textTable(headLines(table, true, true), columns, rows);
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "companion_options/calendar_date.h"
+#include "table/text_table.h"
 
 namespace arcscope {
 
@@ -59,7 +60,7 @@ std::vector<std::string> timeHeadLines(const ZoneClock& zone, const ZoneOffsets&
                                   : "Dates and times local, " + zone.name() +
                                         (offsets.text().empty() ? "" : ": " + offsets.text()) + ";";
   text += " PEAK: " + peak + "; " + last + ". Positions below the horizon have none.";
-  return wrapped(text, 80);
+  return wrapped(text, kTextPageWidth);
 }
 
 }  // namespace arcscope

@@ -12,9 +12,6 @@ namespace arcscope {
 
 namespace {
 
-// The text table's lines are at most this wide.
-constexpr std::size_t kPageWidth = 80;
-
 // The text shows a distance beyond this as more than it.
 constexpr double kLongestTextDistance = 9999.9;
 
@@ -137,7 +134,7 @@ std::vector<std::string> sightHeadLines(const SightRequest& request) {
     // A long file name puts HORIZ on a line of its own.
     const std::string mask = "Mask: " + request.maskSource + ".";
     const std::string horizon = "HORIZ: its elevation at the azimuth.";
-    if (utf8CharacterCount(mask) + 1 + horizon.size() <= kPageWidth) {
+    if (utf8CharacterCount(mask) + 1 + horizon.size() <= kTextPageWidth) {
       lines.push_back(mask + " " + horizon);
     } else {
       lines.insert(lines.end(), {mask, horizon});

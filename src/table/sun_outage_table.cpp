@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "companion_options/calendar_date.h"
 #include "geometry/sight_pointing.h"
 #include "sun_outage/outage_angle.h"
-#include "companion_options/calendar_date.h"
 #include "table/installer_rows.h"
 #include "table/outage_times.h"
 #include "table/text_table.h"
@@ -70,6 +70,23 @@ std::string seasonText(const SunOutageTable& table) {
   return textTable(headLines(table, offsets), columns, rows);
 }
 
+// One day a row, for CSV and JSON.
+CellRow dayCells(const SunOutageTable& table, const SunOutageRow& row, const DailyPass& day) {
+  const LocalMinute peak = table.zone.at(day.closest);
+  return {
+      textCell(positionText(row.position.tenthsEast)),
+      textCell(row.position.name),
+      textCell(std::string(seasonName(row.outage.season))),
+      textCell(dateText(peak.date)),
+      textCell(clockText(table.zone.at(day.start).minuteOfDay)),
+      textCell(clockText(peak.minuteOfDay)),
+      textCell(clockText(table.zone.at(day.end).minuteOfDay)),
+      decimalCell(day.minutes(), 1),
+      decimalCell(day.closestAngle, 3),
+      textCell(offsetText(peak.offsetMinutes)),
+  };
+}
+
 // The text of one day a row.
 std::string dailyText(const SunOutageTable& table) {
   const std::vector<TextColumn> columns{
@@ -80,13 +97,12 @@ std::string dailyText(const SunOutageTable& table) {
   std::vector<std::vector<std::string>> rows;
   for (const SunOutageRow& row : table.rows) {
     for (const DailyPass& day : row.outage.days) {
-      const LocalMinute peak = table.zone.at(day.closest);
-      offsets.add(peak);
-      rows.push_back({positionText(row.position.tenthsEast), row.position.name,
-                      std::string(seasonName(row.outage.season)), dateText(peak.date),
-                      clockText(table.zone.at(day.start).minuteOfDay), clockText(peak.minuteOfDay),
-                      clockText(table.zone.at(day.end).minuteOfDay),
-                      decimalCell(day.minutes(), 1).text, decimalCell(day.closestAngle, 3).text});
+      offsets.add(table.zone.at(day.closest));
+      // The cells of CSV and JSON but the offset, which the head names.
+      CellRow cells = dayCells(table, row, day);
+      cells.pop_back();
+      std::vector<std::string>& texts = rows.emplace_back();
+      for (Cell& cell : cells) texts.push_back(std::move(cell.text));
     }
   }
   return textTable(headLines(table, offsets), columns, rows);
@@ -111,22 +127,6 @@ CellRow seasonCells(const SunOutageTable& table, const SunOutageRow& row) {
       textCell(dateTimeText(peak)),
       textCell(dateTimeText(table.zone.at(peakDay.start))),
       textCell(dateTimeText(table.zone.at(peakDay.end))),
-      textCell(offsetText(peak.offsetMinutes)),
-  };
-}
-
-CellRow dayCells(const SunOutageTable& table, const SunOutageRow& row, const DailyPass& day) {
-  const LocalMinute peak = table.zone.at(day.closest);
-  return {
-      textCell(positionText(row.position.tenthsEast)),
-      textCell(row.position.name),
-      textCell(std::string(seasonName(row.outage.season))),
-      textCell(dateText(peak.date)),
-      textCell(clockText(table.zone.at(day.start).minuteOfDay)),
-      textCell(clockText(peak.minuteOfDay)),
-      textCell(clockText(table.zone.at(day.end).minuteOfDay)),
-      decimalCell(day.minutes(), 1),
-      decimalCell(day.closestAngle, 3),
       textCell(offsetText(peak.offsetMinutes)),
   };
 }

@@ -5,6 +5,9 @@
 
 namespace arcscope {
 
+// The width of the page a text table is laid out for, in characters.
+inline constexpr std::size_t kTextPageWidth = 80;
+
 // One column of a text table: its heading, its width in characters and its
 // alignment.
 struct TextColumn {
