@@ -39,14 +39,6 @@ arcscope::BoundedText readInput(const std::string& path) {
                      : readBounded(path, kMostResultsBytes);
 }
 
-// Writes `text` to standard output, or raises the failed write.
-void writeStandardOutput(std::string_view text) {
-  if (const int error = arcscope::guardedWrite(STDOUT_FILENO, text)) {
-    throw arcscope::ToolError(arcscope::ToolFailure::Output,
-                              std::string("standard output: ") + std::strerror(error));
-  }
-}
-
 // Draws the chart the options ask for; every failure is raised as a
 // ToolError.
 int drawChart(const arcscope::ChartOptions& options) {

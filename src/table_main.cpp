@@ -15,6 +15,7 @@
 #include "companion_options/variation_choice.h"
 #include "faults/tool_error.h"
 #include "file_safety/guarded_open.h"
+#include "file_safety/output_target.h"
 #include "file_safety/same_file.h"
 #include "file_safety/temporary_removal.h"
 #include "local_time/zone_clock.h"
@@ -25,7 +26,6 @@
 #include "table/installer_fill.h"
 #include "table/installer_table.h"
 #include "table/json_text.h"
-#include "table/output_file.h"
 #include "table/progress_line.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     if (options.output.empty()) {
       writeStandardOutput(text);
     } else {
-      writeFileWhole(options.output, text);
+      writeOutputFile(options.output, text);
     }
     return 0;
   });

@@ -7,6 +7,7 @@
 
 #include "faults/tool_error.h"
 #include "file_safety/guarded_open.h"
+#include "file_safety/output_target.h"
 
 #ifndef ARCSCOPE_VERSION
 #define ARCSCOPE_VERSION "0"
@@ -32,9 +33,7 @@ bool answerRequest(Request request, std::string_view program, std::string_view u
   const std::string text = request == Request::Help
                                ? std::string(usage)
                                : std::string(program) + " " + ARCSCOPE_VERSION + "\n";
-  if (const int error = guardedWrite(STDOUT_FILENO, text)) {
-    throw ToolError(ToolFailure::Output, std::string("standard output: ") + std::strerror(error));
-  }
+  writeStandardOutput(text);
   return true;
 }
 

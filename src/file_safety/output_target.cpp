@@ -62,4 +62,10 @@ void writeOutputFile(const std::string& path, std::string_view bytes) {
   }
 }
 
+void writeStandardOutput(std::string_view bytes) {
+  if (const int error = guardedWrite(STDOUT_FILENO, bytes)) {
+    throw ToolError(ToolFailure::Output, std::string("standard output: ") + std::strerror(error));
+  }
+}
+
 }  // namespace arcscope

@@ -20,4 +20,8 @@ std::optional<int> descriptorNamed(const std::string& path);
 // reason".
 void writeOutputFile(const std::string& path, std::string_view bytes);
 
+// Writes all of `bytes` to standard output. Raises ToolError
+// (ToolFailure::Output) saying "standard output: reason".
+void writeStandardOutput(std::string_view bytes);
+
 }  // namespace arcscope
