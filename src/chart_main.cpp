@@ -15,6 +15,8 @@
 #include "chart/skyline.h"
 #include "chart/svg_writer.h"
 #include "command_line/tool_run.h"
+#include "companion_options/sun_outage_options.h"
+#include "companion_options/variation_choice.h"
 #include "faults/tool_error.h"
 #include "file_safety/bounded_file.h"
 #include "file_safety/guarded_open.h"
@@ -24,8 +26,6 @@
 #include "obstruction_masks/mask_request.h"
 #include "satellite_lists/satellite_list.h"
 #include "sun_outage/outage_angle.h"
-#include "companion_options/sun_outage_options.h"
-#include "companion_options/variation_choice.h"
 
 namespace {
 
@@ -64,13 +64,8 @@ int drawChart(const arcscope::ChartOptions& options) {
     throw ToolError(ToolFailure::Input, source + ": " + std::strerror(input.error));
   }
   const std::vector<ResultRow> rows = readResultsFile(input.text, source);
-  if (!options.output.empty()) {
-    refuseOutputOverInput(options.output, options.input);
-    if (!options.satellites.empty()) refuseOutputOverInput(options.output, options.satellites);
-    if (!options.mask.horizonFile.empty()) {
-      refuseOutputOverInput(options.output, options.mask.horizonFile);
-    }
-  }
+  refuseOutputOverInputs(options.output,
+                         {options.input, options.satellites, options.mask.horizonFile});
 
   // Nothing is written until the whole chart is made, so bad input leaves
   // standard output and the output file untouched; the output file is

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "command_line/tool_run.h"
+#include "companion_options/sun_outage_options.h"
+#include "companion_options/variation_choice.h"
 #include "faults/tool_error.h"
 #include "file_safety/guarded_open.h"
 #include "file_safety/same_file.h"
@@ -25,10 +27,8 @@
 #include "table/json_text.h"
 #include "table/output_file.h"
 #include "table/progress_line.h"
-#include "companion_options/sun_outage_options.h"
 #include "table/sun_outage_table.h"
 #include "table/table_options.h"
-#include "companion_options/variation_choice.h"
 
 namespace {
 
@@ -124,12 +124,7 @@ int main(int argc, char** argv) {
   return runTool(kProgram, [&arguments] {
     const TableOptions options = parseTableOptions(arguments);
     if (answerRequest(options.request, kProgram, tableUsage())) return 0;
-    if (!options.output.empty() && !options.satellites.empty()) {
-      refuseOutputOverInput(options.output, options.satellites);
-    }
-    if (!options.output.empty() && !options.mask.horizonFile.empty()) {
-      refuseOutputOverInput(options.output, options.mask.horizonFile);
-    }
+    refuseOutputOverInputs(options.output, {options.satellites, options.mask.horizonFile});
     // The whole table is made before anything is written, so a failure
     // leaves no part of it behind.
     const std::string text = tableText(options);

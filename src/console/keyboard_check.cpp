@@ -6,10 +6,6 @@
 
 namespace arcscope {
 
-namespace {
-constexpr Key kBreakKey{KeyName::Break, 0};
-}  // namespace
-
 NextKey KeyboardCheck::next() {
   for (;;) {
     if (!waiting_.empty()) {
@@ -20,7 +16,7 @@ NextKey KeyboardCheck::next() {
     keys_.readSignalledBreak();
     takeRead();
     if (!waiting_.empty()) continue;
-    if (serve()) return {InputEnd::None, kBreakKey};
+    if (serve()) return {InputEnd::None, editKey(KeyName::Break)};
     if (keys_.end() != InputEnd::None) return {keys_.end(), {}};
     keys_.readSome();
   }
@@ -28,10 +24,7 @@ NextKey KeyboardCheck::next() {
 
 std::optional<Key> KeyboardCheck::waitingKey() {
   takeRead();
-  while (waiting_.empty() && !breakPending() && keys_.byteWaiting()) {
-    keys_.readSome();
-    takeRead();
-  }
+  while (waiting_.empty() && !breakPending() && keys_.byteWaiting()) readSome();
   if (waiting_.empty()) return std::nullopt;
   return waiting_.front();
 }
@@ -39,6 +32,16 @@ std::optional<Key> KeyboardCheck::waitingKey() {
 void KeyboardCheck::discardWaiting() {
   waiting_.clear();
   keys_.discardWaiting();
+}
+
+void KeyboardCheck::readSome() {
+  keys_.readSome();
+  takeRead();
+}
+
+void KeyboardCheck::readWaiting() {
+  keys_.readWaiting();
+  takeRead();
 }
 
 void KeyboardCheck::takeRead() {
@@ -99,8 +102,7 @@ bool KeyboardCheck::serve() {
     if (!paused_) return break_;
     // Paused: wait for the key that resumes.
     if (keys_.end() != InputEnd::None) raiseFault(fault::InputPastEndOfFile);
-    keys_.readSome();
-    takeRead();
+    readSome();
   }
 }
 
@@ -120,8 +122,7 @@ void KeyboardCheck::takeEvent(Event event) {
 
 void KeyboardCheck::checkKeys() {
   if (keys_.hungUp()) raiseFault(fault::InputPastEndOfFile);
-  keys_.readWaiting();
-  takeRead();
+  readWaiting();
   // Nothing taken and no pause, as between most steps: the step goes ahead.
   if (events_.empty() && !paused_ && !break_) return;
   if (!serve()) return;
@@ -134,8 +135,7 @@ bool KeyboardCheck::breakPending() const {
 }
 
 bool KeyboardCheck::takeBreak() {
-  keys_.readWaiting();
-  takeRead();
+  readWaiting();
   if (break_) {
     break_ = false;
     return true;

@@ -69,6 +69,10 @@ class KeyboardCheck : public BreakWatch {
 
   // Takes every key the supply has read.
   void takeRead();
+  // Has the supply wait once for the keyboard, or read what waits without
+  // waiting, and takes what it read.
+  void readSome();
+  void readWaiting();
   // Whether a key goes on to the editor.
   bool capture(CheckKey check);
   bool captureDuringPause(CheckKey check);

@@ -35,4 +35,12 @@ void refuseOutputOverInput(const std::string& output, const std::string& input,
                                           (input == "-" ? std::string("standard input") : input));
 }
 
+void refuseOutputOverInputs(const std::string& output, std::initializer_list<std::string> inputs,
+                            const SystemCalls& calls) {
+  if (output.empty()) return;
+  for (const std::string& input : inputs) {
+    if (!input.empty()) refuseOutputOverInput(output, input, calls);
+  }
+}
+
 }  // namespace arcscope

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "file_safety/system_calls.h"
@@ -14,5 +15,10 @@ namespace arcscope {
 // looked at, or is no regular file, is no input replaced.
 void refuseOutputOverInput(const std::string& output, const std::string& input,
                            const SystemCalls& calls = SystemCalls::real());
+
+// The same for each of a tool's `inputs` in turn, skipping the empty names
+// of inputs not given; an empty `output` (standard output) refuses nothing.
+void refuseOutputOverInputs(const std::string& output, std::initializer_list<std::string> inputs,
+                            const SystemCalls& calls = SystemCalls::real());
 
 }  // namespace arcscope

@@ -14,9 +14,10 @@ namespace arcscope {
 // signals, ...) gives the terminal back (restoreTerminal) and then takes
 // its ordinary action, so that a crash still leaves its core and the
 // program's status names the signal; SIGTSTP gives the terminal back and
-// stops; SIGCONT sets the run's terminal setting again and records a
-// resume, so that the reply is drawn again; SIGWINCH records a resize (and
-// restarts what it interrupts). Without a terminal those keep
+// stops, and once continued takes it again and records a resume, so that
+// the reply is drawn again; SIGCONT without such a stop (after a SIGSTOP)
+// only sets the run's terminal setting again; SIGWINCH records a resize
+// (and restarts what it interrupts). Without a terminal those keep
 // their ordinary action, which is then the right one. A signal that was
 // ignored when the program started stays ignored. Each signal costs one
 // sigaction(2) at construction (two for one found ignored). The destructor

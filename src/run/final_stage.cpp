@@ -45,18 +45,17 @@ int FinalStage::finish(FaultCode current, StepLine line) {
 }
 
 void FinalStage::keyPrompt() {
-  standardOutput_.writeControl(kLineEndBytes);
-  standardOutput_.writeControl(faultMessage(message::HitAnyKey));
-  standardOutput_.flush();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  keys_.discardWaiting();
-  // Stopped and continued meanwhile, the prompt stands again on a row of
-  // its own before the wait goes on: the shell wrote over it.
-  while (!keys_.waitForKey()) {
+  // On a row of its own; again after a stop and continue, since the shell
+  // wrote over it meanwhile.
+  const auto showPrompt = [this] {
     standardOutput_.writeControl(kLineEndBytes);
     standardOutput_.writeControl(faultMessage(message::HitAnyKey));
     standardOutput_.flush();
-  }
+  };
+  showPrompt();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  keys_.discardWaiting();
+  while (!keys_.waitForKey()) showPrompt();
   standardOutput_.writeControl(kLineEndBytes);
 }
 

@@ -9,10 +9,9 @@ import os
 import signal
 import sys
 import tempfile
-import time
 
 from harness import check, run_tests
-from terminal import Terminal
+from terminal import Terminal, process_state
 from terminal_cases import BANNER, KEY_PROMPT, QUESTIONS, check_ending
 
 HIDE = b"\x1b[?25l"
@@ -20,31 +19,16 @@ SHOW = b"\x1b[?25h"
 CTRL_ALT_S = "\x1b\x13"
 
 
-def wait_until(t, condition, seconds=10):
-    """Reads what the program writes until `condition()` holds."""
-    deadline = time.time() + seconds
-    while not condition() and time.time() < deadline:
-        t.read(0.2)
-    return condition()
-
-
-def stopped(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        return f.read().rsplit(")", 1)[1].split()[0] == "T"
-
-
 def stop_and_continue(t):
     """kill -TSTP, then the continue once the stop has been made, as `fg`
     gives it. True when the program wrote something after the continue."""
     pid = t.program_pid()
     os.kill(pid, signal.SIGTSTP)
-    deadline = time.time() + 10
-    while not stopped(pid) and time.time() < deadline:
-        time.sleep(0.02)
+    t.wait_until(lambda: process_state(pid) == "T")
     t.read(0.2)
     before = len(t.seen)
     os.kill(pid, signal.SIGCONT)
-    return wait_until(t, lambda: len(t.seen) > before)
+    return t.wait_until(lambda: len(t.seen) > before)
 
 
 # Each ending with standard output in a file: the keys typed, then what ends
@@ -116,7 +100,7 @@ def test_the_key_prompt_is_shown_again_after_a_stop():
     check("key prompt", t.wait_for("\n" + KEY_PROMPT), t.shown())
     check("continued after the stop", stop_and_continue(t), t.seen[-80:])
     check("key prompt again",
-          wait_until(t, lambda: t.shown().count(KEY_PROMPT) == 2), t.shown())
+          t.wait_until(lambda: t.shown().count(KEY_PROMPT) == 2), t.shown())
     t.keys("x")
     check_ending(t, "stop at the key prompt", 68)
 

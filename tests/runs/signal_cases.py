@@ -11,7 +11,7 @@ import sys
 import time
 
 from harness import check, run_tests
-from terminal import Terminal
+from terminal import Terminal, process_state
 from terminal_cases import BANNER, KEY_PROMPT, QUESTIONS, answer_hardcopy_no, check_ending
 
 PUSH = b"\x1b[>25u"
@@ -133,11 +133,6 @@ def test_a_second_stop_after_a_continue_stops_again():
     t.keys("SITE<cr>0<cr>0<cr>")
     check("report after two stops", t.wait_for(BANNER), t.shown())
     check_ending(t, "two stops", 0)
-
-
-def process_state(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        return f.read().rsplit(")", 1)[1].split()[0]
 
 
 if __name__ == "__main__":

@@ -90,6 +90,13 @@ def _named_key(name):
     raise ValueError("unknown key <%s>" % name)
 
 
+def process_state(pid):
+    """The state letter of a process as the kernel shows it ("T" when
+    stopped, "S" when asleep)."""
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
+
+
 class _Screen(pyte.Screen):
     """A pyte screen that also keeps, in order, the rows scrolled off its top."""
 
