@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chart/chart_page.h"
+#include "chart/clearing_mask.h"
 #include "chart/svg_number.h"
 
 namespace arcscope {
@@ -58,17 +59,7 @@ std::string skylineSvg(const SkylineLayer& layer, const std::vector<PageBox>& cl
   std::string out = hatchPattern();
   std::string masked;
   if (!clearings.empty()) {
-    out +=
-        "<defs>\n<mask id=\"skyline-clearings\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" "
-        "width=\"" +
-        n(kWidth) + "\" height=\"" + n(kHeight) + "\">\n<rect width=\"" + n(kWidth) +
-        "\" height=\"" + n(kHeight) + "\" fill=\"#fff\"/>\n";
-    for (const PageBox& box : clearings) {
-      out += "<rect x=\"" + n(box.left) + "\" y=\"" + n(box.top) + "\" width=\"" +
-             n(box.right - box.left) + "\" height=\"" + n(box.bottom - box.top) +
-             "\" fill=\"#000\"/>\n";
-    }
-    out += "</mask>\n</defs>\n";
+    out += clearingMaskSvg("skyline-clearings", clearings);
     masked = " mask=\"url(#skyline-clearings)\"";
   }
   return out + "<g id=\"skyline\">\n<polygon points=\"" + pointsText(shape) + "\" fill=\"" +

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "chart/chart_page.h"
+#include "chart/clearing_mask.h"
 #include "chart/label_clearing.h"
 #include "chart/number_text.h"
 #include "chart/skyline_svg.h"
@@ -211,19 +212,7 @@ void writeHiddenLeaders(Svg& svg, const SkyChart& chart, std::string_view mask) 
 std::string writeClearingMask(Svg& svg, const SkyChart& chart) {
   const std::vector<PageBox> clearings = hiddenLabelClearings(chart);
   if (clearings.empty()) return "";
-  // In the page's own lengths: a horizontal line has no height of its own
-  // for a mask to be measured from.
-  svg.raw(
-      "<defs>\n<mask id=\"hidden-label-clearings\" maskUnits=\"userSpaceOnUse\" x=\"0\" "
-      "y=\"0\" width=\"" +
-      n(kWidth) + "\" height=\"" + n(kHeight) + "\">\n<rect width=\"" + n(kWidth) + "\" height=\"" +
-      n(kHeight) + "\" fill=\"#fff\"/>\n");
-  for (const PageBox& box : clearings) {
-    svg.raw("<rect x=\"" + n(box.left) + "\" y=\"" + n(box.top) + "\" width=\"" +
-            n(box.right - box.left) + "\" height=\"" + n(box.bottom - box.top) +
-            "\" fill=\"#000\"/>\n");
-  }
-  svg.raw("</mask>\n</defs>\n");
+  svg.raw(clearingMaskSvg("hidden-label-clearings", clearings));
   return " mask=\"url(#hidden-label-clearings)\"";
 }
 

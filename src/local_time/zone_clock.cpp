@@ -13,8 +13,6 @@ namespace arcscope {
 
 namespace {
 
-constexpr double kUnixEpochJulianDay = 2440587.5;
-
 std::string databaseDirectory() {
   const char* directory = std::getenv("TZDIR");
   return directory != nullptr && *directory != '\0' ? directory : "/usr/share/zoneinfo";

@@ -33,6 +33,18 @@ int daysOfYear(int year) {
   return static_cast<int>(std::lround(yearStart(year + 1) - yearStart(year)));
 }
 
+// The Sun's declination at noon of every day of the year, from a track
+// whose nodes stand four days apart.
+std::vector<double> noonDeclinationsOf(int year) {
+  const double first = yearStart(year);
+  const SunTrack coarse(first, daysOfYear(year), 4);
+  std::vector<double> declinations;
+  for (int day = 0; day < daysOfYear(year); ++day) {
+    declinations.push_back(coarse.declinationAt(first + day + 0.5));
+  }
+  return declinations;
+}
+
 // The season's outage from its passages, each dated by its closest approach.
 std::optional<SeasonOutage> seasonFrom(OutageSeason season, int year,
                                        const std::vector<DailyPass>& passes) {
@@ -73,12 +85,7 @@ SunOutageSearch::SunOutageSearch(SiteDegrees site, int year, double outageAngle)
       outageAngle_(outageAngle),
       track_(yearStart(year) - kTrackMargin, daysOfYear(year) + 2 * kTrackMargin),
       sight_(site, track_),
-      coarseTrack_(yearStart(year), daysOfYear(year), 4) {
-  const double first = yearStart(year);
-  for (int day = 0; day < daysOfYear(year); ++day) {
-    noonDeclinations_.push_back(coarseTrack_.declinationAt(first + day + 0.5));
-  }
-}
+      noonDeclinations_(noonDeclinationsOf(year)) {}
 
 const std::vector<SeasonOutage>& SunOutageSearch::outagesOf(double eastLongitude) {
   auto known = found_.find(eastLongitude);

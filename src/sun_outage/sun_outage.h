@@ -68,7 +68,6 @@ class SunOutageSearch {
   double outageAngle_;
   SunTrack track_;
   SunSight sight_;
-  SunTrack coarseTrack_;                  // nodes four days apart, for the noon declinations
   std::vector<double> noonDeclinations_;  // every day of the year
   std::map<double, std::vector<SeasonOutage>> found_;
 };

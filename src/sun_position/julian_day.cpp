@@ -6,9 +6,6 @@ namespace arcscope {
 
 namespace {
 
-// Julian day of 1970-01-01 00:00, the count's zero below.
-constexpr double kUnixEpochJulianDay = 2440587.5;
-
 // Days from 1970-01-01 to date: the year is counted from March so that the
 // leap day falls at its end, in 400-year eras of 146097 days.
 long long daysFromCivil(CivilDate date) {

@@ -17,6 +17,9 @@ struct CivilDate {
 // (Gregorian). A double holds it to about 40 microseconds over the centuries
 // the tools use.
 inline constexpr double kJ2000 = 2451545.0;  // 2000-01-01 12:00
+// 1970-01-01 00:00, where the system's clock counts from, and the days of
+// the calendar below are counted from.
+inline constexpr double kUnixEpochJulianDay = 2440587.5;
 
 // The Julian day at secondsOfDay (0 to 86400) after 00:00 of date.
 double julianDayOf(CivilDate date, double secondsOfDay = 0);
