@@ -66,7 +66,9 @@ def test_a_stop_during_a_paused_report_keeps_the_cursor_hidden():
     t.type(("0\r" + CTRL_ALT_S).encode())
     check("written up to the pause", t.wait_for(QUESTIONS[3] + "\n? 0\n"), t.shown())
     check("continued after the stop", stop_and_continue(t), t.seen[-80:])
-    check("hidden again after the continue", t.seen.endswith(HIDE), t.seen[-80:])
+    # The terminal gets its modes back first, then the hidden cursor.
+    check("hidden again after the continue", t.wait_until(lambda: t.seen.endswith(HIDE)),
+          t.seen[-80:])
     resumed = len(t.seen)
     t.type(b"x")
     check("the report after the pause", t.wait_for(BANNER), t.shown())
