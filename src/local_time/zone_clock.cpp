@@ -41,14 +41,28 @@ bool isPosixRule(const char* text) {
   return std::regex_match(text, rule);
 }
 
-// The system's zone by the name its /etc/localtime link gives, or "UTC".
-std::string systemZoneName() {
-  char target[4096];
-  const ssize_t length = ::readlink("/etc/localtime", target, sizeof target - 1);
-  if (length <= 0) return "UTC";
-  const std::string path(target, static_cast<std::size_t>(length));
-  const std::size_t at = path.find("zoneinfo/");
-  return at == std::string::npos ? path : path.substr(at + 9);
+constexpr const char* kSystemZoneFile = "/etc/localtime";
+
+// A zone file's name in the database ("Europe/Paris" for a path ending in
+// zoneinfo/Europe/Paris); the system's file by the name its link gives, or
+// by its path when it is a copy.
+std::string zoneNameOf(const std::string& path) {
+  std::string named = path;
+  if (path == kSystemZoneFile) {
+    char target[4096];
+    const ssize_t length = ::readlink(kSystemZoneFile, target, sizeof target - 1);
+    if (length > 0) named.assign(target, static_cast<std::size_t>(length));
+  }
+  const std::size_t at = named.find("zoneinfo/");
+  return at == std::string::npos ? named : named.substr(at + 9);
+}
+
+// A TZ that names a zone file by its whole path (":/etc/localtime",
+// "/usr/share/zoneinfo/Europe/Paris"), as the C library reads it.
+std::optional<std::string> zoneFilePath(std::string_view tz) {
+  const std::string path(tz.starts_with(':') ? tz.substr(1) : tz);
+  if (path.empty() || path.front() != '/' || !isZoneFile(path)) return std::nullopt;
+  return path;
 }
 
 }  // namespace
@@ -70,11 +84,16 @@ std::optional<ZoneClock> ZoneClock::ofEnvironment() {
   const char* tz = std::getenv("TZ");
   if (tz != nullptr && *tz != '\0') {
     if (auto zone = named(tz)) return zone;
+    if (const std::optional<std::string> path = zoneFilePath(tz)) {
+      useZone(":" + *path);
+      return ZoneClock(zoneNameOf(*path), false);
+    }
     if (!isPosixRule(tz)) return std::nullopt;
     useZone(tz);
     return ZoneClock(tz, false);
   }
-  const std::string system = systemZoneName();
+  if (!isZoneFile(kSystemZoneFile)) return utc();
+  const std::string system = zoneNameOf(kSystemZoneFile);
   if (system == "UTC" || system == "Etc/UTC") return utc();
   ::unsetenv("TZ");
   ::tzset();

@@ -298,6 +298,17 @@ def test_a_european_october_window_keeps_summer_time():
           and all(len(line) <= 80 for line in lines), text)
 
 
+def test_a_tz_naming_a_zone_file_by_its_path():
+    # As containers set it: the file by its whole path, with or without ":".
+    named = run(*SYDNEY, "--timezone", "Australia/Sydney")
+    for tz in ("/usr/share/zoneinfo/Australia/Sydney", ":/usr/share/zoneinfo/Australia/Sydney"):
+        result = run(*SYDNEY, zone=tz)
+        check("TZ=%s: the zone's rows" % tz,
+              result.returncode == 0 and result.stdout == named.stdout, result)
+    result = run(*SYDNEY, zone="/etc/passwd")
+    check("TZ naming a file that is no zone: refused", result.returncode == 2, result)
+
+
 def test_every_day_against_the_season_rows():
     # One row a day: the days of a season run from its first day to its
     # last, the closest of them is its peak at its peak time, the longest
