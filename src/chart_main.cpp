@@ -15,6 +15,7 @@
 #include "chart/skyline.h"
 #include "chart/svg_writer.h"
 #include "command_line/tool_run.h"
+#include "companion_options/mask_options.h"
 #include "companion_options/sun_outage_options.h"
 #include "companion_options/variation_choice.h"
 #include "faults/tool_error.h"
@@ -68,11 +69,7 @@ int drawChart(const arcscope::ChartOptions& options) {
   // The mask is drawn for the dish given, or the one the table assumes.
   std::optional<ObstructionMask> mask;
   if (asksForMask(options.mask)) {
-    if (options.mask.compassBearings && !variation->defined) {
-      throw ToolError(ToolFailure::Usage,
-                      "--horizon-compass: at the geographic pole no compass bearing turns to "
-                      "true north; give --magnetic-variation DEG");
-    }
+    refuseCompassMaskWithoutVariation(options.mask, variation->defined);
     mask = loadMask(options.mask, variation ? variation->degrees : 0);
   }
   const SkyChart chart = layoutSkyChart(

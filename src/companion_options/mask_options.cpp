@@ -4,6 +4,7 @@
 
 #include "command_line/tool_run.h"
 #include "companion_options/sun_outage_options.h"
+#include "faults/tool_error.h"
 #include "obstruction_masks/obstacle.h"
 
 namespace arcscope {
@@ -28,6 +29,14 @@ std::vector<OptionRow> dishOptionRows(std::optional<double>& dishMetres,
       {"--dish", '\0', true, [dish](std::string_view v) { *dish = parseDishMetres(v); }},
       {"--ghz", '\0', true, [ghz](std::string_view v) { *ghz = parseGigahertz(v); }},
   };
+}
+
+void refuseCompassMaskWithoutVariation(const MaskRequest& mask, bool variationDefined) {
+  if (mask.compassBearings && !variationDefined) {
+    throw ToolError(ToolFailure::Usage,
+                    "--horizon-compass: at the geographic pole no compass bearing turns to true "
+                    "north; give --magnetic-variation DEG");
+  }
 }
 
 void addRows(std::vector<OptionRow>& rows, const std::vector<OptionRow>& more) {

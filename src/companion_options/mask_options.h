@@ -18,6 +18,11 @@ std::vector<OptionRow> maskOptionRows(MaskRequest& mask);
 std::vector<OptionRow> dishOptionRows(std::optional<double>& dishMetres,
                                       std::optional<double>& gigahertz);
 
+// Refuses a profile in compass bearings where the variation has no
+// direction (at a geographic pole, without --magnetic-variation): raises
+// ToolError (Usage) naming --horizon-compass.
+void refuseCompassMaskWithoutVariation(const MaskRequest& mask, bool variationDefined);
+
 // Appends `more` to `rows`.
 void addRows(std::vector<OptionRow>& rows, const std::vector<OptionRow>& more);
 

@@ -1,6 +1,6 @@
 #include "table/installer_fill.h"
 
-#include "faults/tool_error.h"
+#include "companion_options/mask_options.h"
 #include "obstruction_masks/obstruction_mask.h"
 #include "table/installer_rows.h"
 #include "table/sight_columns.h"
@@ -10,11 +10,7 @@ namespace arcscope {
 
 void fillInstallerTable(InstallerTable& table, const TableOptions& options,
                         const std::vector<ArcPosition>& positions) {
-  if (options.mask.compassBearings && !table.variation.defined) {
-    throw ToolError(ToolFailure::Usage,
-                    "--horizon-compass: at the geographic pole no compass bearing turns to true "
-                    "north; give --magnetic-variation DEG");
-  }
+  refuseCompassMaskWithoutVariation(options.mask, table.variation.defined);
   table.sight = sightRequestFor(options, table.variation.degrees);
   table.mountAngles = tableMountAngles(table.site);
   // With a mask, --visible keeps the rows whose beam clears it.
