@@ -5,6 +5,7 @@
 
 #include "faults/tool_error.h"
 #include "obstruction_masks/number_field.h"
+#include "text_lines/byte_order_mark.h"
 #include "text_lines/text_lines.h"
 
 namespace arcscope {
@@ -85,7 +86,7 @@ class HorizonReader {
   }
 
   HorizonProfile read(std::string_view text) const {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    text = withoutByteOrderMark(text);
     std::vector<HorizonPoint> points;
     bool firstContent = true;
     TextLines lines(text);

@@ -1,15 +1,10 @@
 #include "satellite_lists/list_format.h"
 
 #include "satellite_lists/list_lines.h"
+#include "text_lines/byte_order_mark.h"
 #include "text_lines/text_lines.h"
 
 namespace arcscope {
-
-std::string_view withoutByteOrderMark(std::string_view text) {
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";
-  if (text.starts_with(kMark)) text.remove_prefix(kMark.size());
-  return text;
-}
 
 ListFormat recogniseListFormat(std::string_view text) {
   text = withoutByteOrderMark(text);

@@ -13,7 +13,4 @@ enum class ListFormat { SatellitesXml, SourcesConf, PlainList };
 // reads the satellite lines of a sources.conf just the same.
 ListFormat recogniseListFormat(std::string_view text);
 
-// The text after a UTF-8 byte-order mark, if it starts with one.
-std::string_view withoutByteOrderMark(std::string_view text);
-
 }  // namespace arcscope

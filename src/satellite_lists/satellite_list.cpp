@@ -12,6 +12,7 @@
 #include "satellite_lists/list_refusal.h"
 #include "satellite_lists/name_text.h"
 #include "satellite_lists/satellites_xml.h"
+#include "text_lines/byte_order_mark.h"
 #include "text_lines/text_lines.h"
 
 namespace arcscope {
