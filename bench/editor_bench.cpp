@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "console/console_question.h"
-#include "console/key_supply.h"
-#include "console/keyboard_check.h"
 #include "fake_display.h"
 #include "fake_file_system.h"
 #include "fake_printer_port.h"
-#include "output/output.h"
-#include "platform/keyboard.h"
+#include "program/console/console_question.h"
+#include "program/console/key_supply.h"
+#include "program/console/keyboard_check.h"
+#include "program/output/output.h"
+#include "system/platform/keyboard.h"
 
 namespace arcscope {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "numbers/decimal_digits.h"
-#include "numbers/format_field.h"
-#include "numbers/free_format.h"
+#include "program/numbers/decimal_digits.h"
+#include "program/numbers/format_field.h"
+#include "program/numbers/free_format.h"
 
 namespace arcscope {
 namespace {

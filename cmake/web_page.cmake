@@ -21,11 +21,11 @@ target_link_options(arcscope-page-module PRIVATE
 
 # The page itself: our HTML, its stylesheet and its script, with the module's
 # script folded in.
-set(ARCSCOPE_PAGE_PARTS ${CMAKE_SOURCE_DIR}/src/page/page.html ${CMAKE_SOURCE_DIR}/src/page/page.css
-    ${CMAKE_SOURCE_DIR}/src/page/page.js)
+set(ARCSCOPE_PAGE_PARTS ${CMAKE_SOURCE_DIR}/src/web/page/page.html ${CMAKE_SOURCE_DIR}/src/web/page/page.css
+    ${CMAKE_SOURCE_DIR}/src/web/page/page.js)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/arcscope.html
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/src/page
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/src/web/page
           -DMODULE=$<TARGET_FILE:arcscope-page-module> -DOUTPUT=${CMAKE_BINARY_DIR}/arcscope.html
           -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/fold_page.cmake
   DEPENDS arcscope-page-module ${ARCSCOPE_PAGE_PARTS} ${CMAKE_SOURCE_DIR}/cmake/fold_page.cmake

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "faults/raise_fault.h"
-#include "items/number_item.h"
-#include "items/text_item.h"
+#include "program/items/number_item.h"
+#include "program/items/text_item.h"
+#include "system/faults/raise_fault.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "faults/tool_error.h"
-#include "satellite_lists/list_bounds.h"
-#include "satellite_lists/name_text.h"
-#include "satellite_lists/satellite_list.h"
-#include "terminal/utf8_character.h"
+#include "lists/satellite_lists/list_bounds.h"
+#include "lists/satellite_lists/name_text.h"
+#include "lists/satellite_lists/satellite_list.h"
+#include "system/faults/tool_error.h"
+#include "system/terminal/utf8_character.h"
 
 namespace {
 

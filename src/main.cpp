@@ -7,20 +7,20 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line/tool_run.h"
-#include "linux_platform/linux_display.h"
-#include "linux_platform/linux_keyboard.h"
-#include "linux_platform/linux_printer_port.h"
-#include "linux_platform/posix_file_system.h"
-#include "linux_platform/standard_streams.h"
-#include "linux_platform/terminal_ending.h"
-#include "linux_platform/terminal_guard.h"
-#include "linux_platform/terminal_mode.h"
-#include "linux_platform/typing_terminal.h"
-#include "run/arguments.h"
-#include "run/run_sequence.h"
-#include "run/screen_failure.h"
-#include "terminal/plain_terminal.h"
+#include "program/run/arguments.h"
+#include "program/run/run_sequence.h"
+#include "program/run/screen_failure.h"
+#include "system/command_line/tool_run.h"
+#include "system/linux_platform/linux_display.h"
+#include "system/linux_platform/linux_keyboard.h"
+#include "system/linux_platform/linux_printer_port.h"
+#include "system/linux_platform/posix_file_system.h"
+#include "system/linux_platform/standard_streams.h"
+#include "system/linux_platform/terminal_ending.h"
+#include "system/linux_platform/terminal_guard.h"
+#include "system/linux_platform/terminal_mode.h"
+#include "system/linux_platform/typing_terminal.h"
+#include "system/terminal/plain_terminal.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "page/page_sheet.h"
-#include "page/site_entry.h"
-#include "table/table_options.h"
-#include "text_lines/text_lines.h"
+#include "system/text_lines/text_lines.h"
+#include "tools/table/table_options.h"
+#include "web/page/page_sheet.h"
+#include "web/page/site_entry.h"
 
 namespace {
 

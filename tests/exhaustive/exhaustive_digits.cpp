@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "exact_rounding_check.h"
-#include "numbers/decimal_digits.h"
-#include "numbers/free_format.h"
+#include "program/numbers/decimal_digits.h"
+#include "program/numbers/free_format.h"
 #include "reference_free_format.h"
 
 namespace {

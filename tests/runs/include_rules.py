@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
-"""The rooms' include rules, read from the sources: only the programs' mains
-include the Linux layer (src/linux_platform), and the interfaces
-(src/platform) include nothing of the project but each other. So no room
-above can come to depend on the Linux layer unnoticed."""
+"""The house's include rules, read from the sources.
+
+The rooms stand in six wings, from the ground up: the system underneath
+(src/system), the installer's figures (src/figures), the satellite lists
+(src/lists), the old program (src/program), the companion tools (src/tools)
+and the page (src/web). A room includes rooms of its own wing and of the
+wings below it, never of a wing above. Only the programs' mains include the
+Linux layer (src/system/linux_platform), and the interfaces
+(src/system/platform) include nothing of the project but each other. So no
+room can come to depend on the Linux layer, or on a wing above, unnoticed."""
 
 import os
 import re
@@ -10,7 +16,8 @@ import re
 from harness import check, run_tests
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-MAINS = {"src/main.cpp", "src/chart_main.cpp", "src/table_main.cpp"}
+WINGS = ["system", "figures", "lists", "program", "tools", "web"]
+MAINS = {"src/main.cpp", "src/chart_main.cpp", "src/table_main.cpp", "src/page_main.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -26,18 +33,45 @@ def project_files():
                         yield os.path.relpath(path, SOURCE), INCLUDE.findall(f.read())
 
 
+def wing_of(path):
+    """The wing a source path (src/WING/ROOM/...) or an include
+    (WING/ROOM/...) names, or None."""
+    parts = path.split("/")
+    if parts[0] == "src":
+        parts = parts[1:]
+    return parts[0] if len(parts) > 2 and parts[0] in WINGS else None
+
+
+def test_every_room_stands_in_a_wing():
+    for path, included in project_files():
+        if path.startswith("src/") and path not in MAINS:
+            check(path + " stands in a wing", wing_of(path) is not None, path)
+        stale = [name for name in included if "/" in name and wing_of(name) is None]
+        check(path + " names each project header by its wing", not stale, stale)
+
+
+def test_no_room_includes_a_wing_above():
+    for path, included in project_files():
+        own = wing_of(path)
+        if own is None:
+            continue
+        above = [name for name in included
+                 if wing_of(name) is not None and WINGS.index(wing_of(name)) > WINGS.index(own)]
+        check(path + " includes no wing above " + own, not above, above)
+
+
 def test_only_the_mains_include_the_linux_layer():
     for path, included in project_files():
-        if path.startswith("src/linux_platform/") or path in MAINS:
+        if path.startswith("src/system/linux_platform/") or path in MAINS:
             continue
-        linux = [name for name in included if name.startswith("linux_platform/")]
+        linux = [name for name in included if name.startswith("system/linux_platform/")]
         check(path + " includes no Linux layer header", not linux, linux)
 
 
 def test_the_interfaces_stand_alone():
     for path, included in project_files():
-        if path.startswith("src/platform/"):
-            outside = [name for name in included if not name.startswith("platform/")]
+        if path.startswith("src/system/platform/"):
+            outside = [name for name in included if not name.startswith("system/platform/")]
             check(path + " includes only interfaces", not outside, outside)
 
 
@@ -45,7 +79,9 @@ def test_the_rule_sees_the_sources():
     files = dict(project_files())
     check("the sources are found", "src/main.cpp" in files and len(files) > 100, len(files))
     check("a main is seen including the Linux layer",
-          any(name.startswith("linux_platform/") for name in files.get("src/main.cpp", [])))
+          any(name.startswith("system/linux_platform/") for name in files.get("src/main.cpp", [])))
+    check("a room is seen including a wing below",
+          any(name.startswith("system/") for name in files.get("src/tools/table/table_options.cpp", [])))
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/terminal_key_decoder.h"
+#include "program/console/terminal_key_decoder.h"
 
 namespace arcscope {
 

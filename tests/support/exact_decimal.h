@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "numbers/decimal_digits.h"
+#include "program/numbers/decimal_digits.h"
 
 namespace arcscope::testing {
 

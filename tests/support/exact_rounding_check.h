@@ -22,7 +22,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "numbers/decimal_digits.h"
+#include "program/numbers/decimal_digits.h"
 
 namespace arcscope::testing {
 namespace wide {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/display.h"
+#include "system/platform/display.h"
 
 namespace arcscope {
 

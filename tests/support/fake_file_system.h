@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
+#include "system/platform/file_system.h"
 
 namespace arcscope {
 

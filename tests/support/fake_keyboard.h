@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/keyboard.h"
+#include "system/platform/keyboard.h"
 
 namespace arcscope {
 

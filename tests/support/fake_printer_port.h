@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/printer_port.h"
+#include "system/platform/printer_port.h"
 
 namespace arcscope {
 

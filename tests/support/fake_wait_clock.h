@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/wait_clock.h"
+#include "system/platform/wait_clock.h"
 
 namespace arcscope {
 

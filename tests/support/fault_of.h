@@ -1,6 +1,6 @@
 #pragma once
 
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope::test_support {
 

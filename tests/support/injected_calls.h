@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "file_safety/system_calls.h"
+#include "system/file_safety/system_calls.h"
 
 namespace arcscope {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "faults/step_line.h"
+#include "system/faults/step_line.h"
 
 namespace arcscope::test_support {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "terminal/utf8_character.h"
+#include "system/terminal/utf8_character.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 #include <gtest/gtest.h>
 

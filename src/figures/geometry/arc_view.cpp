@@ -1,8 +1,8 @@
-#include "geometry/arc_view.h"
+#include "figures/geometry/arc_view.h"
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "geometry/arc_view.h"
+#include "figures/geometry/arc_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "geometry/mount_angles.h"
+#include "figures/geometry/mount_angles.h"
 
 #include <cmath>
 
-#include "geometry/formula_constants.h"
-#include "geometry/power.h"
-#include "geometry/trigonometry.h"
-#include "numeric_model/arithmetic.h"
-#include "numeric_model/stored_single.h"
+#include "figures/geometry/formula_constants.h"
+#include "figures/geometry/power.h"
+#include "figures/geometry/trigonometry.h"
+#include "figures/numeric_model/arithmetic.h"
+#include "figures/numeric_model/stored_single.h"
 
 namespace arcscope {
 

@@ -1,11 +1,11 @@
-#include "geometry/mount_angles.h"
+#include "figures/geometry/mount_angles.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "fault_of.h"
-#include "geometry/site_coordinates.h"
+#include "figures/geometry/site_coordinates.h"
 #include "recording_steps.h"
 
 namespace arcscope {

@@ -1,12 +1,12 @@
-#include "geometry/pointing.h"
+#include "figures/geometry/pointing.h"
 
-#include "geometry/arc_view.h"
-#include "geometry/formula_constants.h"
-#include "geometry/power.h"
-#include "geometry/site_coordinates.h"
-#include "geometry/trigonometry.h"
-#include "numeric_model/arithmetic.h"
-#include "numeric_model/stored_single.h"
+#include "figures/geometry/arc_view.h"
+#include "figures/geometry/formula_constants.h"
+#include "figures/geometry/power.h"
+#include "figures/geometry/site_coordinates.h"
+#include "figures/geometry/trigonometry.h"
+#include "figures/numeric_model/arithmetic.h"
+#include "figures/numeric_model/stored_single.h"
 
 namespace arcscope {
 

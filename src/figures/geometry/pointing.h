@@ -1,7 +1,7 @@
 #pragma once
 
-#include "faults/step_line.h"
-#include "numeric_model/numeric_types.h"
+#include "figures/numeric_model/numeric_types.h"
+#include "system/faults/step_line.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "geometry/pointing.h"
+#include "figures/geometry/pointing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fault_of.h"
-#include "geometry/site_coordinates.h"
+#include "figures/geometry/site_coordinates.h"
 #include "recording_steps.h"
 
 namespace arcscope {

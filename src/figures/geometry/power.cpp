@@ -1,9 +1,9 @@
-#include "geometry/power.h"
+#include "figures/geometry/power.h"
 
 #include <cmath>
 
-#include "faults/raise_fault.h"
-#include "numeric_model/binary_logarithm.h"
+#include "figures/numeric_model/binary_logarithm.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numeric_model/numeric_types.h"
+#include "figures/numeric_model/numeric_types.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "geometry/power.h"
+#include "figures/geometry/power.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "geometry/sight_pointing.h"
+#include "figures/geometry/sight_pointing.h"
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/arc_view.h"
-#include "geometry/pointing.h"
+#include "figures/geometry/arc_view.h"
+#include "figures/geometry/pointing.h"
 
 namespace arcscope {
 

@@ -1,10 +1,10 @@
-#include "geometry/site_coordinates.h"
+#include "figures/geometry/site_coordinates.h"
 
 #include <numbers>
 
-#include "geometry/formula_constants.h"
-#include "numeric_model/arithmetic.h"
-#include "numeric_model/stored_single.h"
+#include "figures/geometry/formula_constants.h"
+#include "figures/numeric_model/arithmetic.h"
+#include "figures/numeric_model/stored_single.h"
 
 namespace arcscope {
 

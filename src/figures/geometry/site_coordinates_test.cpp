@@ -1,4 +1,4 @@
-#include "geometry/site_coordinates.h"
+#include "figures/geometry/site_coordinates.h"
 
 #include <gtest/gtest.h>
 

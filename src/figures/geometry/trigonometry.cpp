@@ -1,10 +1,10 @@
-#include "geometry/trigonometry.h"
+#include "figures/geometry/trigonometry.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "faults/raise_fault.h"
-#include "numeric_model/arithmetic.h"
+#include "figures/numeric_model/arithmetic.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

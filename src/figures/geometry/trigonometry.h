@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "numeric_model/numeric_types.h"
+#include "figures/numeric_model/numeric_types.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "geometry/trigonometry.h"
+#include "figures/geometry/trigonometry.h"
 
 #include <gtest/gtest.h>
 

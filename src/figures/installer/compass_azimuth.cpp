@@ -1,6 +1,6 @@
-#include "installer/compass_azimuth.h"
+#include "figures/installer/compass_azimuth.h"
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "installer/compass_azimuth.h"
+#include "figures/installer/compass_azimuth.h"
 
 #include <gtest/gtest.h>
 

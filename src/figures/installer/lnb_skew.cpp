@@ -1,8 +1,8 @@
-#include "installer/lnb_skew.h"
+#include "figures/installer/lnb_skew.h"
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

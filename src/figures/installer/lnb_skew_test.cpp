@@ -1,11 +1,11 @@
-#include "installer/lnb_skew.h"
+#include "figures/installer/lnb_skew.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
-#include "installer/sight_angles.h"
+#include "figures/geometry/angle_units.h"
+#include "figures/installer/sight_angles.h"
 
 namespace arcscope {
 namespace {

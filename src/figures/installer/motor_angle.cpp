@@ -1,8 +1,8 @@
-#include "installer/motor_angle.h"
+#include "figures/installer/motor_angle.h"
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

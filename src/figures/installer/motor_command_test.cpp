@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "installer/motor_angle.h"
-#include "installer/usals_command.h"
+#include "figures/installer/motor_angle.h"
+#include "figures/installer/usals_command.h"
 
 namespace arcscope {
 namespace {

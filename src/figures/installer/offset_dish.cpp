@@ -1,8 +1,8 @@
-#include "installer/offset_dish.h"
+#include "figures/installer/offset_dish.h"
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "installer/offset_dish.h"
+#include "figures/installer/offset_dish.h"
 
 #include <gtest/gtest.h>
 

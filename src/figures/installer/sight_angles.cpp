@@ -1,8 +1,8 @@
-#include "installer/sight_angles.h"
+#include "figures/installer/sight_angles.h"
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

@@ -1,10 +1,10 @@
-#include "installer/sight_angles.h"
+#include "figures/installer/sight_angles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "installer/motor_angle.h"
+#include "figures/installer/motor_angle.h"
 
 namespace arcscope {
 namespace {

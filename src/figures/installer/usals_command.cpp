@@ -1,4 +1,4 @@
-#include "installer/usals_command.h"
+#include "figures/installer/usals_command.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "sun_position/julian_day.h"
+#include "figures/sun_position/julian_day.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "local_time/zone_clock.h"
+#include "figures/local_time/zone_clock.h"
 
 #include <gtest/gtest.h>
 

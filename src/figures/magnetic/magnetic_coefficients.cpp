@@ -1,10 +1,10 @@
-#include "magnetic/magnetic_coefficients.h"
+#include "figures/magnetic/magnetic_coefficients.h"
 
 #include <charconv>
 #include <string>
 
-#include "faults/tool_error.h"
-#include "text_lines/text_lines.h"
+#include "system/faults/tool_error.h"
+#include "system/text_lines/text_lines.h"
 
 namespace arcscope {
 

@@ -1,9 +1,9 @@
-#include "magnetic/magnetic_coefficients.h"
+#include "figures/magnetic/magnetic_coefficients.h"
 
 #include <gtest/gtest.h>
 
-#include "faults/tool_error.h"
-#include "magnetic/wmm2025.h"
+#include "figures/magnetic/wmm2025.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

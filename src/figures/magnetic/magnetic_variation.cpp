@@ -1,10 +1,10 @@
-#include "magnetic/magnetic_variation.h"
+#include "figures/magnetic/magnetic_variation.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "magnetic/magnetic_coefficients.h"
+#include "figures/magnetic/magnetic_coefficients.h"
 
 namespace arcscope {
 

@@ -1,8 +1,8 @@
-#include "magnetic/magnetic_variation.h"
+#include "figures/magnetic/magnetic_variation.h"
 
 #include <gtest/gtest.h>
 
-#include "magnetic/wmm2025.h"
+#include "figures/magnetic/wmm2025.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "magnetic/wmm2025.h"
+#include "figures/magnetic/wmm2025.h"
 
 namespace arcscope {
 

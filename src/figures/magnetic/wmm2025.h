@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "magnetic/magnetic_coefficients.h"
+#include "figures/magnetic/magnetic_coefficients.h"
 
 namespace arcscope {
 

@@ -1,8 +1,8 @@
-#include "numeric_model/arithmetic.h"
+#include "figures/numeric_model/arithmetic.h"
 
 #include <cmath>
 
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "numeric_model/arithmetic.h"
+#include "figures/numeric_model/arithmetic.h"
 
 #include <gtest/gtest.h>
 

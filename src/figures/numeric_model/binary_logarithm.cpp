@@ -1,4 +1,4 @@
-#include "numeric_model/binary_logarithm.h"
+#include "figures/numeric_model/binary_logarithm.h"
 
 #include <cfloat>
 #include <cmath>

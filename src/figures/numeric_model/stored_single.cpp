@@ -1,8 +1,8 @@
-#include "numeric_model/stored_single.h"
+#include "figures/numeric_model/stored_single.h"
 
 #include <cmath>
 
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

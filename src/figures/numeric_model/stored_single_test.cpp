@@ -1,4 +1,4 @@
-#include "numeric_model/stored_single.h"
+#include "figures/numeric_model/stored_single.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "obstruction_masks/beam_clearance.h"
+#include "figures/obstruction_masks/beam_clearance.h"
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

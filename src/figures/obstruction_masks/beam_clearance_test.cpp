@@ -1,8 +1,8 @@
-#include "obstruction_masks/beam_clearance.h"
+#include "figures/obstruction_masks/beam_clearance.h"
 
 #include <gtest/gtest.h>
 
-#include "obstruction_masks/obstruction_mask.h"
+#include "figures/obstruction_masks/obstruction_mask.h"
 
 namespace arcscope {
 namespace {

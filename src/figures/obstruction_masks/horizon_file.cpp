@@ -1,10 +1,10 @@
-#include "obstruction_masks/horizon_file.h"
+#include "figures/obstruction_masks/horizon_file.h"
 
 #include <cstring>
 
-#include "faults/tool_error.h"
-#include "file_safety/bounded_file.h"
-#include "obstruction_masks/horizon_text.h"
+#include "figures/obstruction_masks/horizon_text.h"
+#include "system/faults/tool_error.h"
+#include "system/file_safety/bounded_file.h"
 
 namespace arcscope {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "obstruction_masks/horizon_profile.h"
+#include "figures/obstruction_masks/horizon_profile.h"
 
 namespace arcscope {
 

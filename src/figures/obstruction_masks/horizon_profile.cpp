@@ -1,8 +1,8 @@
-#include "obstruction_masks/horizon_profile.h"
+#include "figures/obstruction_masks/horizon_profile.h"
 
 #include <algorithm>
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

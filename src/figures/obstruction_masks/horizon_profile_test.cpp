@@ -1,4 +1,4 @@
-#include "obstruction_masks/horizon_profile.h"
+#include "figures/obstruction_masks/horizon_profile.h"
 
 #include <gtest/gtest.h>
 

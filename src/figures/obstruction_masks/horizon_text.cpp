@@ -1,12 +1,12 @@
-#include "obstruction_masks/horizon_text.h"
+#include "figures/obstruction_masks/horizon_text.h"
 
 #include <string>
 #include <vector>
 
-#include "faults/tool_error.h"
-#include "obstruction_masks/number_field.h"
-#include "text_lines/byte_order_mark.h"
-#include "text_lines/text_lines.h"
+#include "figures/obstruction_masks/number_field.h"
+#include "system/faults/tool_error.h"
+#include "system/text_lines/byte_order_mark.h"
+#include "system/text_lines/text_lines.h"
 
 namespace arcscope {
 

@@ -1,10 +1,10 @@
-#include "obstruction_masks/horizon_text.h"
+#include "figures/obstruction_masks/horizon_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

@@ -1,11 +1,11 @@
-#include "obstruction_masks/mask_request.h"
+#include "figures/obstruction_masks/mask_request.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 
-#include "faults/tool_error.h"
-#include "obstruction_masks/horizon_file.h"
+#include "figures/obstruction_masks/horizon_file.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 

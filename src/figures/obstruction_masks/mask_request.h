@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "obstruction_masks/obstacle.h"
-#include "obstruction_masks/obstruction_mask.h"
+#include "figures/obstruction_masks/obstacle.h"
+#include "figures/obstruction_masks/obstruction_mask.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "obstruction_masks/number_field.h"
+#include "figures/obstruction_masks/number_field.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "obstruction_masks/obstacle.h"
+#include "figures/obstruction_masks/obstacle.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "faults/tool_error.h"
-#include "geometry/angle_units.h"
-#include "obstruction_masks/number_field.h"
+#include "figures/geometry/angle_units.h"
+#include "figures/obstruction_masks/number_field.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "obstruction_masks/obstruction_mask.h"
+#include "figures/obstruction_masks/obstruction_mask.h"
 
 #include <algorithm>
 

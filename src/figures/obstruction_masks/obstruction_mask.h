@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "obstruction_masks/horizon_profile.h"
-#include "obstruction_masks/obstacle.h"
+#include "figures/obstruction_masks/horizon_profile.h"
+#include "figures/obstruction_masks/obstacle.h"
 
 namespace arcscope {
 

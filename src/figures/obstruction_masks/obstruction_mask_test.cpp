@@ -1,11 +1,11 @@
-#include "obstruction_masks/obstruction_mask.h"
+#include "figures/obstruction_masks/obstruction_mask.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

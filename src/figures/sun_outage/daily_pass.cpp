@@ -1,8 +1,8 @@
-#include "sun_outage/daily_pass.h"
+#include "figures/sun_outage/daily_pass.h"
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 

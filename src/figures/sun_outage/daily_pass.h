@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "geometry/arc_view.h"
-#include "sun_outage/sun_sight.h"
+#include "figures/geometry/arc_view.h"
+#include "figures/sun_outage/sun_sight.h"
 
 namespace arcscope {
 

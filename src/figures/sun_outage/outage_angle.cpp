@@ -1,4 +1,4 @@
-#include "sun_outage/outage_angle.h"
+#include "figures/sun_outage/outage_angle.h"
 
 namespace arcscope {
 

@@ -1,10 +1,10 @@
-#include "sun_outage/sun_outage.h"
+#include "figures/sun_outage/sun_outage.h"
 
 #include <cmath>
 #include <optional>
 
-#include "geometry/angle_units.h"
-#include "geometry/sight_pointing.h"
+#include "figures/geometry/angle_units.h"
+#include "figures/geometry/sight_pointing.h"
 
 namespace arcscope {
 

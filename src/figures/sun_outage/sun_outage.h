@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/arc_view.h"
-#include "sun_outage/daily_pass.h"
-#include "sun_outage/sun_sight.h"
-#include "sun_position/julian_day.h"
-#include "sun_position/sun_track.h"
+#include "figures/geometry/arc_view.h"
+#include "figures/sun_outage/daily_pass.h"
+#include "figures/sun_outage/sun_sight.h"
+#include "figures/sun_position/julian_day.h"
+#include "figures/sun_position/sun_track.h"
 
 namespace arcscope {
 

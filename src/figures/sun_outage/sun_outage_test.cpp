@@ -1,11 +1,11 @@
-#include "sun_outage/sun_outage.h"
+#include "figures/sun_outage/sun_outage.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "geometry/sight_pointing.h"
-#include "sun_outage/outage_angle.h"
+#include "figures/geometry/sight_pointing.h"
+#include "figures/sun_outage/outage_angle.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "sun_outage/sun_sight.h"
+#include "figures/sun_outage/sun_sight.h"
 
 #include <cmath>
 

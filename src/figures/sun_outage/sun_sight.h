@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "geometry/arc_view.h"
-#include "sun_position/sun_track.h"
+#include "figures/geometry/arc_view.h"
+#include "figures/sun_position/sun_track.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "sun_position/julian_day.h"
+#include "figures/sun_position/julian_day.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "sun_position/sun_place.h"
+#include "figures/sun_position/sun_place.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
 #include <cmath>
 
-#include "sun_position/julian_day.h"
-#include "sun_position/terrestrial_time.h"
+#include "figures/sun_position/julian_day.h"
+#include "figures/sun_position/terrestrial_time.h"
 
 namespace arcscope {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/arc_view.h"
+#include "figures/geometry/arc_view.h"
 
 namespace arcscope {
 

@@ -1,13 +1,13 @@
-#include "sun_position/sun_place.h"
+#include "figures/sun_position/sun_place.h"
 
 #include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
-#include "sun_position/julian_day.h"
-#include "sun_position/terrestrial_time.h"
+#include "figures/geometry/angle_units.h"
+#include "figures/sun_position/julian_day.h"
+#include "figures/sun_position/terrestrial_time.h"
 
 namespace arcscope {
 namespace {

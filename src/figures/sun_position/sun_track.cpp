@@ -1,10 +1,10 @@
-#include "sun_position/sun_track.h"
+#include "figures/sun_position/sun_track.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/angle_units.h"
-#include "sun_position/sun_place.h"
+#include "figures/geometry/angle_units.h"
+#include "figures/sun_position/sun_place.h"
 
 namespace arcscope {
 

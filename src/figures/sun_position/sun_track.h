@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "geometry/arc_view.h"
+#include "figures/geometry/arc_view.h"
 
 namespace arcscope {
 

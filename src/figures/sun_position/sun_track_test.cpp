@@ -1,12 +1,12 @@
-#include "sun_position/sun_track.h"
+#include "figures/sun_position/sun_track.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
-#include "sun_position/julian_day.h"
-#include "sun_position/sun_place.h"
+#include "figures/geometry/angle_units.h"
+#include "figures/sun_position/julian_day.h"
+#include "figures/sun_position/sun_place.h"
 
 namespace arcscope {
 namespace {

@@ -1,8 +1,8 @@
-#include "sun_position/terrestrial_time.h"
+#include "figures/sun_position/terrestrial_time.h"
 
 #include <erfa.h>
 
-#include "sun_position/julian_day.h"
+#include "figures/sun_position/julian_day.h"
 
 namespace arcscope {
 

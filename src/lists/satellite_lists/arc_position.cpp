@@ -1,8 +1,8 @@
-#include "satellite_lists/arc_position.h"
+#include "lists/satellite_lists/arc_position.h"
 
 #include <cstddef>
 
-#include "satellite_lists/list_lines.h"
+#include "lists/satellite_lists/list_lines.h"
 
 namespace arcscope {
 

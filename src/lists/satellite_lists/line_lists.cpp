@@ -1,15 +1,15 @@
-#include "satellite_lists/line_lists.h"
+#include "lists/satellite_lists/line_lists.h"
 
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "satellite_lists/arc_position.h"
-#include "satellite_lists/list_bounds.h"
-#include "satellite_lists/list_lines.h"
-#include "satellite_lists/list_refusal.h"
-#include "satellite_lists/name_text.h"
-#include "text_lines/text_lines.h"
+#include "lists/satellite_lists/arc_position.h"
+#include "lists/satellite_lists/list_bounds.h"
+#include "lists/satellite_lists/list_lines.h"
+#include "lists/satellite_lists/list_refusal.h"
+#include "lists/satellite_lists/name_text.h"
+#include "system/text_lines/text_lines.h"
 
 namespace arcscope {
 

@@ -1,8 +1,8 @@
-#include "satellite_lists/list_format.h"
+#include "lists/satellite_lists/list_format.h"
 
-#include "satellite_lists/list_lines.h"
-#include "text_lines/byte_order_mark.h"
-#include "text_lines/text_lines.h"
+#include "lists/satellite_lists/list_lines.h"
+#include "system/text_lines/byte_order_mark.h"
+#include "system/text_lines/text_lines.h"
 
 namespace arcscope {
 

@@ -1,6 +1,6 @@
-#include "satellite_lists/list_lines.h"
+#include "lists/satellite_lists/list_lines.h"
 
-#include "terminal/utf8_character.h"
+#include "system/terminal/utf8_character.h"
 
 namespace arcscope {
 

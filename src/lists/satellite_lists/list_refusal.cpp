@@ -1,6 +1,6 @@
-#include "satellite_lists/list_refusal.h"
+#include "lists/satellite_lists/list_refusal.h"
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 

@@ -1,11 +1,11 @@
-#include "satellite_lists/name_text.h"
+#include "lists/satellite_lists/name_text.h"
 
 #include <cstddef>
 #include <optional>
 
-#include "satellite_lists/list_bounds.h"
-#include "terminal/cp437_glyphs.h"
-#include "terminal/utf8_character.h"
+#include "lists/satellite_lists/list_bounds.h"
+#include "system/terminal/cp437_glyphs.h"
+#include "system/terminal/utf8_character.h"
 
 namespace arcscope {
 

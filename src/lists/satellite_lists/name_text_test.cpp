@@ -1,4 +1,4 @@
-#include "satellite_lists/name_text.h"
+#include "lists/satellite_lists/name_text.h"
 
 #include <gtest/gtest.h>
 

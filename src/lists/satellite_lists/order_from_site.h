@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "satellite_lists/listed_satellite.h"
+#include "lists/satellite_lists/listed_satellite.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "satellite_lists/order_from_site.h"
+#include "lists/satellite_lists/order_from_site.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
-#include "satellite_lists/satellite_list.h"
+#include "lists/satellite_lists/satellite_list.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "file_safety/bounded_file.h"
-#include "satellite_lists/line_lists.h"
-#include "satellite_lists/list_bounds.h"
-#include "satellite_lists/list_format.h"
-#include "satellite_lists/list_lines.h"
-#include "satellite_lists/list_refusal.h"
-#include "satellite_lists/name_text.h"
-#include "satellite_lists/satellites_xml.h"
-#include "text_lines/byte_order_mark.h"
-#include "text_lines/text_lines.h"
+#include "lists/satellite_lists/line_lists.h"
+#include "lists/satellite_lists/list_bounds.h"
+#include "lists/satellite_lists/list_format.h"
+#include "lists/satellite_lists/list_lines.h"
+#include "lists/satellite_lists/list_refusal.h"
+#include "lists/satellite_lists/name_text.h"
+#include "lists/satellite_lists/satellites_xml.h"
+#include "system/file_safety/bounded_file.h"
+#include "system/text_lines/byte_order_mark.h"
+#include "system/text_lines/text_lines.h"
 
 namespace arcscope {
 

@@ -1,12 +1,12 @@
-#include "satellite_lists/satellite_list.h"
+#include "lists/satellite_lists/satellite_list.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "faults/tool_error.h"
 #include "scratch_directory.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

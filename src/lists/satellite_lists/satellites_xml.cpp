@@ -1,4 +1,4 @@
-#include "satellite_lists/satellites_xml.h"
+#include "lists/satellite_lists/satellites_xml.h"
 
 #include <expat.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <utility>
 
-#include "satellite_lists/arc_position.h"
-#include "satellite_lists/list_bounds.h"
-#include "satellite_lists/list_refusal.h"
-#include "satellite_lists/name_text.h"
-#include "satellite_lists/transponder_band.h"
-#include "satellite_lists/xml_memory_budget.h"
+#include "lists/satellite_lists/arc_position.h"
+#include "lists/satellite_lists/list_bounds.h"
+#include "lists/satellite_lists/list_refusal.h"
+#include "lists/satellite_lists/name_text.h"
+#include "lists/satellite_lists/transponder_band.h"
+#include "lists/satellite_lists/xml_memory_budget.h"
 
 namespace arcscope {
 

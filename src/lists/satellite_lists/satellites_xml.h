@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "satellite_lists/listed_satellite.h"
+#include "lists/satellite_lists/listed_satellite.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "satellite_lists/transponder_band.h"
+#include "lists/satellite_lists/transponder_band.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "satellite_lists/xml_memory_budget.h"
+#include "lists/satellite_lists/xml_memory_budget.h"
 
 #include <cstddef>
 #include <cstdlib>

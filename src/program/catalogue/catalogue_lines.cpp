@@ -1,4 +1,4 @@
-#include "catalogue/catalogue_lines.h"
+#include "program/catalogue/catalogue_lines.h"
 
 #include <array>
 

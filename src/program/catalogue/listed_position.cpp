@@ -1,8 +1,8 @@
-#include "catalogue/listed_position.h"
+#include "program/catalogue/listed_position.h"
 
 #include <cstdlib>
 
-#include "items/number_item.h"
+#include "program/items/number_item.h"
 
 namespace arcscope {
 

@@ -1,8 +1,8 @@
-#include "catalogue/listed_position.h"
+#include "program/catalogue/listed_position.h"
 
 #include <gtest/gtest.h>
 
-#include "catalogue/satellite_catalogue.h"
+#include "program/catalogue/satellite_catalogue.h"
 
 namespace arcscope {
 namespace {

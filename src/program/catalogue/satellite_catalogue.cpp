@@ -1,12 +1,12 @@
-#include "catalogue/satellite_catalogue.h"
+#include "program/catalogue/satellite_catalogue.h"
 
 #include <utility>
 
-#include "catalogue/catalogue_lines.h"
-#include "faults/raise_fault.h"
-#include "items/filler.h"
-#include "items/number_item.h"
-#include "items/text_item.h"
+#include "program/catalogue/catalogue_lines.h"
+#include "program/items/filler.h"
+#include "program/items/number_item.h"
+#include "program/items/text_item.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

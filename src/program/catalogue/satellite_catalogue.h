@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/catalogue_cursor.h"
-#include "catalogue/satellite_entry.h"
-#include "items/item_stop.h"
-#include "numeric_model/numeric_types.h"
+#include "figures/numeric_model/numeric_types.h"
+#include "program/catalogue/catalogue_cursor.h"
+#include "program/catalogue/satellite_entry.h"
+#include "program/items/item_stop.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "catalogue/satellite_catalogue.h"
+#include "program/catalogue/satellite_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fault_of.h"
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 namespace {

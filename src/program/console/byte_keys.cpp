@@ -1,8 +1,8 @@
-#include "console/byte_keys.h"
+#include "program/console/byte_keys.h"
 
 #include <array>
 
-#include "output/control_codes.h"
+#include "program/output/control_codes.h"
 
 namespace arcscope {
 namespace {

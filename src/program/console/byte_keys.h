@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/key.h"
+#include "program/console/key.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "console/byte_keys.h"
+#include "program/console/byte_keys.h"
 
 #include <gtest/gtest.h>
 

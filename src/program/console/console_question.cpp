@@ -1,13 +1,13 @@
-#include "console/console_question.h"
+#include "program/console/console_question.h"
 
 #include <optional>
 
-#include "console/reply_display.h"
-#include "faults/fault_messages.h"
-#include "faults/raise_fault.h"
-#include "items/number_item.h"
-#include "items/text_item.h"
-#include "terminal/control_strings.h"
+#include "program/console/reply_display.h"
+#include "program/items/number_item.h"
+#include "program/items/text_item.h"
+#include "system/faults/fault_messages.h"
+#include "system/faults/raise_fault.h"
+#include "system/terminal/control_strings.h"
 
 namespace arcscope {
 

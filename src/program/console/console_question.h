@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/keyboard_check.h"
-#include "console/reply_editor.h"
-#include "numeric_model/numeric_types.h"
-#include "output/output.h"
+#include "figures/numeric_model/numeric_types.h"
+#include "program/console/keyboard_check.h"
+#include "program/console/reply_editor.h"
+#include "program/output/output.h"
 
 namespace arcscope {
 

@@ -1,17 +1,17 @@
-#include "console/console_question.h"
+#include "program/console/console_question.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/key_supply.h"
-#include "console/keyboard_check.h"
 #include "fake_display.h"
 #include "fake_file_system.h"
 #include "fake_keyboard.h"
 #include "fake_printer_port.h"
 #include "fault_of.h"
+#include "program/console/key_supply.h"
+#include "program/console/keyboard_check.h"
 #include "terminal_model.h"
 
 namespace arcscope {

@@ -1,4 +1,4 @@
-#include "console/key_supply.h"
+#include "program/console/key_supply.h"
 
 #include <optional>
 #include <string>

@@ -3,11 +3,11 @@
 #include <deque>
 #include <optional>
 
-#include "console/byte_keys.h"
-#include "console/key.h"
-#include "console/terminal_key_decoder.h"
-#include "faults/fault_code.h"
-#include "platform/keyboard.h"
+#include "program/console/byte_keys.h"
+#include "program/console/key.h"
+#include "program/console/terminal_key_decoder.h"
+#include "system/faults/fault_code.h"
+#include "system/platform/keyboard.h"
 
 namespace arcscope {
 

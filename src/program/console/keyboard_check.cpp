@@ -1,8 +1,8 @@
-#include "console/keyboard_check.h"
+#include "program/console/keyboard_check.h"
 
 #include <algorithm>
 
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "console/key_supply.h"
-#include "platform/break_watch.h"
+#include "program/console/key_supply.h"
+#include "system/platform/break_watch.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "console/keyboard_check.h"
+#include "program/console/keyboard_check.h"
 
 #include <gtest/gtest.h>
 

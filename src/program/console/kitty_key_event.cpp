@@ -1,4 +1,4 @@
-#include "console/kitty_key_event.h"
+#include "program/console/kitty_key_event.h"
 
 #include <array>
 #include <cstddef>

@@ -1,11 +1,11 @@
-#include "console/kitty_key_meaning.h"
+#include "program/console/kitty_key_meaning.h"
 
 #include <array>
 #include <optional>
 
-#include "console/byte_keys.h"
-#include "console/pc_key.h"
-#include "console/terminal_sequences.h"
+#include "program/console/byte_keys.h"
+#include "program/console/pc_key.h"
+#include "program/console/terminal_sequences.h"
 
 namespace arcscope {
 namespace {

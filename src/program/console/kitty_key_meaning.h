@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "console/key.h"
-#include "console/kitty_key_event.h"
+#include "program/console/key.h"
+#include "program/console/kitty_key_event.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "console/kitty_key_meaning.h"
+#include "program/console/kitty_key_meaning.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "console/pc_key.h"
+#include "program/console/pc_key.h"
 
 #include <array>
 #include <optional>
 
-#include "terminal/cp437_glyphs.h"
+#include "system/terminal/cp437_glyphs.h"
 
 namespace arcscope {
 namespace {

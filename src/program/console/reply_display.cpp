@@ -1,10 +1,10 @@
-#include "console/reply_display.h"
+#include "program/console/reply_display.h"
 
 #include <algorithm>
 
-#include "output/control_codes.h"
-#include "output/screen_channel.h"
-#include "terminal/control_strings.h"
+#include "program/output/control_codes.h"
+#include "program/output/screen_channel.h"
+#include "system/terminal/control_strings.h"
 
 namespace arcscope {
 

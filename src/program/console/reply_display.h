@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/reply_editor.h"
-#include "output/typing_surface.h"
+#include "program/console/reply_editor.h"
+#include "program/output/typing_surface.h"
 
 namespace arcscope {
 

@@ -1,14 +1,14 @@
-#include "console/reply_display.h"
+#include "program/console/reply_display.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/reply_editor.h"
 #include "fake_display.h"
 #include "key_script.h"
-#include "output/screen_channel.h"
+#include "program/console/reply_editor.h"
+#include "program/output/screen_channel.h"
 #include "terminal_model.h"
 
 namespace arcscope {

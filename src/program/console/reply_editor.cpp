@@ -1,4 +1,4 @@
-#include "console/reply_editor.h"
+#include "program/console/reply_editor.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "console/step_check.h"
+#include "program/console/step_check.h"
 
 namespace arcscope {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "console/keyboard_check.h"
-#include "faults/step_line.h"
-#include "output/screen_channel.h"
+#include "program/console/keyboard_check.h"
+#include "program/output/screen_channel.h"
+#include "system/faults/step_line.h"
 
 namespace arcscope {
 

@@ -1,14 +1,14 @@
-#include "console/terminal_key_decoder.h"
+#include "program/console/terminal_key_decoder.h"
 
 #include <cstddef>
 #include <optional>
 
-#include "console/byte_keys.h"
-#include "console/kitty_key_event.h"
-#include "console/kitty_key_meaning.h"
-#include "console/pc_key.h"
-#include "console/terminal_sequences.h"
-#include "terminal/utf8_character.h"
+#include "program/console/byte_keys.h"
+#include "program/console/kitty_key_event.h"
+#include "program/console/kitty_key_meaning.h"
+#include "program/console/pc_key.h"
+#include "program/console/terminal_sequences.h"
+#include "system/terminal/utf8_character.h"
 
 namespace arcscope {
 namespace {

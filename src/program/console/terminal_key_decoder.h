@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key.h"
-#include "console/terminal_sequences.h"
+#include "program/console/key.h"
+#include "program/console/terminal_sequences.h"
 
 namespace arcscope {
 

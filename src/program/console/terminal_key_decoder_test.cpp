@@ -1,4 +1,4 @@
-#include "console/terminal_key_decoder.h"
+#include "program/console/terminal_key_decoder.h"
 
 #include <gtest/gtest.h>
 

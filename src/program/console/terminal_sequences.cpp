@@ -1,4 +1,4 @@
-#include "console/terminal_sequences.h"
+#include "program/console/terminal_sequences.h"
 
 #include <array>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/pc_key.h"
+#include "program/console/pc_key.h"
 
 namespace arcscope {
 

@@ -1,6 +1,6 @@
-#include "items/decimal_number.h"
+#include "program/items/decimal_number.h"
 
-#include "items/filler.h"
+#include "program/items/filler.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "items/decimal_value.h"
+#include "program/items/decimal_value.h"
 
 #include <array>
 #include <cfloat>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

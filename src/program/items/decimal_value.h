@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "items/decimal_number.h"
-#include "numeric_model/numeric_types.h"
+#include "figures/numeric_model/numeric_types.h"
+#include "program/items/decimal_number.h"
 
 namespace arcscope {
 

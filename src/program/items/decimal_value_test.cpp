@@ -1,4 +1,4 @@
-#include "items/decimal_value.h"
+#include "program/items/decimal_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "items/item_finish.h"
+#include "program/items/item_finish.h"
 
-#include "items/filler.h"
+#include "program/items/filler.h"
 
 namespace arcscope {
 

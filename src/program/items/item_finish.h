@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "items/item_stop.h"
+#include "program/items/item_stop.h"
 
 namespace arcscope {
 

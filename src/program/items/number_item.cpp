@@ -1,14 +1,14 @@
-#include "items/number_item.h"
+#include "program/items/number_item.h"
 
 #include <cstdint>
 
-#include "faults/raise_fault.h"
-#include "items/decimal_number.h"
-#include "items/decimal_value.h"
-#include "items/filler.h"
-#include "items/item_finish.h"
-#include "items/radix_number.h"
-#include "items/type_mark.h"
+#include "program/items/decimal_number.h"
+#include "program/items/decimal_value.h"
+#include "program/items/filler.h"
+#include "program/items/item_finish.h"
+#include "program/items/radix_number.h"
+#include "program/items/type_mark.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "items/item_stop.h"
-#include "numeric_model/numeric_types.h"
+#include "figures/numeric_model/numeric_types.h"
+#include "program/items/item_stop.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "items/number_item.h"
+#include "program/items/number_item.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fault_of.h"
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 namespace {

@@ -1,7 +1,7 @@
-#include "items/radix_number.h"
+#include "program/items/radix_number.h"
 
-#include "faults/raise_fault.h"
-#include "items/filler.h"
+#include "program/items/filler.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

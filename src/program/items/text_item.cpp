@@ -1,7 +1,7 @@
-#include "items/text_item.h"
+#include "program/items/text_item.h"
 
-#include "items/filler.h"
-#include "items/item_finish.h"
+#include "program/items/filler.h"
+#include "program/items/item_finish.h"
 
 namespace arcscope {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "items/item_stop.h"
+#include "program/items/item_stop.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "items/text_item.h"
+#include "program/items/text_item.h"
 
 #include <gtest/gtest.h>
 

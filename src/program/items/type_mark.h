@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "items/filler.h"
+#include "program/items/filler.h"
 
 namespace arcscope {
 

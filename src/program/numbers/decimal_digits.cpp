@@ -1,4 +1,4 @@
-#include "numbers/decimal_digits.h"
+#include "program/numbers/decimal_digits.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "numbers/digit_string.h"
-#include "numeric_model/numeric_types.h"
+#include "figures/numeric_model/numeric_types.h"
+#include "program/numbers/digit_string.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "numbers/decimal_digits.h"
+#include "program/numbers/decimal_digits.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "exact_decimal.h"
 #include "exact_rounding_check.h"
+#include "program/numbers/free_format.h"
 #include "reference_free_format.h"
-#include "numbers/free_format.h"
 
 namespace arcscope {
 namespace {

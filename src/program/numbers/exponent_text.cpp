@@ -1,4 +1,4 @@
-#include "numbers/exponent_text.h"
+#include "program/numbers/exponent_text.h"
 
 #include <cstdlib>
 

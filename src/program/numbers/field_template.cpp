@@ -1,6 +1,6 @@
-#include "numbers/field_template.h"
+#include "program/numbers/field_template.h"
 
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "numbers/format_field.h"
-#include "numbers/text_sink.h"
-#include "numeric_model/numeric_types.h"
+#include "figures/numeric_model/numeric_types.h"
+#include "program/numbers/format_field.h"
+#include "program/numbers/text_sink.h"
 
 namespace arcscope {
 

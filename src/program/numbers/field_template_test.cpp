@@ -1,4 +1,4 @@
-#include "numbers/field_template.h"
+#include "program/numbers/field_template.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fault_of.h"
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 namespace {

@@ -1,10 +1,10 @@
-#include "numbers/format_field.h"
+#include "program/numbers/format_field.h"
 
 #include <algorithm>
 
-#include "numbers/decimal_digits.h"
-#include "numbers/exponent_text.h"
-#include "numbers/round_digits.h"
+#include "program/numbers/decimal_digits.h"
+#include "program/numbers/exponent_text.h"
+#include "program/numbers/round_digits.h"
 
 namespace arcscope {
 namespace {

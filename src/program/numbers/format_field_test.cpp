@@ -1,4 +1,4 @@
-#include "numbers/format_field.h"
+#include "program/numbers/format_field.h"
 
 #include <gtest/gtest.h>
 

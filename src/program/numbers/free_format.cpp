@@ -1,11 +1,11 @@
-#include "numbers/free_format.h"
+#include "program/numbers/free_format.h"
 
 #include <algorithm>
 #include <array>
 
-#include "numbers/decimal_digits.h"
-#include "numbers/exponent_text.h"
-#include "numbers/round_digits.h"
+#include "program/numbers/decimal_digits.h"
+#include "program/numbers/exponent_text.h"
+#include "program/numbers/round_digits.h"
 
 namespace arcscope {
 namespace {

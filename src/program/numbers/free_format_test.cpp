@@ -1,4 +1,4 @@
-#include "numbers/free_format.h"
+#include "program/numbers/free_format.h"
 
 #include <gtest/gtest.h>
 

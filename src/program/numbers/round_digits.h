@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numbers/decimal_digits.h"
+#include "program/numbers/decimal_digits.h"
 
 namespace arcscope {
 

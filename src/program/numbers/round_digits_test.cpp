@@ -1,4 +1,4 @@
-#include "numbers/round_digits.h"
+#include "program/numbers/round_digits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/fault_translation.h"
+#include "program/output/fault_translation.h"
 
 #include <cerrno>
 #include <span>

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "faults/fault_code.h"
-#include "platform/printer_port.h"
+#include "system/faults/fault_code.h"
+#include "system/platform/printer_port.h"
 
 namespace arcscope {
 

@@ -1,10 +1,10 @@
-#include "output/file_channel.h"
+#include "program/output/file_channel.h"
 
 #include <cerrno>
 
-#include "faults/raise_fault.h"
-#include "output/control_codes.h"
-#include "output/fault_translation.h"
+#include "program/output/control_codes.h"
+#include "program/output/fault_translation.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "output/line_channel.h"
-#include "platform/file_system.h"
+#include "program/output/line_channel.h"
+#include "system/platform/file_system.h"
 
 namespace arcscope {
 

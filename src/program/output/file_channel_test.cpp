@@ -1,4 +1,4 @@
-#include "output/file_channel.h"
+#include "program/output/file_channel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "fake_file_system.h"
 #include "fault_of.h"
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "numbers/text_sink.h"
+#include "program/numbers/text_sink.h"
 
 namespace arcscope {
 

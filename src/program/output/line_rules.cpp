@@ -1,4 +1,4 @@
-#include "output/line_rules.h"
+#include "program/output/line_rules.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "output/line_channel.h"
+#include "program/output/line_channel.h"
 
 namespace arcscope {
 

@@ -1,11 +1,11 @@
-#include "output/output.h"
+#include "program/output/output.h"
 
 #include <cassert>
 #include <string>
 
-#include "faults/raise_fault.h"
-#include "numbers/free_format.h"
-#include "output/line_rules.h"
+#include "program/numbers/free_format.h"
+#include "program/output/line_rules.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

@@ -5,16 +5,16 @@
 #include <optional>
 #include <string_view>
 
-#include "numbers/field_template.h"
-#include "output/file_channel.h"
-#include "output/output_channel.h"
-#include "output/output_item.h"
-#include "output/printer_channel.h"
-#include "output/screen_channel.h"
-#include "output/typing_surface.h"
-#include "platform/display.h"
-#include "platform/file_system.h"
-#include "platform/printer_port.h"
+#include "program/numbers/field_template.h"
+#include "program/output/file_channel.h"
+#include "program/output/output_channel.h"
+#include "program/output/output_item.h"
+#include "program/output/printer_channel.h"
+#include "program/output/screen_channel.h"
+#include "program/output/typing_surface.h"
+#include "system/platform/display.h"
+#include "system/platform/file_system.h"
+#include "system/platform/printer_port.h"
 
 namespace arcscope {
 

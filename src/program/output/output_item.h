@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "numeric_model/numeric_types.h"
-#include "output/output_channel.h"
+#include "figures/numeric_model/numeric_types.h"
+#include "program/output/output_channel.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "output/output.h"
+#include "program/output/output.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "fake_file_system.h"
 #include "fake_printer_port.h"
 #include "fault_of.h"
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 namespace {

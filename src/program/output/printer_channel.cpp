@@ -1,8 +1,8 @@
-#include "output/printer_channel.h"
+#include "program/output/printer_channel.h"
 
-#include "faults/raise_fault.h"
-#include "output/control_codes.h"
-#include "output/fault_translation.h"
+#include "program/output/control_codes.h"
+#include "program/output/fault_translation.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

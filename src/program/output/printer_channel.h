@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/line_channel.h"
-#include "platform/printer_port.h"
+#include "program/output/line_channel.h"
+#include "system/platform/printer_port.h"
 
 namespace arcscope {
 

@@ -1,6 +1,6 @@
-#include "output/screen_channel.h"
+#include "program/output/screen_channel.h"
 
-#include "output/control_codes.h"
+#include "program/output/control_codes.h"
 
 namespace arcscope {
 

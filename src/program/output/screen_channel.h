@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "output/line_channel.h"
-#include "platform/display.h"
+#include "program/output/line_channel.h"
+#include "system/platform/display.h"
 
 namespace arcscope {
 

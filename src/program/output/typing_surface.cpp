@@ -1,6 +1,6 @@
-#include "output/typing_surface.h"
+#include "program/output/typing_surface.h"
 
-#include "output/screen_channel.h"
+#include "program/output/screen_channel.h"
 
 namespace arcscope {
 

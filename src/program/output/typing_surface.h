@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/display.h"
+#include "system/platform/display.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "report/report_layouts.h"
+#include "program/report/report_layouts.h"
 
 #include <string>
 

@@ -2,12 +2,12 @@
 
 #include <initializer_list>
 
-#include "catalogue/satellite_entry.h"
-#include "faults/step_line.h"
-#include "geometry/mount_angles.h"
-#include "geometry/pointing.h"
-#include "geometry/site_location.h"
-#include "output/output.h"
+#include "figures/geometry/mount_angles.h"
+#include "figures/geometry/pointing.h"
+#include "figures/geometry/site_location.h"
+#include "program/catalogue/satellite_entry.h"
+#include "program/output/output.h"
+#include "system/faults/step_line.h"
 
 namespace arcscope {
 

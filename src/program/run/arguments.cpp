@@ -1,12 +1,12 @@
-#include "run/arguments.h"
+#include "program/run/arguments.h"
 
 #include <vector>
 
-#include "command_line/option_row.h"
-#include "command_line/tool_run.h"
-#include "faults/tool_error.h"
-#include "file_safety/same_file.h"
-#include "satellite_lists/satellite_list.h"
+#include "lists/satellite_lists/satellite_list.h"
+#include "system/command_line/option_row.h"
+#include "system/command_line/tool_run.h"
+#include "system/faults/tool_error.h"
+#include "system/file_safety/same_file.h"
 
 namespace arcscope {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "command_line/command_line.h"
-#include "run/run_choices.h"
+#include "program/run/run_choices.h"
+#include "system/command_line/command_line.h"
 
 namespace arcscope {
 

@@ -1,11 +1,11 @@
-#include "run/arguments.h"
+#include "program/run/arguments.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

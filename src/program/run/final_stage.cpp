@@ -1,12 +1,12 @@
-#include "run/final_stage.h"
+#include "program/run/final_stage.h"
 
 #include <chrono>
 #include <thread>
 
-#include "faults/fault_messages.h"
-#include "faults/fault_report.h"
-#include "faults/raise_fault.h"
-#include "output/control_codes.h"
+#include "program/output/control_codes.h"
+#include "system/faults/fault_messages.h"
+#include "system/faults/fault_report.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "console/keyboard_check.h"
-#include "faults/fault_code.h"
-#include "faults/step_line.h"
-#include "platform/display.h"
+#include "program/console/keyboard_check.h"
+#include "system/faults/fault_code.h"
+#include "system/faults/step_line.h"
+#include "system/platform/display.h"
 
 namespace arcscope {
 

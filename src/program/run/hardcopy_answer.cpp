@@ -1,4 +1,4 @@
-#include "run/hardcopy_answer.h"
+#include "program/run/hardcopy_answer.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "faults/step_line.h"
-#include "platform/display.h"
-#include "platform/file_system.h"
-#include "platform/keyboard.h"
-#include "platform/printer_port.h"
+#include "system/faults/step_line.h"
+#include "system/platform/display.h"
+#include "system/platform/file_system.h"
+#include "system/platform/keyboard.h"
+#include "system/platform/printer_port.h"
 
 namespace arcscope {
 

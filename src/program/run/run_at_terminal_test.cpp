@@ -6,9 +6,9 @@
 
 #include "fake_file_system.h"
 #include "fake_printer_port.h"
-#include "platform/display.h"
-#include "platform/keyboard.h"
-#include "run/run_sequence.h"
+#include "program/run/run_sequence.h"
+#include "system/platform/display.h"
+#include "system/platform/keyboard.h"
 #include "terminal_model.h"
 
 namespace arcscope {

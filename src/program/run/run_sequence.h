@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/platform_parts.h"
-#include "run/run_choices.h"
+#include "program/run/platform_parts.h"
+#include "program/run/run_choices.h"
 
 namespace arcscope {
 

@@ -1,11 +1,11 @@
-#include "run/screen_failure.h"
+#include "program/run/screen_failure.h"
 
 #include <cstdio>
 #include <string>
 
-#include "faults/fault_messages.h"
-#include "faults/fault_report.h"
-#include "output/fault_translation.h"
+#include "program/output/fault_translation.h"
+#include "system/faults/fault_messages.h"
+#include "system/faults/fault_report.h"
 
 namespace arcscope {
 

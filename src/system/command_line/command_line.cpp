@@ -1,8 +1,8 @@
-#include "command_line/command_line.h"
+#include "system/command_line/command_line.h"
 
 #include <algorithm>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

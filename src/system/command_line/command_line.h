@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line/option_row.h"
+#include "system/command_line/option_row.h"
 
 namespace arcscope {
 

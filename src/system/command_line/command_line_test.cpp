@@ -1,11 +1,11 @@
-#include "command_line/command_line.h"
+#include "system/command_line/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

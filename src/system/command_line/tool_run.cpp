@@ -1,13 +1,13 @@
-#include "command_line/tool_run.h"
+#include "system/command_line/tool_run.h"
 
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
 
-#include "faults/tool_error.h"
-#include "file_safety/guarded_open.h"
-#include "file_safety/output_target.h"
+#include "system/faults/tool_error.h"
+#include "system/file_safety/guarded_open.h"
+#include "system/file_safety/output_target.h"
 
 #ifndef ARCSCOPE_VERSION
 #define ARCSCOPE_VERSION "0"

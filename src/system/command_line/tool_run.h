@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "command_line/command_line.h"
+#include "system/command_line/command_line.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "faults/fault_messages.h"
+#include "system/faults/fault_messages.h"
 
 #include <algorithm>
 #include <array>

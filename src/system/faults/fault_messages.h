@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "faults/fault_code.h"
+#include "system/faults/fault_code.h"
 
 namespace arcscope {
 

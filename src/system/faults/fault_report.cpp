@@ -1,8 +1,8 @@
-#include "faults/fault_report.h"
+#include "system/faults/fault_report.h"
 
 #include <cstdio>
 
-#include "faults/fault_messages.h"
+#include "system/faults/fault_messages.h"
 
 namespace arcscope {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "faults/fault_code.h"
-#include "faults/step_line.h"
+#include "system/faults/fault_code.h"
+#include "system/faults/step_line.h"
 
 namespace arcscope {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "faults/fault_code.h"
+#include "system/faults/fault_code.h"
 
 namespace arcscope {
 

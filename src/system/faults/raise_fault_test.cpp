@@ -1,4 +1,4 @@
-#include "faults/raise_fault.h"
+#include "system/faults/raise_fault.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "file_safety/bounded_file.h"
+#include "system/file_safety/bounded_file.h"
 
 #include <fcntl.h>
 
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/interrupted.h"
+#include "system/platform/interrupted.h"
 
 namespace arcscope {
 

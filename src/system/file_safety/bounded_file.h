@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "file_safety/system_calls.h"
+#include "system/file_safety/system_calls.h"
 
 namespace arcscope {
 

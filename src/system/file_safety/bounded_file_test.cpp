@@ -1,4 +1,4 @@
-#include "file_safety/bounded_file.h"
+#include "system/file_safety/bounded_file.h"
 
 #include <gtest/gtest.h>
 

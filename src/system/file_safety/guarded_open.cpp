@@ -1,4 +1,4 @@
-#include "file_safety/guarded_open.h"
+#include "system/file_safety/guarded_open.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "file_safety/path_place.h"
-#include "file_safety/system_calls.h"
-#include "platform/interrupted.h"
+#include "system/file_safety/path_place.h"
+#include "system/file_safety/system_calls.h"
+#include "system/platform/interrupted.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "file_safety/guarded_replace.h"
+#include "system/file_safety/guarded_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <string>
 
-#include "file_safety/guarded_open.h"
-#include "file_safety/path_place.h"
-#include "file_safety/temporary_removal.h"
+#include "system/file_safety/guarded_open.h"
+#include "system/file_safety/path_place.h"
+#include "system/file_safety/temporary_removal.h"
 
 namespace arcscope {
 namespace {

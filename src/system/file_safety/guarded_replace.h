@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "file_safety/system_calls.h"
+#include "system/file_safety/system_calls.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "file_safety/guarded_replace.h"
+#include "system/file_safety/guarded_replace.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "file_safety/output_target.h"
+#include "system/file_safety/output_target.h"
 
 #include <unistd.h>
 
 #include <cstring>
 
-#include "faults/tool_error.h"
-#include "file_safety/guarded_open.h"
-#include "file_safety/guarded_replace.h"
+#include "system/faults/tool_error.h"
+#include "system/file_safety/guarded_open.h"
+#include "system/file_safety/guarded_replace.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "file_safety/output_target.h"
+#include "system/file_safety/output_target.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "faults/tool_error.h"
 #include "scratch_directory.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

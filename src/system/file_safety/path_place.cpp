@@ -1,4 +1,4 @@
-#include "file_safety/path_place.h"
+#include "system/file_safety/path_place.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <climits>
 
-#include "file_safety/protected_links.h"
+#include "system/file_safety/protected_links.h"
 
 namespace arcscope {
 

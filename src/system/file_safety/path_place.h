@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "file_safety/system_calls.h"
-#include "platform/interrupted.h"
+#include "system/file_safety/system_calls.h"
+#include "system/platform/interrupted.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "file_safety/protected_links.h"
+#include "system/file_safety/protected_links.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "file_safety/same_file.h"
+#include "system/file_safety/same_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "faults/tool_error.h"
-#include "file_safety/output_target.h"
-#include "platform/interrupted.h"
+#include "system/faults/tool_error.h"
+#include "system/file_safety/output_target.h"
+#include "system/platform/interrupted.h"
 
 namespace arcscope {
 namespace {

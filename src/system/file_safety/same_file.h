@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "file_safety/system_calls.h"
+#include "system/file_safety/system_calls.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "file_safety/system_calls.h"
+#include "system/file_safety/system_calls.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

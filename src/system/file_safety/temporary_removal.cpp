@@ -1,10 +1,10 @@
-#include "file_safety/temporary_removal.h"
+#include "system/file_safety/temporary_removal.h"
 
 #include <atomic>
 #include <csignal>
 #include <cstring>
 
-#include "platform/ending_signals.h"
+#include "system/platform/ending_signals.h"
 
 namespace arcscope {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_safety/system_calls.h"
+#include "system/file_safety/system_calls.h"
 
 namespace arcscope {
 

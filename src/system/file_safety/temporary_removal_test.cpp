@@ -1,4 +1,4 @@
-#include "file_safety/temporary_removal.h"
+#include "system/file_safety/temporary_removal.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "file_safety/guarded_replace.h"
 #include "scratch_directory.h"
+#include "system/file_safety/guarded_replace.h"
 
 namespace arcscope {
 namespace {

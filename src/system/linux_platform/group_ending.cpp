@@ -1,4 +1,4 @@
-#include "linux_platform/group_ending.h"
+#include "system/linux_platform/group_ending.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -8,9 +8,9 @@
 #include <csignal>
 #include <ctime>
 
-#include "linux_platform/ordinary_action.h"
-#include "platform/ending_signals.h"
-#include "platform/interrupted.h"
+#include "system/linux_platform/ordinary_action.h"
+#include "system/platform/ending_signals.h"
+#include "system/platform/interrupted.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "linux_platform/linux_display.h"
+#include "system/linux_platform/linux_display.h"
 
 #include <langinfo.h>
 #include <poll.h>
@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/interrupted.h"
-#include "terminal/cp437_glyphs.h"
+#include "system/platform/interrupted.h"
+#include "system/terminal/cp437_glyphs.h"
 
 namespace arcscope {
 namespace {

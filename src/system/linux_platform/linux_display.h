@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display.h"
+#include "system/platform/display.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "linux_platform/linux_display.h"
+#include "system/linux_platform/linux_display.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "pseudo_terminal.h"
-#include "terminal/utf8_character.h"
+#include "system/terminal/utf8_character.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "linux_platform/linux_keyboard.h"
+#include "system/linux_platform/linux_keyboard.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -10,10 +10,10 @@
 #include <chrono>
 #include <csignal>
 
-#include "linux_platform/linux_display.h"
-#include "linux_platform/signal_record.h"
-#include "platform/interrupted.h"
-#include "terminal/keyboard_query.h"
+#include "system/linux_platform/linux_display.h"
+#include "system/linux_platform/signal_record.h"
+#include "system/platform/interrupted.h"
+#include "system/terminal/keyboard_query.h"
 
 namespace arcscope {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "linux_platform/terminal_mode.h"
-#include "platform/keyboard.h"
+#include "system/linux_platform/terminal_mode.h"
+#include "system/platform/keyboard.h"
 
 namespace arcscope {
 

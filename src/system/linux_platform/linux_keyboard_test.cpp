@@ -1,4 +1,4 @@
-#include "linux_platform/linux_keyboard.h"
+#include "system/linux_platform/linux_keyboard.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "linux_platform/terminal_guard.h"
-#include "linux_platform/terminal_mode.h"
 #include "pseudo_terminal.h"
+#include "system/linux_platform/terminal_guard.h"
+#include "system/linux_platform/terminal_mode.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "linux_platform/linux_printer_port.h"
+#include "system/linux_platform/linux_printer_port.h"
 
 #include <fcntl.h>
 #include <linux/lp.h>
@@ -14,8 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/interrupted.h"
-#include "terminal/spooler_text.h"
+#include "system/platform/interrupted.h"
+#include "system/terminal/spooler_text.h"
 
 namespace arcscope {
 namespace {

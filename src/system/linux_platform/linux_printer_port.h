@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "linux_platform/spooler_command.h"
-#include "linux_platform/steady_wait_clock.h"
-#include "platform/printer_port.h"
+#include "system/linux_platform/spooler_command.h"
+#include "system/linux_platform/steady_wait_clock.h"
+#include "system/platform/printer_port.h"
 
 namespace arcscope {
 

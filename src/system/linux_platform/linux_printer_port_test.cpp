@@ -1,4 +1,4 @@
-#include "linux_platform/linux_printer_port.h"
+#include "system/linux_platform/linux_printer_port.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "fake_wait_clock.h"
-#include "linux_platform/steady_wait_clock.h"
 #include "pseudo_terminal.h"
 #include "scratch_directory.h"
+#include "system/linux_platform/steady_wait_clock.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "linux_platform/ordinary_action.h"
+#include "system/linux_platform/ordinary_action.h"
 
 #include <csignal>
 

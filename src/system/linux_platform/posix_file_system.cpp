@@ -1,4 +1,4 @@
-#include "linux_platform/posix_file_system.h"
+#include "system/linux_platform/posix_file_system.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,9 +7,9 @@
 
 #include <cerrno>
 
-#include "file_safety/guarded_open.h"
-#include "linux_platform/signal_record.h"
-#include "platform/interrupted.h"
+#include "system/file_safety/guarded_open.h"
+#include "system/linux_platform/signal_record.h"
+#include "system/platform/interrupted.h"
 
 namespace arcscope {
 namespace {

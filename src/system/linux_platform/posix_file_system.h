@@ -1,7 +1,7 @@
 #pragma once
 
-#include "file_safety/system_calls.h"
-#include "platform/file_system.h"
+#include "system/file_safety/system_calls.h"
+#include "system/platform/file_system.h"
 
 namespace arcscope {
 

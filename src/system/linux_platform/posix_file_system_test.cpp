@@ -1,4 +1,4 @@
-#include "linux_platform/posix_file_system.h"
+#include "system/linux_platform/posix_file_system.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <string>
 
 #include "injected_calls.h"
-#include "linux_platform/signal_record.h"
 #include "scratch_directory.h"
+#include "system/linux_platform/signal_record.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "linux_platform/signal_record.h"
+#include "system/linux_platform/signal_record.h"
 
 #include <csignal>
 

@@ -1,4 +1,4 @@
-#include "linux_platform/spooler_command.h"
+#include "system/linux_platform/spooler_command.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <csignal>
 
-#include "linux_platform/group_ending.h"
-#include "platform/interrupted.h"
+#include "system/linux_platform/group_ending.h"
+#include "system/platform/interrupted.h"
 
 extern char** environ;
 

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <string>
 
-#include "platform/break_watch.h"
-#include "platform/printer_port.h"
-#include "platform/wait_clock.h"
+#include "system/platform/break_watch.h"
+#include "system/platform/printer_port.h"
+#include "system/platform/wait_clock.h"
 
 namespace arcscope {
 

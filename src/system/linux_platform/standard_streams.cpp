@@ -1,11 +1,11 @@
-#include "linux_platform/standard_streams.h"
+#include "system/linux_platform/standard_streams.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/interrupted.h"
+#include "system/platform/interrupted.h"
 
 namespace arcscope {
 

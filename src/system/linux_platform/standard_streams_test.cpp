@@ -1,4 +1,4 @@
-#include "linux_platform/standard_streams.h"
+#include "system/linux_platform/standard_streams.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "linux_platform/steady_wait_clock.h"
+#include "system/linux_platform/steady_wait_clock.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "linux_platform/terminal_ending.h"
+#include "system/linux_platform/terminal_ending.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <csignal>
 #include <string_view>
 
-#include "platform/interrupted.h"
-#include "terminal/control_strings.h"
+#include "system/platform/interrupted.h"
+#include "system/terminal/control_strings.h"
 
 namespace arcscope {
 namespace {

@@ -1,14 +1,14 @@
-#include "linux_platform/terminal_guard.h"
+#include "system/linux_platform/terminal_guard.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "linux_platform/ordinary_action.h"
-#include "linux_platform/signal_record.h"
-#include "linux_platform/terminal_ending.h"
-#include "linux_platform/terminal_mode.h"
-#include "platform/ending_signals.h"
+#include "system/linux_platform/ordinary_action.h"
+#include "system/linux_platform/signal_record.h"
+#include "system/linux_platform/terminal_ending.h"
+#include "system/linux_platform/terminal_mode.h"
+#include "system/platform/ending_signals.h"
 
 namespace arcscope {
 namespace {

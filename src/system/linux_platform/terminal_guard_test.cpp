@@ -1,4 +1,4 @@
-#include "linux_platform/terminal_guard.h"
+#include "system/linux_platform/terminal_guard.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "linux_platform/signal_record.h"
-#include "linux_platform/terminal_mode.h"
 #include "pseudo_terminal.h"
+#include "system/linux_platform/signal_record.h"
+#include "system/linux_platform/terminal_mode.h"
 
 namespace arcscope {
 namespace {

@@ -1,12 +1,12 @@
-#include "linux_platform/terminal_mode.h"
+#include "system/linux_platform/terminal_mode.h"
 
 #include <unistd.h>
 
 #include <csignal>
 #include <string_view>
 
-#include "platform/interrupted.h"
-#include "terminal/control_strings.h"
+#include "system/platform/interrupted.h"
+#include "system/terminal/control_strings.h"
 
 namespace arcscope {
 

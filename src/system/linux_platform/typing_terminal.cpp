@@ -1,4 +1,4 @@
-#include "linux_platform/typing_terminal.h"
+#include "system/linux_platform/typing_terminal.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "linux_platform/linux_display.h"
-#include "platform/display.h"
+#include "system/linux_platform/linux_display.h"
+#include "system/platform/display.h"
 
 namespace arcscope {
 

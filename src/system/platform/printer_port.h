@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/break_watch.h"
+#include "system/platform/break_watch.h"
 
 namespace arcscope {
 

@@ -1,8 +1,8 @@
-#include "terminal/cp437_glyphs.h"
+#include "system/terminal/cp437_glyphs.h"
 
 #include <array>
 
-#include "terminal/utf8_character.h"
+#include "system/terminal/utf8_character.h"
 
 namespace arcscope {
 namespace {

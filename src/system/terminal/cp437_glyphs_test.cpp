@@ -1,4 +1,4 @@
-#include "terminal/cp437_glyphs.h"
+#include "system/terminal/cp437_glyphs.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/control_strings.h"
+#include "system/terminal/control_strings.h"
 
 namespace arcscope {
 

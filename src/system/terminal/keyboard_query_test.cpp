@@ -1,4 +1,4 @@
-#include "terminal/keyboard_query.h"
+#include "system/terminal/keyboard_query.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "terminal/plain_terminal.h"
+#include "system/terminal/plain_terminal.h"
 
 #include <gtest/gtest.h>
 

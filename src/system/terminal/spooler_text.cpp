@@ -1,6 +1,6 @@
-#include "terminal/spooler_text.h"
+#include "system/terminal/spooler_text.h"
 
-#include "terminal/cp437_glyphs.h"
+#include "system/terminal/cp437_glyphs.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "terminal/spooler_text.h"
+#include "system/terminal/spooler_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "terminal/utf8_character.h"
+#include "system/terminal/utf8_character.h"
 
 #include <array>
 

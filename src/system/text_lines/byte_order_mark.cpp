@@ -1,4 +1,4 @@
-#include "text_lines/byte_order_mark.h"
+#include "system/text_lines/byte_order_mark.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "text_lines/text_lines.h"
+#include "system/text_lines/text_lines.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "chart/arc_runs.h"
+#include "tools/chart/arc_runs.h"
 
 namespace arcscope {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/azimuth_window.h"
-#include "chart/elevation_range.h"
+#include "tools/chart/azimuth_window.h"
+#include "tools/chart/elevation_range.h"
 
 namespace arcscope {
 

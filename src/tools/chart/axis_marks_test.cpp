@@ -1,4 +1,4 @@
-#include "chart/axis_marks.h"
+#include "tools/chart/axis_marks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "chart/azimuth_window.h"
+#include "tools/chart/azimuth_window.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "chart/catalogue_match.h"
+#include "tools/chart/catalogue_match.h"
 
 #include <cmath>
 #include <cstddef>
 #include <map>
 
-#include "catalogue/catalogue_lines.h"
-#include "catalogue/satellite_catalogue.h"
+#include "program/catalogue/catalogue_lines.h"
+#include "program/catalogue/satellite_catalogue.h"
 
 namespace arcscope {
 

@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "catalogue/satellite_entry.h"
-#include "chart/result_row.h"
-#include "satellite_lists/listed_satellite.h"
+#include "lists/satellite_lists/listed_satellite.h"
+#include "program/catalogue/satellite_entry.h"
+#include "tools/chart/result_row.h"
 
 namespace arcscope {
 

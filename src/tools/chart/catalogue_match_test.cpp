@@ -1,10 +1,10 @@
-#include "chart/catalogue_match.h"
+#include "tools/chart/catalogue_match.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "catalogue/satellite_catalogue.h"
+#include "program/catalogue/satellite_catalogue.h"
 
 namespace arcscope {
 namespace {

@@ -1,10 +1,10 @@
-#include "chart/chart_options.h"
+#include "tools/chart/chart_options.h"
 
-#include "command_line/tool_run.h"
-#include "companion_options/mask_options.h"
-#include "companion_options/site_options.h"
-#include "companion_options/sun_outage_options.h"
-#include "faults/tool_error.h"
+#include "system/command_line/tool_run.h"
+#include "system/faults/tool_error.h"
+#include "tools/companion_options/mask_options.h"
+#include "tools/companion_options/site_options.h"
+#include "tools/companion_options/sun_outage_options.h"
 
 namespace arcscope {
 

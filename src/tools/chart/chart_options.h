@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line/command_line.h"
-#include "command_line/option_row.h"
-#include "obstruction_masks/mask_request.h"
-#include "sun_position/julian_day.h"
-#include "companion_options/table_site.h"
+#include "figures/obstruction_masks/mask_request.h"
+#include "figures/sun_position/julian_day.h"
+#include "system/command_line/command_line.h"
+#include "system/command_line/option_row.h"
+#include "tools/companion_options/table_site.h"
 
 namespace arcscope {
 

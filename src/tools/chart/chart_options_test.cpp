@@ -1,10 +1,10 @@
-#include "chart/chart_options.h"
+#include "tools/chart/chart_options.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

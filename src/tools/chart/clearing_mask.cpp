@@ -1,7 +1,7 @@
-#include "chart/clearing_mask.h"
+#include "tools/chart/clearing_mask.h"
 
-#include "chart/chart_page.h"
-#include "chart/svg_number.h"
+#include "tools/chart/chart_page.h"
+#include "tools/chart/svg_number.h"
 
 namespace arcscope {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/label_clearing.h"
+#include "tools/chart/label_clearing.h"
 
 namespace arcscope {
 

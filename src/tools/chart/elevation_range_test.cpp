@@ -1,4 +1,4 @@
-#include "chart/elevation_range.h"
+#include "tools/chart/elevation_range.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "chart/label_clearing.h"
+#include "tools/chart/label_clearing.h"
 
 #include <algorithm>
 
-#include "chart/chart_page.h"
-#include "chart/position_label.h"
+#include "tools/chart/chart_page.h"
+#include "tools/chart/position_label.h"
 
 namespace arcscope {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "chart/sky_chart.h"
+#include "tools/chart/sky_chart.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "chart/label_spread.h"
+#include "tools/chart/label_spread.h"
 
 #include <algorithm>
 #include <cstddef>

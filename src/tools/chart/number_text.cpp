@@ -1,6 +1,6 @@
-#include "chart/number_text.h"
+#include "tools/chart/number_text.h"
 
-#include "numbers/free_format.h"
+#include "program/numbers/free_format.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "chart/number_text.h"
+#include "tools/chart/number_text.h"
 
 #include <gtest/gtest.h>
 

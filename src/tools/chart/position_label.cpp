@@ -1,7 +1,7 @@
-#include "chart/position_label.h"
+#include "tools/chart/position_label.h"
 
-#include "chart/number_text.h"
-#include "terminal/utf8_character.h"
+#include "system/terminal/utf8_character.h"
+#include "tools/chart/number_text.h"
 
 namespace arcscope {
 namespace {

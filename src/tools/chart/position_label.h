@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "catalogue/satellite_entry.h"
-#include "chart/result_row.h"
+#include "program/catalogue/satellite_entry.h"
+#include "tools/chart/result_row.h"
 
 namespace arcscope {
 

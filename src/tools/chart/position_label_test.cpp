@@ -1,4 +1,4 @@
-#include "chart/position_label.h"
+#include "tools/chart/position_label.h"
 
 #include <gtest/gtest.h>
 

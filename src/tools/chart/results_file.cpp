@@ -1,10 +1,10 @@
-#include "chart/results_file.h"
+#include "tools/chart/results_file.h"
 
 #include <string>
 
-#include "chart/results_line.h"
-#include "faults/tool_error.h"
-#include "text_lines/text_lines.h"
+#include "system/faults/tool_error.h"
+#include "system/text_lines/text_lines.h"
+#include "tools/chart/results_line.h"
 
 namespace arcscope {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/result_row.h"
-#include "satellite_lists/list_bounds.h"
+#include "lists/satellite_lists/list_bounds.h"
+#include "tools/chart/result_row.h"
 
 namespace arcscope {
 

@@ -1,11 +1,11 @@
-#include "chart/results_file.h"
+#include "tools/chart/results_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

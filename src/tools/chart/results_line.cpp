@@ -1,10 +1,10 @@
-#include "chart/results_line.h"
+#include "tools/chart/results_line.h"
 
 #include <cstddef>
 #include <vector>
 
-#include "faults/raise_fault.h"
-#include "items/number_item.h"
+#include "program/items/number_item.h"
+#include "system/faults/raise_fault.h"
 
 namespace arcscope {
 namespace {

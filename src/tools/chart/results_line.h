@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "chart/result_row.h"
+#include "tools/chart/result_row.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "chart/results_line.h"
+#include "tools/chart/results_line.h"
 
 #include <gtest/gtest.h>
 

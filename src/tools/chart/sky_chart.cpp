@@ -1,12 +1,12 @@
-#include "chart/sky_chart.h"
+#include "tools/chart/sky_chart.h"
 
 #include <algorithm>
 
-#include "chart/chart_page.h"
-#include "chart/label_spread.h"
-#include "chart/linear_scale.h"
-#include "chart/position_label.h"
-#include "installer/compass_azimuth.h"
+#include "figures/installer/compass_azimuth.h"
+#include "tools/chart/chart_page.h"
+#include "tools/chart/label_spread.h"
+#include "tools/chart/linear_scale.h"
+#include "tools/chart/position_label.h"
 
 namespace arcscope {
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/satellite_entry.h"
-#include "chart/arc_runs.h"
-#include "chart/axis_marks.h"
-#include "chart/azimuth_window.h"
-#include "chart/elevation_range.h"
-#include "chart/linear_scale.h"
-#include "chart/result_row.h"
-#include "magnetic/variation_used.h"
+#include "figures/magnetic/variation_used.h"
+#include "program/catalogue/satellite_entry.h"
+#include "tools/chart/arc_runs.h"
+#include "tools/chart/axis_marks.h"
+#include "tools/chart/azimuth_window.h"
+#include "tools/chart/elevation_range.h"
+#include "tools/chart/linear_scale.h"
+#include "tools/chart/result_row.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "chart/sky_chart.h"
+#include "tools/chart/sky_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/catalogue_match.h"
-#include "chart/chart_page.h"
-#include "chart/position_label.h"
-#include "chart/results_file.h"
+#include "tools/chart/catalogue_match.h"
+#include "tools/chart/chart_page.h"
+#include "tools/chart/position_label.h"
+#include "tools/chart/results_file.h"
 
 namespace arcscope {
 namespace {

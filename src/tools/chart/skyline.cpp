@@ -1,10 +1,10 @@
-#include "chart/skyline.h"
+#include "tools/chart/skyline.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "chart/linear_scale.h"
-#include "obstruction_masks/beam_clearance.h"
+#include "figures/obstruction_masks/beam_clearance.h"
+#include "tools/chart/linear_scale.h"
 
 namespace arcscope {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "chart/arc_runs.h"
-#include "chart/sky_chart.h"
-#include "obstruction_masks/obstruction_mask.h"
+#include "figures/obstruction_masks/obstruction_mask.h"
+#include "tools/chart/arc_runs.h"
+#include "tools/chart/sky_chart.h"
 
 namespace arcscope {
 

@@ -1,11 +1,11 @@
-#include "chart/skyline_svg.h"
+#include "tools/chart/skyline_svg.h"
 
 #include <cstdio>
 #include <string_view>
 
-#include "chart/chart_page.h"
-#include "chart/clearing_mask.h"
-#include "chart/svg_number.h"
+#include "tools/chart/chart_page.h"
+#include "tools/chart/clearing_mask.h"
+#include "tools/chart/svg_number.h"
 
 namespace arcscope {
 

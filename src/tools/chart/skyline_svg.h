@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "chart/label_clearing.h"
-#include "chart/sky_chart.h"
-#include "chart/skyline.h"
+#include "tools/chart/label_clearing.h"
+#include "tools/chart/sky_chart.h"
+#include "tools/chart/skyline.h"
 
 namespace arcscope {
 

@@ -1,13 +1,13 @@
-#include "chart/skyline.h"
+#include "tools/chart/skyline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "chart/chart_page.h"
-#include "chart/linear_scale.h"
-#include "chart/skyline_svg.h"
-#include "chart/svg_writer.h"
+#include "tools/chart/chart_page.h"
+#include "tools/chart/linear_scale.h"
+#include "tools/chart/skyline_svg.h"
+#include "tools/chart/svg_writer.h"
 
 namespace arcscope {
 namespace {

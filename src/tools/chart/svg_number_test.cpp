@@ -1,4 +1,4 @@
-#include "chart/svg_number.h"
+#include "tools/chart/svg_number.h"
 
 #include <gtest/gtest.h>
 

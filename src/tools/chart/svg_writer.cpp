@@ -1,16 +1,16 @@
-#include "chart/svg_writer.h"
+#include "tools/chart/svg_writer.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 
-#include "chart/chart_page.h"
-#include "chart/clearing_mask.h"
-#include "chart/label_clearing.h"
-#include "chart/number_text.h"
-#include "chart/skyline_svg.h"
-#include "chart/svg_number.h"
-#include "chart/xml_text.h"
+#include "tools/chart/chart_page.h"
+#include "tools/chart/clearing_mask.h"
+#include "tools/chart/label_clearing.h"
+#include "tools/chart/number_text.h"
+#include "tools/chart/skyline_svg.h"
+#include "tools/chart/svg_number.h"
+#include "tools/chart/xml_text.h"
 
 namespace arcscope {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "chart/sky_chart.h"
-#include "chart/skyline.h"
+#include "tools/chart/sky_chart.h"
+#include "tools/chart/skyline.h"
 
 namespace arcscope {
 

@@ -1,9 +1,9 @@
-#include "chart/xml_text.h"
+#include "tools/chart/xml_text.h"
 
 #include <cstddef>
 #include <optional>
 
-#include "terminal/utf8_character.h"
+#include "system/terminal/utf8_character.h"
 
 namespace arcscope {
 namespace {

@@ -1,4 +1,4 @@
-#include "chart/xml_text.h"
+#include "tools/chart/xml_text.h"
 
 #include <gtest/gtest.h>
 

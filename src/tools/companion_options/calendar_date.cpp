@@ -1,10 +1,10 @@
-#include "companion_options/calendar_date.h"
+#include "tools/companion_options/calendar_date.h"
 
 #include <cstdio>
 #include <ctime>
 
-#include "command_line/command_line.h"
-#include "faults/tool_error.h"
+#include "system/command_line/command_line.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 

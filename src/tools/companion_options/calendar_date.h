@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "sun_position/julian_day.h"
+#include "figures/sun_position/julian_day.h"
 
 namespace arcscope {
 

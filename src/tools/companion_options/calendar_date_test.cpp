@@ -1,8 +1,8 @@
-#include "companion_options/calendar_date.h"
+#include "tools/companion_options/calendar_date.h"
 
 #include <gtest/gtest.h>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

@@ -1,11 +1,11 @@
-#include "companion_options/mask_options.h"
+#include "tools/companion_options/mask_options.h"
 
 #include <string_view>
 
-#include "command_line/tool_run.h"
-#include "companion_options/sun_outage_options.h"
-#include "faults/tool_error.h"
-#include "obstruction_masks/obstacle.h"
+#include "figures/obstruction_masks/obstacle.h"
+#include "system/command_line/tool_run.h"
+#include "system/faults/tool_error.h"
+#include "tools/companion_options/sun_outage_options.h"
 
 namespace arcscope {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "command_line/option_row.h"
-#include "obstruction_masks/mask_request.h"
+#include "figures/obstruction_masks/mask_request.h"
+#include "system/command_line/option_row.h"
 
 namespace arcscope {
 

@@ -1,12 +1,12 @@
-#include "companion_options/site_options.h"
+#include "tools/companion_options/site_options.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "command_line/command_line.h"
-#include "faults/tool_error.h"
-#include "companion_options/calendar_date.h"
+#include "system/command_line/command_line.h"
+#include "system/faults/tool_error.h"
+#include "tools/companion_options/calendar_date.h"
 
 namespace arcscope {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line/option_row.h"
-#include "sun_position/julian_day.h"
-#include "companion_options/table_site.h"
+#include "figures/sun_position/julian_day.h"
+#include "system/command_line/option_row.h"
+#include "tools/companion_options/table_site.h"
 
 namespace arcscope {
 

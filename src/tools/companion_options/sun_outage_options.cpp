@@ -1,13 +1,13 @@
-#include "companion_options/sun_outage_options.h"
+#include "tools/companion_options/sun_outage_options.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "command_line/command_line.h"
-#include "faults/tool_error.h"
-#include "sun_outage/outage_angle.h"
+#include "figures/sun_outage/outage_angle.h"
+#include "system/command_line/command_line.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 

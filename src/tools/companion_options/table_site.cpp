@@ -1,15 +1,15 @@
-#include "companion_options/table_site.h"
+#include "tools/companion_options/table_site.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "command_line/command_line.h"
-#include "faults/raise_fault.h"
-#include "faults/tool_error.h"
-#include "geometry/site_coordinates.h"
-#include "items/number_item.h"
+#include "figures/geometry/site_coordinates.h"
+#include "program/items/number_item.h"
+#include "system/command_line/command_line.h"
+#include "system/faults/raise_fault.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 

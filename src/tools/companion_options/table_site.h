@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/arc_view.h"
-#include "numeric_model/numeric_types.h"
+#include "figures/geometry/arc_view.h"
+#include "figures/numeric_model/numeric_types.h"
 
 namespace arcscope {
 

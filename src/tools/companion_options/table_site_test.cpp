@@ -1,8 +1,8 @@
-#include "companion_options/table_site.h"
+#include "tools/companion_options/table_site.h"
 
 #include <gtest/gtest.h>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

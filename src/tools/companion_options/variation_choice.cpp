@@ -1,11 +1,11 @@
-#include "companion_options/variation_choice.h"
+#include "tools/companion_options/variation_choice.h"
 
 #include <string>
 
-#include "faults/tool_error.h"
-#include "magnetic/magnetic_variation.h"
-#include "magnetic/wmm2025.h"
-#include "companion_options/calendar_date.h"
+#include "figures/magnetic/magnetic_variation.h"
+#include "figures/magnetic/wmm2025.h"
+#include "system/faults/tool_error.h"
+#include "tools/companion_options/calendar_date.h"
 
 namespace arcscope {
 

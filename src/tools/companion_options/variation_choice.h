@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "geometry/arc_view.h"
-#include "magnetic/variation_used.h"
-#include "sun_position/julian_day.h"
+#include "figures/geometry/arc_view.h"
+#include "figures/magnetic/variation_used.h"
+#include "figures/sun_position/julian_day.h"
 
 namespace arcscope {
 

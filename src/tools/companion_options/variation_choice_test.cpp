@@ -1,10 +1,10 @@
-#include "companion_options/variation_choice.h"
+#include "tools/companion_options/variation_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

@@ -1,11 +1,11 @@
-#include "table/arc_positions.h"
+#include "tools/table/arc_positions.h"
 
 #include <cmath>
 
-#include "catalogue/catalogue_lines.h"
-#include "catalogue/listed_position.h"
-#include "catalogue/satellite_catalogue.h"
-#include "terminal/cp437_glyphs.h"
+#include "program/catalogue/catalogue_lines.h"
+#include "program/catalogue/listed_position.h"
+#include "program/catalogue/satellite_catalogue.h"
+#include "system/terminal/cp437_glyphs.h"
 
 namespace arcscope {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "numeric_model/numeric_types.h"
-#include "satellite_lists/listed_satellite.h"
+#include "figures/numeric_model/numeric_types.h"
+#include "lists/satellite_lists/listed_satellite.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "table/csv_text.h"
+#include "tools/table/csv_text.h"
 
 namespace arcscope {
 

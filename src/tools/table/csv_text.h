@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "table/table_cells.h"
+#include "tools/table/table_cells.h"
 
 namespace arcscope {
 

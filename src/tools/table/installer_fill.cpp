@@ -1,10 +1,10 @@
-#include "table/installer_fill.h"
+#include "tools/table/installer_fill.h"
 
-#include "companion_options/mask_options.h"
-#include "obstruction_masks/obstruction_mask.h"
-#include "table/installer_rows.h"
-#include "table/sight_columns.h"
-#include "table/sight_options.h"
+#include "figures/obstruction_masks/obstruction_mask.h"
+#include "tools/companion_options/mask_options.h"
+#include "tools/table/installer_rows.h"
+#include "tools/table/sight_columns.h"
+#include "tools/table/sight_options.h"
 
 namespace arcscope {
 

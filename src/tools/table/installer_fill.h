@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "table/arc_positions.h"
-#include "table/installer_table.h"
-#include "table/table_options.h"
+#include "tools/table/arc_positions.h"
+#include "tools/table/installer_table.h"
+#include "tools/table/table_options.h"
 
 namespace arcscope {
 

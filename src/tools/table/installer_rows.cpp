@@ -1,14 +1,14 @@
-#include "table/installer_rows.h"
+#include "tools/table/installer_rows.h"
 
 #include <cmath>
 
-#include "geometry/angle_units.h"
-#include "geometry/sight_pointing.h"
-#include "geometry/site_coordinates.h"
-#include "installer/compass_azimuth.h"
-#include "installer/lnb_skew.h"
-#include "installer/motor_angle.h"
-#include "installer/sight_angles.h"
+#include "figures/geometry/angle_units.h"
+#include "figures/geometry/sight_pointing.h"
+#include "figures/geometry/site_coordinates.h"
+#include "figures/installer/compass_azimuth.h"
+#include "figures/installer/lnb_skew.h"
+#include "figures/installer/motor_angle.h"
+#include "figures/installer/sight_angles.h"
 
 namespace arcscope {
 

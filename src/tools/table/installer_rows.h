@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "geometry/mount_angles.h"
-#include "geometry/pointing.h"
-#include "installer/usals_command.h"
-#include "table/arc_positions.h"
-#include "companion_options/table_site.h"
+#include "figures/geometry/mount_angles.h"
+#include "figures/geometry/pointing.h"
+#include "figures/installer/usals_command.h"
+#include "tools/companion_options/table_site.h"
+#include "tools/table/arc_positions.h"
 
 namespace arcscope {
 

@@ -1,8 +1,8 @@
-#include "table/installer_rows.h"
+#include "tools/table/installer_rows.h"
 
 #include <gtest/gtest.h>
 
-#include "table/arc_positions.h"
+#include "tools/table/arc_positions.h"
 
 namespace arcscope {
 namespace {

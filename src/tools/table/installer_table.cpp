@@ -1,9 +1,9 @@
-#include "table/installer_table.h"
+#include "tools/table/installer_table.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "table/text_table.h"
+#include "tools/table/text_table.h"
 
 namespace arcscope {
 

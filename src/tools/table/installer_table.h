@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/mount_angles.h"
-#include "magnetic/variation_used.h"
-#include "table/installer_rows.h"
-#include "table/sight_columns.h"
-#include "table/table_cells.h"
-#include "companion_options/table_site.h"
+#include "figures/geometry/mount_angles.h"
+#include "figures/magnetic/variation_used.h"
+#include "tools/companion_options/table_site.h"
+#include "tools/table/installer_rows.h"
+#include "tools/table/sight_columns.h"
+#include "tools/table/table_cells.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "table/installer_table.h"
+#include "tools/table/installer_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "table/json_text.h"
+#include "tools/table/json_text.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "table/table_cells.h"
+#include "tools/table/table_cells.h"
 
 namespace arcscope {
 

@@ -1,11 +1,11 @@
-#include "table/outage_times.h"
+#include "tools/table/outage_times.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
 
-#include "companion_options/calendar_date.h"
-#include "table/text_table.h"
+#include "tools/companion_options/calendar_date.h"
+#include "tools/table/text_table.h"
 
 namespace arcscope {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "local_time/zone_clock.h"
+#include "figures/local_time/zone_clock.h"
 
 namespace arcscope {
 

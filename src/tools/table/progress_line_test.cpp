@@ -1,4 +1,4 @@
-#include "table/progress_line.h"
+#include "tools/table/progress_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "table/sight_columns.h"
+#include "tools/table/sight_columns.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "installer/offset_dish.h"
-#include "obstruction_masks/beam_clearance.h"
-#include "sun_outage/outage_angle.h"
-#include "terminal/utf8_character.h"
+#include "figures/installer/offset_dish.h"
+#include "figures/obstruction_masks/beam_clearance.h"
+#include "figures/sun_outage/outage_angle.h"
+#include "system/terminal/utf8_character.h"
 
 namespace arcscope {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "obstruction_masks/obstruction_mask.h"
-#include "table/installer_rows.h"
-#include "table/table_cells.h"
-#include "table/text_table.h"
+#include "figures/obstruction_masks/obstruction_mask.h"
+#include "tools/table/installer_rows.h"
+#include "tools/table/table_cells.h"
+#include "tools/table/text_table.h"
 
 namespace arcscope {
 

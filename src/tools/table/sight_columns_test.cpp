@@ -1,11 +1,11 @@
-#include "table/sight_columns.h"
+#include "tools/table/sight_columns.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "installer/offset_dish.h"
-#include "table/installer_table.h"
+#include "figures/installer/offset_dish.h"
+#include "tools/table/installer_table.h"
 
 namespace arcscope {
 namespace {

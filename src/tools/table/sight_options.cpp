@@ -1,12 +1,12 @@
-#include "table/sight_options.h"
+#include "tools/table/sight_options.h"
 
 #include <string>
 
-#include "command_line/command_line.h"
-#include "faults/tool_error.h"
-#include "installer/offset_dish.h"
-#include "obstruction_masks/number_field.h"
-#include "companion_options/sun_outage_options.h"
+#include "figures/installer/offset_dish.h"
+#include "figures/obstruction_masks/number_field.h"
+#include "system/command_line/command_line.h"
+#include "system/faults/tool_error.h"
+#include "tools/companion_options/sun_outage_options.h"
 
 namespace arcscope {
 

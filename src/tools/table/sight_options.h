@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "table/sight_columns.h"
-#include "table/table_options.h"
+#include "tools/table/sight_columns.h"
+#include "tools/table/table_options.h"
 
 namespace arcscope {
 

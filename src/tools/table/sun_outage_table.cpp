@@ -1,13 +1,13 @@
-#include "table/sun_outage_table.h"
+#include "tools/table/sun_outage_table.h"
 
 #include <cstdio>
 
-#include "companion_options/calendar_date.h"
-#include "geometry/sight_pointing.h"
-#include "sun_outage/outage_angle.h"
-#include "table/installer_rows.h"
-#include "table/outage_times.h"
-#include "table/text_table.h"
+#include "figures/geometry/sight_pointing.h"
+#include "figures/sun_outage/outage_angle.h"
+#include "tools/companion_options/calendar_date.h"
+#include "tools/table/installer_rows.h"
+#include "tools/table/outage_times.h"
+#include "tools/table/text_table.h"
 
 namespace arcscope {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "local_time/zone_clock.h"
-#include "sun_outage/sun_outage.h"
-#include "table/arc_positions.h"
-#include "table/table_cells.h"
-#include "companion_options/table_site.h"
+#include "figures/local_time/zone_clock.h"
+#include "figures/sun_outage/sun_outage.h"
+#include "tools/companion_options/table_site.h"
+#include "tools/table/arc_positions.h"
+#include "tools/table/table_cells.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "table/sun_outage_table.h"
+#include "tools/table/sun_outage_table.h"
 
 #include <gtest/gtest.h>
 

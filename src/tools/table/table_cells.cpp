@@ -1,8 +1,8 @@
-#include "table/table_cells.h"
+#include "tools/table/table_cells.h"
 
 #include <cstdio>
 
-#include "numbers/format_field.h"
+#include "program/numbers/format_field.h"
 
 namespace arcscope {
 

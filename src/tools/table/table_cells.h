@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "numeric_model/numeric_types.h"
+#include "figures/numeric_model/numeric_types.h"
 
 namespace arcscope {
 

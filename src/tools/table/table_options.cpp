@@ -1,13 +1,13 @@
-#include "table/table_options.h"
+#include "tools/table/table_options.h"
 
 #include <vector>
 
-#include "command_line/tool_run.h"
-#include "companion_options/mask_options.h"
-#include "companion_options/site_options.h"
-#include "companion_options/sun_outage_options.h"
-#include "faults/tool_error.h"
-#include "table/sight_options.h"
+#include "system/command_line/tool_run.h"
+#include "system/faults/tool_error.h"
+#include "tools/companion_options/mask_options.h"
+#include "tools/companion_options/site_options.h"
+#include "tools/companion_options/sun_outage_options.h"
+#include "tools/table/sight_options.h"
 
 namespace arcscope {
 

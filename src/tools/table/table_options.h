@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line/command_line.h"
-#include "command_line/option_row.h"
-#include "local_time/zone_clock.h"
-#include "obstruction_masks/mask_request.h"
-#include "companion_options/calendar_date.h"
-#include "companion_options/table_site.h"
+#include "figures/local_time/zone_clock.h"
+#include "figures/obstruction_masks/mask_request.h"
+#include "system/command_line/command_line.h"
+#include "system/command_line/option_row.h"
+#include "tools/companion_options/calendar_date.h"
+#include "tools/companion_options/table_site.h"
 
 namespace arcscope {
 

@@ -1,10 +1,10 @@
-#include "table/table_options.h"
+#include "tools/table/table_options.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

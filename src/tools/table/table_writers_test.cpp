@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "table/csv_text.h"
-#include "table/json_text.h"
-#include "table/table_cells.h"
-#include "table/text_table.h"
+#include "tools/table/csv_text.h"
+#include "tools/table/json_text.h"
+#include "tools/table/table_cells.h"
+#include "tools/table/text_table.h"
 
 namespace arcscope {
 namespace {

@@ -1,6 +1,6 @@
-#include "table/text_table.h"
+#include "tools/table/text_table.h"
 
-#include "terminal/utf8_character.h"
+#include "system/terminal/utf8_character.h"
 
 namespace arcscope {
 

@@ -1,4 +1,4 @@
-#include "page/page_sheet.h"
+#include "web/page/page_sheet.h"
 
 #include <gtest/gtest.h>
 

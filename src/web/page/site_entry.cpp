@@ -1,9 +1,9 @@
-#include "page/site_entry.h"
+#include "web/page/site_entry.h"
 
 #include <cctype>
 #include <vector>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 

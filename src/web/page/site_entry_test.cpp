@@ -1,8 +1,8 @@
-#include "page/site_entry.h"
+#include "web/page/site_entry.h"
 
 #include <gtest/gtest.h>
 
-#include "faults/tool_error.h"
+#include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {

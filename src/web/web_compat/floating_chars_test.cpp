@@ -1,4 +1,4 @@
-#include "web_compat/floating_chars.h"
+#include "web/web_compat/floating_chars.h"
 
 #include <gtest/gtest.h>
 

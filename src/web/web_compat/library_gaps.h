@@ -8,7 +8,7 @@
 #include <charconv>
 #include <version>
 
-#include "web_compat/floating_chars.h"
+#include "web/web_compat/floating_chars.h"
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 namespace std {
