@@ -26,7 +26,7 @@ inline constexpr std::size_t kMostResultsBytes = kMostResultsLines * (kLongestRe
 // a line longer than kLongestResultsLine and a line after kMostResultsLines.
 // Returns every row in file order. The first fault raises a ToolError
 // (Input) naming `source` (a path, or "standard input"), the line and the
-// reason: "SAT.DAT: line 3: expected 3 numbers, found 2", or
+// reason (refuseInput): "SAT.DAT:3: expected 3 numbers, found 2", or
 // "SAT.DAT: the file is empty".
 std::vector<ResultRow> readResultsFile(std::string_view text, std::string_view source);
 

@@ -13,21 +13,18 @@ namespace arcscope {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& message) {
-  throw ToolError(ToolFailure::Usage, message);
-}
-
 TableFormat parseFormat(std::string_view text) {
   if (text == "text") return TableFormat::Text;
   if (text == "csv") return TableFormat::Csv;
   if (text == "json") return TableFormat::Json;
-  refuse(quoted(text) + " is not one of text, csv, json");
+  refuseUsage(quoted(text) + " is not one of text, csv, json");
 }
 
 // A zone of the system's zone database.
 ZoneClock parseZone(std::string_view text) {
   if (auto zone = ZoneClock::named(text)) return *zone;
-  refuse(quoted(text) + " is not a zone of the system's zone database (such as Europe/Berlin)");
+  refuseUsage(quoted(text) +
+              " is not a zone of the system's zone database (such as Europe/Berlin)");
 }
 
 // The sun outage options taken together: --dish and --ghz only with
@@ -39,17 +36,17 @@ void checkSunOutageOptions(const TableOptions& options) {
     // The beam's clearance and the stand-off distance need the dish too.
     const bool beam = needsBeamwidth(options);
     if (options.dishMetres && !beam) {
-      refuse("--dish: only with --sun-outage, a mask or --obstacle-height");
+      refuseUsage("--dish: only with --sun-outage, a mask or --obstacle-height");
     }
     if (options.gigahertz && !beam) {
-      refuse("--ghz: only with --sun-outage, a mask or --obstacle-height");
+      refuseUsage("--ghz: only with --sun-outage, a mask or --obstacle-height");
     }
-    if (options.zone) refuse("--timezone: only with --sun-outage");
-    if (options.daily) refuse("--daily: only with --sun-outage");
+    if (options.zone) refuseUsage("--timezone: only with --sun-outage");
+    if (options.daily) refuseUsage("--daily: only with --sun-outage");
     if (!beam) return;
   } else {
-    if (options.date) refuse("--date: not used with --sun-outage");
-    if (options.magneticVariation) refuse("--magnetic-variation: not used with --sun-outage");
+    if (options.date) refuseUsage("--date: not used with --sun-outage");
+    if (options.magneticVariation) refuseUsage("--magnetic-variation: not used with --sun-outage");
   }
   checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
                 options.gigahertz.value_or(kDefaultGigahertz));
@@ -58,7 +55,7 @@ void checkSunOutageOptions(const TableOptions& options) {
 // One offset angle, given or from the reflector's size.
 void takeOffset(TableOptions& options, double degrees) {
   if (options.offsetAngle) {
-    refuse("the offset is given already: --offset-angle or --reflector, not both");
+    refuseUsage("the offset is given already: --offset-angle or --reflector, not both");
   }
   options.offsetAngle = degrees;
 }
@@ -96,7 +93,7 @@ TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   options.request = readCommandLine(arguments, rows).request;
   if (options.request != Request::Run) return options;
   if (!options.site) {
-    refuse("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
+    refuseUsage("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
   checkSunOutageOptions(options);
   checkSightOptions(options);
