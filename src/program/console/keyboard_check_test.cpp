@@ -59,7 +59,7 @@ Checked checkAfter(const std::string& typed) {
   while (std::optional<Key> key = keys.check.waitingKey()) {
     keys.check.next();
     ++checked.keptKeys;
-    if (key->name == KeyName::Character) checked.keptCharacters += static_cast<char>(key->code);
+    if (key->name == EditMeaning::Character) checked.keptCharacters += static_cast<char>(key->code);
   }
   return checked;
 }
@@ -139,7 +139,7 @@ TEST(KeyboardCheck, ABreakDuringAPauseOnlyResumesAndTheNextBreakBreaks) {
     EXPECT_FALSE(keys.check.paused());
     // The check waited for the key that resumed (SIGINT came at once).
     EXPECT_EQ(keys.keyboard.now, breakKey.empty() ? 0 : 100);
-    EXPECT_EQ(keys.check.next().key, (Key{KeyName::Character, 'A'}));
+    EXPECT_EQ(keys.check.next().key, (Key{EditMeaning::Character, 'A'}));
     // The pause is over: the next break is a break again.
     keys.keyboard.breakPending = true;
     EXPECT_EQ(keys.checked(), fault::Break);
@@ -150,7 +150,7 @@ TEST(KeyboardCheck, ABreakTypedIntoAReplyReachesTheEditorFirst) {
   Keys keys("AB" + kCtrlBreak);
   EXPECT_EQ(keys.check.next().key.code, 'A');
   EXPECT_EQ(keys.check.next().key.code, 'B');
-  EXPECT_EQ(keys.check.next().key.name, KeyName::Break);
+  EXPECT_EQ(keys.check.next().key.name, EditMeaning::Break);
   EXPECT_EQ(keys.checked(), fault::Break);
 }
 
@@ -159,7 +159,7 @@ TEST(KeyboardCheck, ABreakSignalledWhileTheEditorWaitsIsTheBreakKey) {
     SCOPED_TRACE(console);
     Keys keys("", console);
     keys.keyboard.breakPending = true;  // SIGINT, as Ctrl+C without the kitty protocol
-    EXPECT_EQ(keys.check.next().key.name, KeyName::Break);
+    EXPECT_EQ(keys.check.next().key.name, EditMeaning::Break);
     EXPECT_EQ(keys.checked(), fault::Break);
   }
 }
@@ -185,7 +185,7 @@ TEST(KeyboardCheck, RedirectedInputOffersOnlyTheBreakAndIsNotRead) {
   // A file's bytes are answers, not keys pressed between steps: not read.
   EXPECT_EQ(keys.checked(), fault::None);
   EXPECT_EQ(keys.keyboard.reads, 0);
-  EXPECT_EQ(keys.check.next().key.name, KeyName::Escape);
+  EXPECT_EQ(keys.check.next().key.name, EditMeaning::Escape);
   keys.keyboard.breakPending = true;
   EXPECT_EQ(keys.checked(), fault::Break);
 }
