@@ -42,7 +42,6 @@ class KeyboardCheck : public BreakWatch {
     checkKeys();
   }
 
-  bool paused() const { return paused_; }
   bool isConsole() const { return keys_.isConsole(); }
 
   // The next key for the reply editor, waiting for one while the events

@@ -55,7 +55,11 @@ Checked checkAfter(const std::string& typed) {
     checked.echo = on;
   });
   checked.fault = keys.checked();
-  checked.paused = keys.check.paused();
+  // A check that returns has waited the pause out: a second look finds
+  // nothing to wait for.
+  const auto before = keys.keyboard.now;
+  if (checked.fault == fault::None) keys.check.check();
+  checked.paused = keys.keyboard.now != before;
   while (std::optional<Key> key = keys.check.waitingKey()) {
     keys.check.next();
     ++checked.keptKeys;
@@ -136,7 +140,9 @@ TEST(KeyboardCheck, ABreakDuringAPauseOnlyResumesAndTheNextBreakBreaks) {
     keys.keyboard.typeAt(100, breakKey + "A");
     if (breakKey.empty()) keys.keyboard.breakAfter = kCtrlNumLock.size();
     EXPECT_EQ(keys.checked(), fault::None);
-    EXPECT_FALSE(keys.check.paused());
+    const auto resumedAt = keys.keyboard.now;
+    keys.check.check();
+    EXPECT_EQ(keys.keyboard.now, resumedAt);  // the pause is over
     // The check waited for the key that resumed (SIGINT came at once).
     EXPECT_EQ(keys.keyboard.now, breakKey.empty() ? 0 : 100);
     EXPECT_EQ(keys.check.next().key, (Key{EditMeaning::Character, 'A'}));
