@@ -4,6 +4,7 @@
 
 #include "lists/satellite_lists/list_lines.h"
 #include "system/terminal/shown_input.h"
+#include "system/text_lines/line_blanks.h"
 
 namespace arcscope {
 
