@@ -266,5 +266,27 @@ def test_refusals_show_the_input_they_quote_without_its_control_bytes():
         place.close()
 
 
+def test_a_plain_list_ends_its_lines_with_lf_cr_lf_or_a_cr_alone():
+    # The same two satellites whatever the line ends, in the table and in
+    # the program's SAT.DAT; a horizon file reads its lines alike.
+    horizons = []
+    for ends in (b"\r", b"\r\n", b"\n"):
+        place = Place(b"97W A | KU" + ends + b"19.2E B" + ends)
+        try:
+            place.write("roof.txt", b"0 4" + ends + b"180 20" + ends)
+            run = place.table("--format", "csv")
+            check("two rows with %r" % ends, run.returncode == 0 and
+                  csv_names(run) == [("B", ""), ("A", "KU")], (run.stdout, run.stderr))
+            report = place.report()
+            check("two results with %r" % ends, report.returncode == 0 and
+                  place.read("SAT.DAT").count(b"\r\n") == 2, report.stderr)
+            run = place.table("--horizon", "roof.txt", "--format", "json")
+            check("a horizon file with %r" % ends, run.returncode == 0, run.stderr)
+            horizons.append([r["horizon"] for r in json.loads(run.stdout or b"{}").get("rows", [])])
+        finally:
+            place.close()
+    check("one horizon whatever the line ends", horizons[0] == horizons[1] == horizons[2] and
+          len(horizons[0]) == 2, horizons)
+
 if __name__ == "__main__":
     sys.exit(run_tests(globals()))

@@ -58,8 +58,8 @@ TEST(ReadResultsFile, NamesTheFileAndItsFirstBadLine) {
       // A blank line between rows or after the last is still a line.
       {__LINE__, "1 2 3\n\n4 5 6\n", "x.dat:2: an empty line, not 3 numbers"},
       {__LINE__, "1 2 3\r\n\r\n", "x.dat:2: an empty line, not 3 numbers"},
-      // A CR that ends no line belongs to the line.
-      {__LINE__, "1 2 3\r\r\n", "x.dat:1: '3?' is not a number"},
+      // A CR alone ends a line: here the first, then CR LF ends an empty one.
+      {__LINE__, "1 2 3\r\r\n", "x.dat:2: an empty line, not 3 numbers"},
       // The bounds: 255 characters a line (line ends not counted), 5000 lines.
       {__LINE__, kLine255 + "\r\n" + kLine256 + "\r\n", "x.dat:2: longer than 255 characters"},
       {__LINE__, kLine256, "x.dat:1: longer than 255 characters"},
