@@ -83,7 +83,7 @@ std::vector<std::pair<std::string, Cell>> sightHead(const SightRequest& request)
     head.push_back({"gigahertz", decimalCell(request.gigahertz, 2)});
     head.push_back({"half_beamwidth", decimalCell(halfBeamwidthOf(request), 2)});
   }
-  if (hasMask(request.mask)) head.push_back({"mask", textCell(request.maskSource)});
+  if (hasMask(request.mask)) head.push_back({"mask", inputTextCell(request.maskSource)});
   if (request.obstacleHeight) {
     head.push_back({"obstacle_height", decimalCell(*request.obstacleHeight, 2)});
   }
