@@ -52,7 +52,9 @@ SightFigures sightFigures(const SightRequest& request, const InstallerRow& row) 
   if (hasMask(request.mask)) {
     figures.horizon = maskElevation(request.mask, azimuth);
     figures.clearance = beamClearance(elevation, figures.horizon, halfBeam);
-    figures.clear = figures.clearance > 0;
+    // A position below the horizon (aboveHorizon) is never clear, even
+    // where the mask dips below it too (a site on a cliff, "0 -10").
+    figures.clear = row.visible && figures.clearance > 0;
   }
   if (row.visible && request.obstacleHeight) {
     figures.clearDistance = clearDistance(*request.obstacleHeight, elevation, halfBeam);
