@@ -223,7 +223,7 @@ def test_the_documented_survey_and_rows_are_a_real_run():
                         "obstructions.md")
     with open(page) as text:
         section = text.read()
-    survey = section.split("vertical step (a wall's edge):\n\n", 1)[1].split("\n\n", 1)[0]
+    survey = section.split("A survey\nfrom the roof:\n\n", 1)[1].split("\n\n", 1)[0]
     rows = section.split("some rows):\n\n", 1)[1].split("\n\n", 1)[0]
     with tempfile.TemporaryDirectory() as directory:
         with open(os.path.join(directory, "roof.txt"), "w") as f:
