@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "figures/obstruction_masks/number_field.h"
-#include "system/faults/input_refusal.h"
+#include "system/refusals/input_refusal.h"
 #include "system/terminal/shown_input.h"
 #include "system/text_lines/byte_order_mark.h"
 #include "system/text_lines/line_blanks.h"
