@@ -78,7 +78,8 @@ def test_the_interfaces_stand_alone():
 
 def test_the_faults_are_the_ground_floor():
     for path, included in project_files():
-        if path.startswith("src/system/faults/"):
+        # Its tests may use the test support, as every room's do.
+        if path.startswith("src/system/faults/") and not path.endswith("_test.cpp"):
             outside = [name for name in included if not name.startswith("system/faults/")]
             check(path + " includes only the faults", not outside, outside)
 
