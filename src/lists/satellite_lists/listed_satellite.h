@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "figures/orbit_propagation/mean_elements.h"
 
 namespace arcscope {
 
@@ -15,6 +18,11 @@ struct ListedSatellite {
   // "C", "KU", "KA", joined with "/" ("C/KU"), the list's own band, or empty
   // when not known; UTF-8 like the name.
   std::string band;
+  // For a list of orbital elements: the object's elements, and the
+  // longitude beneath it at the list's moment (degrees east positive, to
+  // which tenthsEast is rounded). None for the other lists.
+  std::optional<MeanElements> elements;
+  double subsatelliteLongitude = 0;
 };
 
 }  // namespace arcscope
