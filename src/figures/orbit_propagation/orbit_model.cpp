@@ -49,11 +49,13 @@ OrbitModel::OrbitModel(const MeanElements& elements)
   char catalogue[6] = {};
   elements.catalogue.copy(catalogue, 5);
   elsetrec& satellite = record_->satellite;
-  // What twoline2rv keeps beside the numbers sgp4init takes.
+  // What twoline2rv keeps beside the numbers sgp4init takes. The epoch is
+  // summed as twoline2rv sums it, so that an orbit of eccentricity 0.97
+  // comes out as the reference's to the last tenth of a millimetre.
   satellite.jdsatepoch = elements.epochDay;
   satellite.jdsatepochF = elements.epochFraction;
   const bool started = SGP4Funcs::sgp4init(
-      wgs72, 'i', catalogue, (elements.epochDay - kModelEpochJulianDay) + elements.epochFraction,
+      wgs72, 'i', catalogue, (elements.epochDay + elements.epochFraction) - kModelEpochJulianDay,
       elements.bstar, elements.meanMotionDot * radiansPerMinute / minutesPerDay,
       elements.meanMotionDotDot * radiansPerMinute / (minutesPerDay * minutesPerDay),
       elements.eccentricity, elements.argumentOfPerigee * kRadiansPerDegree,

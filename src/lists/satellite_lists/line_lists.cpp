@@ -42,10 +42,8 @@ std::optional<ListedSatellite> satelliteOf(std::string_view content, LineRules r
       rest = rest.substr(0, bar);
     }
   }
-  ListedSatellite satellite;
-  satellite.tenthsEast = *position.tenthsEast;
-  satellite.name = listName(withoutLeadingPosition(rest).name, utf8);
-  satellite.band = listName(band, utf8);
+  ListedSatellite satellite{*position.tenthsEast, listName(withoutLeadingPosition(rest).name, utf8),
+                            listName(band, utf8)};
   for (const auto& [text, what] : {std::pair{&satellite.name, "name"}, {&satellite.band, "band"}}) {
     if (const std::string reason = nameRefusal(*text, what); !reason.empty()) {
       refuseList(file, line, reason);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "figures/orbit_propagation/mean_elements.h"
 
@@ -10,6 +11,11 @@ namespace arcscope {
 // One position of a satellite list, as the report, the table and the chart
 // use it.
 struct ListedSatellite {
+  ListedSatellite() = default;
+  // A position of a list of positions: the elements below are none.
+  ListedSatellite(int tenths, std::string name, std::string band = {})
+      : tenthsEast(tenths), name(std::move(name)), band(std::move(band)) {}
+
   // Tenths of a degree, east positive, in (-1800, 1800].
   int tenthsEast = 0;
   // The name in UTF-8, without a leading position of its own; no control

@@ -112,9 +112,7 @@ class Reading {
     if (own && tenthApart(*own, *tenths)) tenths = own;
     std::string listed = listName(text.name, true);
     if (std::string reason = nameRefusal(listed, "name"); !reason.empty()) return refuse(reason);
-    satellites.emplace_back();
-    satellites.back().tenthsEast = *tenths;
-    satellites.back().name = std::move(listed);
+    satellites.push_back({*tenths, std::move(listed), {}});
     bands_ = {};
     inSatellite_ = true;
   }
