@@ -49,6 +49,7 @@ ListedSatellite placedAt(const ElementSet& set, std::string_view file, double ju
   satellite.name = set.name;
   satellite.elements = set.elements;
   satellite.subsatelliteLongitude = longitude;
+  satellite.moment = julianDay;
   return satellite;
 }
 

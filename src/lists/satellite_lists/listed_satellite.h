@@ -29,6 +29,8 @@ struct ListedSatellite {
   // which tenthsEast is rounded). None for the other lists.
   std::optional<MeanElements> elements;
   double subsatelliteLongitude = 0;
+  // The moment it was placed at, a Julian day of UTC.
+  double moment = 0;
 };
 
 }  // namespace arcscope

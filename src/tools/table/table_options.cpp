@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "figures/sun_position/julian_day.h"
+#include "lists/orbital_elements/omm_record.h"
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
 #include "tools/companion_options/mask_options.h"
@@ -37,12 +39,14 @@ ZoneClock parseZone(std::string_view text) {
 void checkSunOutageOptions(const TableOptions& options) {
   if (!options.sunOutageYear) {
     // The beam's clearance and the stand-off distance need the dish too.
-    const bool beam = needsBeamwidth(options);
+    // So does an element list's `tracking`, which only the list's content
+    // tells (tableText refuses them for any other list).
+    const bool beam = needsBeamwidth(options) || !options.satellites.empty();
     if (options.dishMetres && !beam) {
-      refuse("--dish: only with --sun-outage, a mask or --obstacle-height");
+      refuse("--dish: only with --sun-outage, a mask, --obstacle-height or an element list");
     }
     if (options.gigahertz && !beam) {
-      refuse("--ghz: only with --sun-outage, a mask or --obstacle-height");
+      refuse("--ghz: only with --sun-outage, a mask, --obstacle-height or an element list");
     }
     if (options.zone) refuse("--timezone: only with --sun-outage");
     if (options.daily) refuse("--daily: only with --sun-outage");
@@ -53,6 +57,22 @@ void checkSunOutageOptions(const TableOptions& options) {
   }
   checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
                 options.gigahertz.value_or(kDefaultGigahertz));
+}
+
+// "2027-01-04T12:00", with seconds and a trailing Z allowed, in UTC.
+double parseMoment(std::string_view text) {
+  double day = 0;
+  double fraction = 0;
+  std::string given(text);
+  if (given.size() == 16 || (given.size() == 17 && given.back() == 'Z')) {
+    given.insert(16, ":00");
+  }
+  if (given.size() > 40 || !ommEpoch(given, day, fraction) || day < julianDayOf({1950, 1, 1}) ||
+      day > julianDayOf({2100, 12, 31})) {
+    refuse(quoted(text) +
+           " is not a date and time of 1950 to 2100 in UTC such as 2027-01-04T12:00");
+  }
+  return day + fraction;
 }
 
 // One offset angle, given or from the reflector's size.
@@ -81,6 +101,7 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
       {"--offset-angle", '\0', true,
        [o](std::string_view v) { takeOffset(*o, parseOffsetAngle(v)); }},
       {"--reflector", '\0', true, [o](std::string_view v) { takeOffset(*o, parseReflector(v)); }},
+      {"--at", '\0', true, [o](std::string_view v) { o->at = parseMoment(v); }},
   };
   // The dish, the mask, the site, the date and the variation, as the chart
   // takes them too.
@@ -123,12 +144,14 @@ std::string_view tableUsage() {
          "                         the variation to use, east positive (or 3.9W, 3.9E),\n"
          "                         in place of the World Magnetic Model 2025\n"
          "  --visible              only the positions above the horizon\n"
+         "  --at DATE-TIME         the moment an element list (TLE, OMM) is placed at,\n"
+         "                         such as 2027-01-04T12:00 in UTC; default now\n"
          "  --sun-outage YEAR      in place of the installer's table, the sun outages of\n"
          "                         every visible position in YEAR (1950 to 2100): the\n"
          "                         days around the March and September equinoxes the\n"
          "                         Sun stands behind it\n"
-         "  --dish METRES          the dish's diameter for --sun-outage and the beam's\n"
-         "                         clearance (default 0.9)\n"
+         "  --dish METRES          the dish's diameter for --sun-outage, the beam's\n"
+         "                         clearance and an element list's tracking (default 0.9)\n"
          "  --ghz GHZ              its frequency (default 12.0)\n"
          "  --timezone ZONE        the zone of the outages' local times, such as\n"
          "                         Australia/Sydney (default TZ or the system's; UTC)\n"
