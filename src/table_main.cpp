@@ -94,12 +94,12 @@ std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSi
     if (options.dishMetres) {
       throw ToolError(
           ToolFailure::Usage,
-          "--dish: only with --sun-outage, a mask, --obstacle-height or an element list");
+          "--dish: only with --sun-outage, a mask or --obstacle-height, or for an element list");
     }
     if (options.gigahertz) {
       throw ToolError(
           ToolFailure::Usage,
-          "--ghz: only with --sun-outage, a mask, --obstacle-height or an element list");
+          "--ghz: only with --sun-outage, a mask or --obstacle-height, or for an element list");
     }
   }
   orderFromSite(list.satellites, siteDegrees(site).eastLongitude);

@@ -43,10 +43,10 @@ void checkSunOutageOptions(const TableOptions& options) {
     // tells (tableText refuses them for any other list).
     const bool beam = needsBeamwidth(options) || !options.satellites.empty();
     if (options.dishMetres && !beam) {
-      refuse("--dish: only with --sun-outage, a mask, --obstacle-height or an element list");
+      refuse("--dish: only with --sun-outage, a mask or --obstacle-height, or for an element list");
     }
     if (options.gigahertz && !beam) {
-      refuse("--ghz: only with --sun-outage, a mask, --obstacle-height or an element list");
+      refuse("--ghz: only with --sun-outage, a mask or --obstacle-height, or for an element list");
     }
     if (options.zone) refuse("--timezone: only with --sun-outage");
     if (options.daily) refuse("--daily: only with --sun-outage");
