@@ -13,8 +13,10 @@ import math
 import os
 import subprocess
 import tempfile
+import time
 
 from harness import PROGRAM, check, run_tests
+from list_cases import list_run, satdat
 
 from sgp4.model import Satrec
 from sgp4.propagation import gstime
@@ -264,6 +266,28 @@ def test_names_and_bounds():
         check("a JSON file over 16 MiB is refused", run.returncode == 2 and
               run.stderr.startswith(b"arcscope-table: " + large.encode() + b": larger than 16 MiB"),
               run.stderr)
+
+
+def test_the_program_reports_each_object_where_it_is_now():
+    sats = objects()
+    before = time.time()
+    run = list_run("objects.tle", open(fixture("objects.tle"), "rb").read())
+    after = time.time()
+    try:
+        wests = [row[0] for row in satdat(run)]
+        errors = run.errors
+    finally:
+        run.close()
+    check("the low orbit is counted on standard error",
+          errors == b"arcscope: objects.tle: 1 object passed over, not geostationary (mean motion"
+          b" outside 0.9 to 1.1 revolutions a day, or eccentricity above 0.1)\n", errors)
+    expected = []
+    for name in ["SPACE OBJECT", "SKYNET 4C", "ASTRA 1KR", "GALAXY 15"]:
+        jd, fr = jday(*time.gmtime((before + after) / 2)[:6])
+        expected.append(-sight(sats[name], 0, 0, jd, fr)[0])
+    check("SAT.DAT gives each object's longitude at the run's moment, to its tenths",
+          len(wests) == 4 and all(turn_apart(w, e) <= 0.06 for w, e in zip(sorted(wests), sorted(expected))),
+          (wests, expected))
 
 
 if __name__ == "__main__":
