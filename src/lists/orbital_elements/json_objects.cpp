@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lists/satellite_lists/list_bounds.h"
-#include "lists/satellite_lists/list_refusal.h"
+#include "system/refusals/input_refusal.h"
 
 namespace arcscope {
 
@@ -193,7 +193,7 @@ class JsonReading {
     }
   }
 
-  [[noreturn]] void refuse(const std::string& reason) const { refuseList(file_, line_, reason); }
+  [[noreturn]] void refuse(const std::string& reason) const { refuseInput(file_, line_, reason); }
 
   std::string_view text_;
   std::string_view file_;

@@ -13,11 +13,11 @@
 #include "lists/orbital_elements/element_list.h"
 #include "lists/satellite_lists/list_bounds.h"
 #include "lists/satellite_lists/list_lines.h"
-#include "lists/satellite_lists/list_refusal.h"
 #include "lists/satellite_lists/name_text.h"
 #include "lists/satellite_lists/satellite_list.h"
 #include "system/faults/tool_error.h"
 #include "system/file_safety/bounded_file.h"
+#include "system/refusals/input_refusal.h"
 #include "system/text_lines/byte_order_mark.h"
 #include "system/text_lines/text_lines.h"
 
@@ -39,9 +39,9 @@ ListedSatellite placedAt(const ElementSet& set, std::string_view file, double ju
     const OrbitModel model(set.elements);
     state = model.at(minutesFromEpoch(model, julianDay));
   } catch (const ToolError& error) {
-    refuseList(file, set.line, error.what());
+    refuseInput(file, set.line, error.what());
   }
-  if (!state) refuseList(file, set.line, "the orbit model fails at the moment asked for");
+  if (!state) refuseInput(file, set.line, "the orbit model fails at the moment asked for");
   const double longitude =
       subsatelliteLongitude(earthFixedPosition(state->position, julianDay, 0.0));
   ListedSatellite satellite;
@@ -56,7 +56,7 @@ ListedSatellite placedAt(const ElementSet& set, std::string_view file, double ju
 }  // namespace
 
 ListReading parseListAt(std::string_view text, std::string_view file, double julianDay) {
-  if (text.size() > kLargestList) refuseList(file, 0, "larger than 16 MiB");
+  if (text.size() > kLargestList) refuseInput(file, 0, "larger than 16 MiB");
   const std::string_view content = withoutByteOrderMark(text);
   const std::optional<ElementFormat> format = recogniseElementFormat(content);
   if (!format) return {parseSatelliteList(text, file), 0, false};
@@ -66,12 +66,12 @@ ListReading parseListAt(std::string_view text, std::string_view file, double jul
     TextLines lines(content);
     while (const auto line = lines.next()) {
       if (characterCount(line->text, utf8) > kLongestLine) {
-        refuseList(file, line->number, "line longer than 1000 characters");
+        refuseInput(file, line->number, "line longer than 1000 characters");
       }
     }
   }
   const ElementList list = readElementList(content, file, utf8, *format);
-  if (list.objects.empty()) refuseList(file, 0, "no geostationary object in the list");
+  if (list.objects.empty()) refuseInput(file, 0, "no geostationary object in the list");
   ListReading reading;
   reading.elements = true;
   reading.passedOver = list.passedOver;
@@ -86,7 +86,7 @@ ListReading parseListAt(std::string_view text, std::string_view file, double jul
 
 ListReading readListAt(const std::string& path, double julianDay) {
   BoundedText read = readBounded(path, kLargestList);
-  if (read.error != 0) refuseList(path, 0, std::strerror(read.error));
+  if (read.error != 0) refuseInput(path, 0, std::strerror(read.error));
   return parseListAt(read.text, path, julianDay);
 }
 

@@ -5,7 +5,8 @@
 
 #include "lists/satellite_lists/list_bounds.h"
 #include "lists/satellite_lists/list_lines.h"
-#include "lists/satellite_lists/list_refusal.h"
+#include "system/refusals/input_refusal.h"
+#include "system/text_lines/line_blanks.h"
 #include "system/text_lines/text_lines.h"
 
 namespace arcscope {
@@ -71,13 +72,14 @@ std::vector<OmmRecord> readOmmCsv(std::string_view text, std::string_view file) 
       for (std::string& keyword : header) keyword = std::string(trimBlanks(keyword));
       continue;
     }
-    if (!csvFields(line->text, fields)) refuseList(file, line->number, "a quote left open");
+    if (!csvFields(line->text, fields)) refuseInput(file, line->number, "a quote left open");
     if (fields.size() != header.size()) {
-      refuseList(file, line->number,
-                 std::to_string(fields.size()) + " fields where the header has " +
-                     std::to_string(header.size()));
+      refuseInput(file, line->number,
+                  std::to_string(fields.size()) + " fields where the header has " +
+                      std::to_string(header.size()));
     }
-    if (records.size() == kMostSatellites) refuseList(file, line->number, "more than 5000 objects");
+    if (records.size() == kMostSatellites)
+      refuseInput(file, line->number, "more than 5000 objects");
     OmmRecord record(line->number);
     for (std::size_t i = 0; i < fields.size(); ++i) record.set(header[i], fields[i], line->number);
     records.push_back(std::move(record));

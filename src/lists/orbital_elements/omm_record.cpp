@@ -7,8 +7,10 @@
 #include "figures/sun_position/julian_day.h"
 #include "lists/orbital_elements/catalogue_number.h"
 #include "lists/satellite_lists/list_lines.h"
-#include "lists/satellite_lists/list_refusal.h"
 #include "lists/satellite_lists/name_text.h"
+#include "system/refusals/input_refusal.h"
+#include "system/terminal/shown_input.h"
+#include "system/text_lines/line_blanks.h"
 
 namespace arcscope {
 
@@ -100,7 +102,7 @@ ElementSet OmmRecord::elementSet(std::string_view file, bool utf8) const {
   const auto required = [&](std::string_view keyword) -> const Field& {
     const Field* field = find(keyword);
     if (field == nullptr || trimBlanks(field->value).empty()) {
-      refuseList(file, line_, "no " + std::string(keyword));
+      refuseInput(file, line_, "no " + std::string(keyword));
     }
     return *field;
   };
@@ -109,18 +111,17 @@ ElementSet OmmRecord::elementSet(std::string_view file, bool utf8) const {
     if (field == nullptr || (!needed && trimBlanks(field->value).empty())) return 0;
     const std::optional<double> value = numberOf(field->value);
     if (!value) {
-      refuseList(file, field->line,
-                 std::string(keyword) + " is not a number: '" +
-                     listName(trimBlanks(field->value).substr(0, 40), utf8) + "'");
+      refuseInput(file, field->line,
+                  std::string(keyword) + " is not a number: " + quoted(trimBlanks(field->value)));
     }
     return *value;
   };
   const auto angle = [&](std::string_view keyword, double top) {
     const double value = number(keyword, true);
     if (value < 0 || value > top) {
-      refuseList(file, find(keyword)->line,
-                 std::string(keyword) + " is not 0 to " + std::to_string(static_cast<int>(top)) +
-                     " degrees");
+      refuseInput(file, find(keyword)->line,
+                  std::string(keyword) + " is not 0 to " + std::to_string(static_cast<int>(top)) +
+                      " degrees");
     }
     return value;
   };
@@ -130,16 +131,16 @@ ElementSet OmmRecord::elementSet(std::string_view file, bool utf8) const {
   MeanElements& elements = set.elements;
   const Field& epoch = required("EPOCH");
   if (!ommEpoch(epoch.value, elements.epochDay, elements.epochFraction)) {
-    refuseList(file, epoch.line,
-               "EPOCH is not a date and time such as 2026-12-01T06:00:00: '" +
-                   listName(trimBlanks(epoch.value).substr(0, 40), utf8) + "'");
+    refuseInput(file, epoch.line,
+                "EPOCH is not a date and time such as 2026-12-01T06:00:00: " +
+                    quoted(trimBlanks(epoch.value)));
   }
   elements.meanMotion = number("MEAN_MOTION", true);
   if (elements.meanMotion <= 0)
-    refuseList(file, find("MEAN_MOTION")->line, "MEAN_MOTION is not positive");
+    refuseInput(file, find("MEAN_MOTION")->line, "MEAN_MOTION is not positive");
   elements.eccentricity = number("ECCENTRICITY", true);
   if (elements.eccentricity < 0 || elements.eccentricity >= 1) {
-    refuseList(file, find("ECCENTRICITY")->line, "ECCENTRICITY is not 0 to 1");
+    refuseInput(file, find("ECCENTRICITY")->line, "ECCENTRICITY is not 0 to 1");
   }
   elements.inclination = angle("INCLINATION", 180);
   elements.ascendingNode = angle("RA_OF_ASC_NODE", 360);
@@ -150,22 +151,22 @@ ElementSet OmmRecord::elementSet(std::string_view file, bool utf8) const {
   elements.meanMotionDotDot = number("MEAN_MOTION_DDOT", false);
   const double catalogue = number("NORAD_CAT_ID", true);
   if (catalogue < 0 || catalogue > 339999 || catalogue != std::floor(catalogue)) {
-    refuseList(file, find("NORAD_CAT_ID")->line,
-               "NORAD_CAT_ID is not a whole number of 0 to 339999");
+    refuseInput(file, find("NORAD_CAT_ID")->line,
+                "NORAD_CAT_ID is not a whole number of 0 to 339999");
   }
   char text[6] = {};
   elements.catalogue = alpha5Text(static_cast<long>(catalogue), text);
   if (const Field* name = find("OBJECT_NAME")) {
     set.name = listName(trimBlanks(name->value), utf8);
     if (std::string reason = nameRefusal(set.name, "name"); !reason.empty()) {
-      refuseList(file, name->line, reason);
+      refuseInput(file, name->line, reason);
     }
   }
   if (set.name.empty()) set.name = std::to_string(static_cast<long>(catalogue));
   if (const Field* id = find("OBJECT_ID")) {
     set.objectId = listName(trimBlanks(id->value), utf8);
     if (std::string reason = nameRefusal(set.objectId, "OBJECT_ID"); !reason.empty()) {
-      refuseList(file, id->line, reason);
+      refuseInput(file, id->line, reason);
     }
   }
   return set;

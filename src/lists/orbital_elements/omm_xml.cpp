@@ -9,8 +9,8 @@
 #include <type_traits>
 
 #include "lists/satellite_lists/list_bounds.h"
-#include "lists/satellite_lists/list_refusal.h"
 #include "lists/satellite_lists/xml_memory_budget.h"
+#include "system/refusals/input_refusal.h"
 
 namespace arcscope {
 
@@ -127,7 +127,7 @@ bool looksLikeOmmXml(std::string_view text) {
 std::vector<OmmRecord> readOmmXml(std::string_view text, std::string_view file, bool utf8) {
   const XmlMemoryBudget budget(kXmlMemory);
   Parser parser(XML_ParserCreate_MM(utf8 ? nullptr : "ISO-8859-1", budget.suite(), nullptr));
-  if (!parser) refuseList(file, 0, "out of memory");
+  if (!parser) refuseInput(file, 0, "out of memory");
   Reading reading(parser.get());
   for (;;) {
     const std::string_view chunk = text.substr(0, kChunk);
@@ -135,15 +135,15 @@ std::vector<OmmRecord> readOmmXml(std::string_view text, std::string_view file, 
     const bool last = text.empty();
     const XML_Status status =
         XML_Parse(parser.get(), chunk.data(), static_cast<int>(chunk.size()), last);
-    if (reading.refusal) refuseList(file, reading.refusal->line, reading.refusal->reason);
+    if (reading.refusal) refuseInput(file, reading.refusal->line, reading.refusal->reason);
     if (status != XML_STATUS_OK && budget.exhausted()) {
-      refuseList(
+      refuseInput(
           file, XML_GetCurrentLineNumber(parser.get()),
           "the XML would take more than " + std::to_string(kXmlMemory >> 20) + " MiB to read");
     }
     if (status != XML_STATUS_OK) {
-      refuseList(file, XML_GetCurrentLineNumber(parser.get()),
-                 std::string("XML ") + XML_ErrorString(XML_GetErrorCode(parser.get())));
+      refuseInput(file, XML_GetCurrentLineNumber(parser.get()),
+                  std::string("XML ") + XML_ErrorString(XML_GetErrorCode(parser.get())));
     }
     if (last) break;
   }

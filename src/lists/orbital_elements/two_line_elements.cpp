@@ -9,8 +9,10 @@
 #include "lists/orbital_elements/catalogue_number.h"
 #include "lists/satellite_lists/list_bounds.h"
 #include "lists/satellite_lists/list_lines.h"
-#include "lists/satellite_lists/list_refusal.h"
 #include "lists/satellite_lists/name_text.h"
+#include "system/refusals/input_refusal.h"
+#include "system/terminal/shown_input.h"
+#include "system/text_lines/line_blanks.h"
 #include "system/text_lines/text_lines.h"
 
 namespace arcscope {
@@ -79,10 +81,10 @@ MeanElements twoLineElements(std::string_view first, std::string_view second, st
                              std::size_t line, bool checkChecksums) {
   const std::size_t secondLine = line + 1;
   if (first.size() < kTleLength - 1 || !first.starts_with("1 ")) {
-    refuseList(file, line, "not a TLE's first line (\"1 \" and 68 characters or more)");
+    refuseInput(file, line, "not a TLE's first line (\"1 \" and 68 characters or more)");
   }
   if (second.size() < kTleLength - 1 || !second.starts_with("2 ")) {
-    refuseList(file, secondLine, "not a TLE's second line (\"2 \" and 68 characters or more)");
+    refuseInput(file, secondLine, "not a TLE's second line (\"2 \" and 68 characters or more)");
   }
   if (checkChecksums) {
     const std::string_view lines[2] = {first, second};
@@ -90,30 +92,29 @@ MeanElements twoLineElements(std::string_view first, std::string_view second, st
       const std::string_view each = lines[i];
       const int sum = checksumOf(each);
       if (each.size() < kTleLength || each[kTleLength - 1] != static_cast<char>('0' + sum)) {
-        refuseList(file, line + i,
-                   "checksum: column 69 should be " + std::to_string(sum) + ", not '" +
-                       std::string(each.substr(kTleLength - 1, 1)) + "'");
+        refuseInput(file, line + i,
+                    "checksum: column 69 should be " + std::to_string(sum) + ", not " +
+                        quoted(each.substr(kTleLength - 1, 1)));
       }
     }
   }
   const std::optional<long> catalogue = catalogueNumber(columns(first, 3, 7));
   if (!catalogue) {
-    refuseList(file, line,
-               "catalogue number '" + std::string(columns(first, 3, 7)) +
-                   "' is neither 5 digits nor Alpha-5");
+    refuseInput(
+        file, line,
+        "catalogue number " + quoted(columns(first, 3, 7)) + " is neither 5 digits nor Alpha-5");
   }
   if (columns(second, 3, 7) != columns(first, 3, 7)) {
-    refuseList(file, secondLine,
-               "catalogue number '" + std::string(columns(second, 3, 7)) +
-                   "' is not the first line's '" + std::string(columns(first, 3, 7)) + "'");
+    refuseInput(file, secondLine,
+                "catalogue number " + quoted(columns(second, 3, 7)) + " is not the first line's " +
+                    quoted(columns(first, 3, 7)));
   }
   const auto field = [](std::string_view text, std::size_t from, std::size_t to,
                         std::string_view file, std::size_t at, std::string_view what) {
     const std::string_view cells = columns(text, from, to);
     const std::optional<double> value = decimal(cells);
     if (!value) {
-      refuseList(file, at,
-                 std::string(what) + " is not a number: '" + std::string(trimBlanks(cells)) + "'");
+      refuseInput(file, at, std::string(what) + " is not a number: " + quoted(trimBlanks(cells)));
     }
     return *value;
   };
@@ -122,9 +123,9 @@ MeanElements twoLineElements(std::string_view first, std::string_view second, st
     const std::string_view cells = columns(text, from, to);
     const std::optional<double> value = impliedExponent(cells);
     if (!value) {
-      refuseList(file, at,
-                 std::string(what) + " is not a number with an implied exponent: '" +
-                     std::string(trimBlanks(cells)) + "'");
+      refuseInput(file, at,
+                  std::string(what) +
+                      " is not a number with an implied exponent: " + quoted(trimBlanks(cells)));
     }
     return *value;
   };
@@ -135,7 +136,7 @@ MeanElements twoLineElements(std::string_view first, std::string_view second, st
   const double year = field(first, 19, 20, file, line, "epoch year");
   const double dayOfYear = field(first, 21, 32, file, line, "epoch day");
   if (year < 0 || year != std::floor(year) || dayOfYear < 1 || dayOfYear >= 367) {
-    refuseList(file, line, "epoch '" + std::string(columns(first, 19, 32)) + "' is out of range");
+    refuseInput(file, line, "epoch " + quoted(columns(first, 19, 32)) + " is out of range");
   }
   // The two-digit year as NORAD reads it: 57 to 99 the 1900s, else the 2000s.
   const int fullYear = static_cast<int>(year) + (year >= 57 ? 1900 : 2000);
@@ -152,8 +153,8 @@ MeanElements twoLineElements(std::string_view first, std::string_view second, st
   const std::string_view eccentricity = trimBlanks(columns(second, 27, 33));
   if (eccentricity.empty() ||
       eccentricity.find_first_not_of("0123456789") != std::string_view::npos) {
-    refuseList(file, secondLine,
-               "eccentricity is not 7 digits: '" + std::string(columns(second, 27, 33)) + "'");
+    refuseInput(file, secondLine,
+                "eccentricity is not 7 digits: " + quoted(columns(second, 27, 33)));
   }
   elements.eccentricity = *decimal("0." + std::string(eccentricity));
   elements.argumentOfPerigee = field(second, 35, 42, file, secondLine, "argument of perigee");
@@ -162,12 +163,12 @@ MeanElements twoLineElements(std::string_view first, std::string_view second, st
   const double angles[4] = {elements.inclination, elements.ascendingNode,
                             elements.argumentOfPerigee, elements.meanAnomaly};
   if (elements.inclination < 0 || elements.inclination > 180) {
-    refuseList(file, secondLine, "inclination is not 0 to 180 degrees");
+    refuseInput(file, secondLine, "inclination is not 0 to 180 degrees");
   }
   for (const double angle : angles) {
-    if (angle < 0 || angle > 360) refuseList(file, secondLine, "an angle is not 0 to 360 degrees");
+    if (angle < 0 || angle > 360) refuseInput(file, secondLine, "an angle is not 0 to 360 degrees");
   }
-  if (elements.meanMotion <= 0) refuseList(file, secondLine, "mean motion is not positive");
+  if (elements.meanMotion <= 0) refuseInput(file, secondLine, "mean motion is not positive");
   return elements;
 }
 
@@ -196,24 +197,25 @@ std::vector<ElementSet> readTwoLineElements(std::string_view text, std::string_v
       content.remove_suffix(1);
     }
     if (content.empty()) {
-      if (nameLine != 0) refuseList(file, nameLine, "a name line with no TLE after it");
+      if (nameLine != 0) refuseInput(file, nameLine, "a name line with no TLE after it");
       continue;
     }
     if (!content.starts_with("1 ")) {
       if (nameLine != 0) {
-        refuseList(file, line->number, "not a TLE's first line (\"1 \" and 68 characters or more)");
+        refuseInput(file, line->number,
+                    "not a TLE's first line (\"1 \" and 68 characters or more)");
       }
       nameLine = line->number;
       nameText = content;
       continue;
     }
     const auto second = lines.next();
-    if (!second) refuseList(file, line->number, "a TLE's first line with no second line");
+    if (!second) refuseInput(file, line->number, "a TLE's first line with no second line");
     std::string_view secondText = second->text;
     while (!secondText.empty() && (secondText.back() == ' ' || secondText.back() == '\r')) {
       secondText.remove_suffix(1);
     }
-    if (sets.size() == kMostSatellites) refuseList(file, line->number, "more than 5000 objects");
+    if (sets.size() == kMostSatellites) refuseInput(file, line->number, "more than 5000 objects");
     ElementSet set;
     set.line = nameLine != 0 ? nameLine : line->number;
     set.elements = twoLineElements(content, secondText, file, line->number, true);
@@ -222,7 +224,7 @@ std::vector<ElementSet> readTwoLineElements(std::string_view text, std::string_v
       if (given.starts_with("0 ")) given.remove_prefix(2);
       set.name = listName(trimBlanks(given), utf8);
       if (std::string reason = nameRefusal(set.name, "name"); !reason.empty()) {
-        refuseList(file, nameLine, reason);
+        refuseInput(file, nameLine, reason);
       }
     }
     if (set.name.empty()) set.name = set.elements.catalogue;
@@ -231,7 +233,7 @@ std::vector<ElementSet> readTwoLineElements(std::string_view text, std::string_v
     sets.push_back(std::move(set));
     nameLine = 0;
   }
-  if (nameLine != 0) refuseList(file, nameLine, "a name line with no TLE after it");
+  if (nameLine != 0) refuseInput(file, nameLine, "a name line with no TLE after it");
   return sets;
 }
 

@@ -14,7 +14,7 @@ namespace arcscope {
 // implied). `line` is the first line's number in `file`. With
 // `checkChecksums`, the digit in column 69 of each line must be the sum of
 // its digits, each minus counting 1, modulo 10. Whatever cannot be read
-// raises ToolError (Input) as "FILE:LINE: reason" (list_refusal.h).
+// raises ToolError (Input) as "FILE:LINE: reason" (input_refusal.h).
 MeanElements twoLineElements(std::string_view first, std::string_view second, std::string_view file,
                              std::size_t line, bool checkChecksums);
 
