@@ -11,6 +11,7 @@ import io
 import json
 import math
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -23,6 +24,7 @@ from sgp4.propagation import gstime
 from sgp4.api import jday
 
 TABLE = os.path.abspath(os.environ.get("ARCSCOPE_TABLE", "build/arcscope-table"))
+CHART = os.path.abspath(os.environ.get("ARCSCOPE_CHART", "build/arcscope-chart"))
 ARCSCOPE = os.path.abspath(PROGRAM)
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "elements")
 FORMATS = ["tle", "csv", "xml", "json"]
@@ -288,6 +290,26 @@ def test_the_program_reports_each_object_where_it_is_now():
     check("SAT.DAT gives each object's longitude at the run's moment, to its tenths",
           len(wests) == 4 and all(turn_apart(w, e) <= 0.06 for w, e in zip(sorted(wests), sorted(expected))),
           (wests, expected))
+
+
+def test_the_chart_draws_the_day_of_each_wandering_object():
+    run = list_run("objects.tle", open(fixture("objects.tle"), "rb").read())
+    try:
+        results = os.path.join(run.dir, "SAT.DAT")
+        drawn = subprocess.run([CHART, results, "-s", fixture("objects.tle"), "--site",
+                                "43.0333N,87.9167W"], capture_output=True)
+        unsited = subprocess.run([CHART, results, "-s", fixture("objects.tle")], capture_output=True)
+    finally:
+        run.close()
+    svg = drawn.stdout.decode()
+    check("the chart is drawn", drawn.returncode == 0 and svg.startswith("<?xml"), drawn.stderr)
+    loops = re.findall(r'<polyline class="daily-loop" points="([^"]*)"', svg)
+    # The inclined and the drifting objects wander; the station-kept
+    # object's box of a tenth of a degree and the Alpha-5 one's stay points.
+    check("a loop for each wandering object", len(loops) == 2, loops)
+    check("each loop of a day's samples", all(len(l.split()) == 145 for l in loops), loops)
+    check("no loop without the site", unsited.returncode == 0 and b"daily-loop" not in unsited.stdout,
+          unsited.stderr)
 
 
 if __name__ == "__main__":
