@@ -43,12 +43,12 @@ TEST(PageSheet, ReadsThePickedList) {
 // A picked element list is placed at --at, and the sheet carries the
 // columns the card shows: the longitude beneath, the day's box, tracking.
 TEST(PageSheet, PlacesAPickedElementList) {
-  const PageSheet sheet = installerFor(
-      {"--site", "48.1N,11.6E", "--date", "2027-01-04", "--at", "2027-01-04T12:00"},
-      {"skynet.tle",
-       "SKYNET 4C\n"
-       "1 20776U 90079A   27004.00000000  .00000000  00000-0  00000-0 0  9990\n"
-       "2 20776   5.0123  62.3000 0004410 301.4000 133.7841  1.00272000 12342\n"});
+  const PageSheet sheet =
+      installerFor({"--site", "48.1N,11.6E", "--date", "2027-01-04", "--at", "2027-01-04T12:00"},
+                   {"skynet.tle",
+                    "SKYNET 4C\n"
+                    "1 20776U 90079A   27004.00000000  .00000000  00000-0  00000-0 0  9990\n"
+                    "2 20776   5.0123  62.3000 0004410 301.4000 133.7841  1.00272000 12342\n"});
   ASSERT_EQ(sheet.error, "");
   EXPECT_NE(sheet.csv.find(",subsatellite_longitude,epoch,epoch_warning,inclination,"
                            "azimuth_range,elevation_range,tracking\r\n"),
