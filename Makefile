@@ -4,7 +4,8 @@
 # make run, make install and make package those of the build, make test
 # those of the tests too. See scripts/dependencies.sh.)
 # make           builds what the build directory is configured for
-# make install   installs the programs, their manual pages and the page (PREFIX, DESTDIR)
+# make install   installs the programs, their manual pages and bash completions, and the page
+#                (PREFIX, DESTDIR)
 # make package   builds a Debian package in $(BUILD)-package
 # make web       builds the page, $(BUILD)/web/arcscope.html (Debian's emscripten)
 # The source tree: `make -f path/to/Makefile run` starts the program in the
@@ -75,7 +76,8 @@ web:
 programs:
 	@sh $(SOURCE)/scripts/dependencies.sh build
 	@test -f $(BUILD)/Makefile || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=OFF >/dev/null
-	+@cmake --build $(BUILD) --target arcscope arcscope-chart arcscope-table $(PARALLEL) >/dev/null
+	+@cmake --build $(BUILD) --target arcscope arcscope-chart arcscope-table arcscope-completions \
+	  $(PARALLEL) >/dev/null
 
 # The page goes with them where Debian's emscripten is there to build it.
 WEB_IF_POSSIBLE = if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web >/dev/null; fi

@@ -1,5 +1,7 @@
 #include "lists/satellite_lists/satellite_list.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -19,11 +21,16 @@ namespace arcscope {
 
 namespace {
 
-// The whole file, or its first kLargestList bytes and one more: the list
-// that is larger is refused as one handed over whole is.
+// The name the messages give a list: standard input for "-".
+std::string listName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+// The whole file (standard input for "-"), or its first kLargestList bytes
+// and one more: the list that is larger is refused as one handed over whole
+// is.
 std::string readListFile(const std::string& path) {
-  BoundedText read = readBounded(path, kLargestList);
-  if (read.error != 0) refuseList(path, 0, std::strerror(read.error));
+  BoundedText read =
+      path == "-" ? readBoundedFrom(STDIN_FILENO, kLargestList) : readBounded(path, kLargestList);
+  if (read.error != 0) refuseList(listName(path), 0, std::strerror(read.error));
   return std::move(read.text);
 }
 
@@ -66,7 +73,7 @@ std::vector<ListedSatellite> parseSatelliteList(std::string_view text, std::stri
 }
 
 std::vector<ListedSatellite> readSatelliteList(const std::string& path) {
-  return parseSatelliteList(readListFile(path), path);
+  return parseSatelliteList(readListFile(path), listName(path));
 }
 
 }  // namespace arcscope

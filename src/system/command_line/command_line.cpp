@@ -151,6 +151,9 @@ void apply(const std::vector<Given>& given) {
 
 }  // namespace
 
+const OptionRow& helpOption() { return kHelp; }
+const OptionRow& versionOption() { return kVersion; }
+
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 CommandLine readCommandLine(std::span<const std::string_view> arguments,
