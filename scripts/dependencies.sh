@@ -18,11 +18,12 @@ build_packages="cmake make g++ libexpat1-dev liberfa-dev"
 # strace the start-up benchmark; tmux the runs at a real terminal; tzdata the
 # zones of the sun outages' local times; emscripten, dpkg-dev (apt-get
 # source), chromium, chromium-driver and python3-selenium the page, which
-# `make test` builds, and its runs in a browser.
+# `make test` builds, and its runs in a browser; python3-astropy the Sun's
+# independent reference for the Sun's bearings.
 test_packages="clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
 python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
 groff-base man-db cups cups-client lintian tmux tzdata emscripten dpkg-dev chromium
-chromium-driver python3-selenium"
+chromium-driver python3-selenium python3-astropy"
 
 case "${1:-}" in
   build) packages=$build_packages; purpose="the build"; sources="" ;;
