@@ -57,6 +57,7 @@ def test_options_values_zones_and_files():
             ("arcscope-table", ["--site", "43N,87W", "SA"], []),
             ("arcscope-chart", ["-o", "docs/so"], ["docs/sources.conf"]),
             ("arcscope-chart", ["--compass", "SA"], ["SAT.DAT"]),
+            ("arcscope-chart", ["--timezone", "Australia/Syd"], ["Australia/Sydney"]),
             ("arcscope-chart", ["--", "SA"], ["SAT.DAT"]),
             ("arcscope", ["--"], ["--help", "--satellites", "--version", "--visible"]),
             ("arcscope", ["-"], ["--help", "--satellites", "--version", "--visible", "-h", "-s"]),

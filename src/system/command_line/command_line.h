@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "system/command_line/option_row.h"
+#include "system/terminal/shown_input.h"
 
 namespace arcscope {
 
@@ -45,8 +46,5 @@ CommandLine readCommandLine(std::span<const std::string_view> arguments,
 // rows holds: --help (-h) and --version.
 const OptionRow& helpOption();
 const OptionRow& versionOption();
-
-// A value as the messages show it, in single quotes: "'97W'".
-std::string quoted(std::string_view text);
 
 }  // namespace arcscope
