@@ -452,7 +452,7 @@ def test_help_and_version():
     check("help", helped.returncode == 0 and helped.stdout.startswith(b"Usage: arcscope-table")
           and all(len(line) < 80 for line in helped.stdout.decode().split("\n")), helped.stdout)
     version = table("--version")
-    check("version", version.returncode == 0 and re.match(rb"^arcscope-table \d+\.\d+\.\d+\n$",
+    check("version", version.returncode == 0 and re.match(rb"^arcscope-table \d+\.\d+\.\d+\nCopyright ",
                                                           version.stdout), version.stdout)
 
 

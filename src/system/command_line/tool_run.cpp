@@ -14,6 +14,15 @@
 #endif
 
 namespace arcscope {
+namespace {
+
+// What --version says after the version, as GNU's standards ask: the
+// copyright and the licence, as the package's copyright file gives them.
+constexpr std::string_view kCopyright =
+    "Copyright 2026 Kestrel Dataworks. All rights reserved.\n"
+    "Licensed to be installed and used; any other use needs written permission.\n";
+
+}  // namespace
 
 int runTool(std::string_view program, const std::function<int()>& body) {
   try {
@@ -30,9 +39,10 @@ int runTool(std::string_view program, const std::function<int()>& body) {
 
 bool answerRequest(Request request, std::string_view program, std::string_view usage) {
   if (request == Request::Run) return false;
-  const std::string text = request == Request::Help
-                               ? std::string(usage)
-                               : std::string(program) + " " + ARCSCOPE_VERSION + "\n";
+  const std::string text =
+      request == Request::Help
+          ? std::string(usage)
+          : std::string(program) + " " + ARCSCOPE_VERSION + "\n" + std::string(kCopyright);
   writeStandardOutput(text);
   return true;
 }

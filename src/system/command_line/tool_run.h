@@ -16,7 +16,8 @@ namespace arcscope {
 int runTool(std::string_view program, const std::function<int()>& body);
 
 // Answers a request for the help or the version: `usage`, or the line
-// "PROG VERSION", on standard output. Gives whether it was such a request;
+// "PROG VERSION" followed by the copyright and licence lines, on standard
+// output. Gives whether it was such a request;
 // a failed write raises ToolError (Output) "standard output: REASON".
 bool answerRequest(Request request, std::string_view program, std::string_view usage);
 
