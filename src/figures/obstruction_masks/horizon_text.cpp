@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "figures/obstruction_masks/number_field.h"
 #include "system/faults/tool_error.h"
+#include "system/number_reading/number_reading.h"
 #include "system/text_lines/byte_order_mark.h"
 #include "system/text_lines/text_lines.h"
 
@@ -72,9 +72,9 @@ class HorizonReader {
     if (fields.size() != 2) {
       refuse(number, "'" + std::string(line) + "' is not AZIMUTH ELEVATION, two numbers");
     }
-    const std::optional<double> azimuth = numberField(fields[0]);
+    const std::optional<double> azimuth = readNumber(fields[0]);
     if (!azimuth) refuse(number, notDegrees(fields[0]));
-    const std::optional<double> elevation = numberField(fields[1]);
+    const std::optional<double> elevation = readNumber(fields[1]);
     if (!elevation) refuse(number, notDegrees(fields[1]));
     if (*azimuth < 0 || *azimuth > 360) {
       refuse(number, "azimuth " + std::string(fields[0]) + " is outside 0 to 360 degrees");

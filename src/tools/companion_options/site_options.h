@@ -19,8 +19,9 @@ std::vector<OptionRow> siteOptionRows(std::optional<TableSite>& site,
                                       std::optional<CivilDate>& date,
                                       std::optional<double>& magneticVariation);
 
-// A magnetic variation: a signed number of degrees (east positive), or a
-// number with E or W after it ("3.9W"), at most 180 either way. Raises
+// A magnetic variation: a number of degrees (east positive), or one with E
+// or W after it ("3.9W"), as readNumber (number_reading.h) reads them, at
+// most 180 either way. Raises
 // ToolError (Usage) saying what is wrong, without the option's name.
 double parseVariation(std::string_view text);
 
