@@ -49,7 +49,7 @@ int drawChart(const arcscope::ChartOptions& options) {
   std::optional<VariationUsed> variation;
   if (needsVariation(options)) {
     variation = chooseVariation(options.magneticVariation, options.date,
-                                options.site ? siteDegrees(*options.site) : SiteDegrees{});
+                                options.site ? options.site->degrees : SiteDegrees{});
   }
   const std::string source = options.input == "-" ? "standard input" : options.input;
   const BoundedText input = readInput(options.input);

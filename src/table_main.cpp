@@ -86,7 +86,7 @@ std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSi
   if (options.satellites.empty()) return builtInPositions();
   // A list that cannot be used raises its ToolError, answered by the main.
   std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
-  orderFromSite(satellites, siteDegrees(site).eastLongitude);
+  orderFromSite(satellites, site.degrees.eastLongitude);
   return listedPositions(satellites);
 }
 
@@ -95,8 +95,7 @@ std::string tableText(const TableOptions& options) {
   InstallerTable table;
   table.site = *options.site;
   if (!options.sunOutageYear) {
-    table.variation =
-        chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
+    table.variation = chooseVariation(options.magneticVariation, options.date, table.site.degrees);
   }
   const std::vector<ArcPosition> positions = positionsFor(options, table.site);
   if (options.sunOutageYear) {

@@ -7,6 +7,7 @@
 #include "system/faults/tool_error.h"
 #include "system/number_reading/number_reading.h"
 #include "tools/companion_options/calendar_date.h"
+#include "tools/companion_options/site_reader.h"
 
 namespace arcscope {
 
@@ -33,12 +34,12 @@ std::vector<OptionRow> siteOptionRows(std::optional<TableSite>& site,
       {"--site", '\0', true,
        [s](std::string_view v) {
          onlySite(*s);
-         *s = parseSiteDegrees(v);
+         *s = readSite(v, SiteForm::Degrees);
        }},
       {"--site-dm", '\0', true,
        [s](std::string_view v) {
          onlySite(*s);
-         *s = parseSiteDegreesMinutes(v);
+         *s = readSite(v, SiteForm::DegreesMinutes);
        }},
       {"--date", '\0', true, [d](std::string_view v) { *d = parseCalendarDate(v); }},
       {"--magnetic-variation", '\0', true, [m](std::string_view v) { *m = parseVariation(v); }},

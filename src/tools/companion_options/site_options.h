@@ -12,7 +12,8 @@ namespace arcscope {
 
 // The rows of the options that say where and when, as both companion tools
 // take them, each writing into its field: the site as --site (decimal
-// degrees) or --site-dm (degrees.minutes), one of the two; the day for the
+// degrees) or --site-dm (degrees.minutes), one of the two, each read by
+// readSite (site_reader.h); the day for the
 // magnetic variation, --date; and --magnetic-variation, a variation (east
 // positive) that stands in for the model.
 std::vector<OptionRow> siteOptionRows(std::optional<TableSite>& site,

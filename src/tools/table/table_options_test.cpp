@@ -61,6 +61,7 @@ TEST(TableOptionsTest, EveryNumberByTheOneGrammar) {
   EXPECT_EQ(parse({"--site", "1N,2E", "--obstacle", "1e2,8,+10"}).mask.obstacles.at(0).bearing,
             100.0);
   EXPECT_EQ(parse({"--site", "1N,2E", "--obstacle-height", "1e1"}).obstacleHeight, 10.0);
+  EXPECT_EQ(parse({"--site", "1e1N,2E"}).site->latitudeTyped, 10.0f);
   const std::vector<std::string_view> plain = {"--site", "1N,2E"};
   const struct {
     const std::vector<std::string_view>& head;

@@ -38,7 +38,7 @@ SheetPositions sheetPositions(const PickedList& list, const TableSite& site) {
   if (list.name.empty()) return {{}, builtInPositions()};
   SheetPositions sheet;
   sheet.satellites = parseSatelliteList(list.text, list.name);
-  orderFromSite(sheet.satellites, siteDegrees(site).eastLongitude);
+  orderFromSite(sheet.satellites, site.degrees.eastLongitude);
   sheet.positions = listedPositions(sheet.satellites);
   return sheet;
 }
@@ -93,8 +93,7 @@ PageSheet installerSheet(std::span<const std::string_view> arguments, const Pick
     refusePageOptions(options);
     InstallerTable table;
     table.site = options.site.value_or(TableSite{});
-    table.variation =
-        chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
+    table.variation = chooseVariation(options.magneticVariation, options.date, table.site.degrees);
     const SheetPositions sheet = sheetPositions(list, table.site);
     fillInstallerTable(table, options, sheet.positions);
     const TableCells cells = installerCells(table);
