@@ -13,13 +13,9 @@ namespace arcscope {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& message) {
-  throw ToolError(ToolFailure::Usage, message);
-}
-
 // --site and --site-dm are two ways of giving the one site.
 void onlySite(const std::optional<TableSite>& site) {
-  if (site) refuse("the site is given already: --site or --site-dm, not both");
+  if (site) refuseUsage("the site is given already: --site or --site-dm, not both");
 }
 
 }  // namespace
@@ -50,12 +46,12 @@ double parseVariation(std::string_view text) {
   const std::optional<double> degrees = readNumber(text, {'E', 'W'});
   if (!degrees && (text.starts_with('+') || text.starts_with('-')) &&
       std::string_view("EeWw").find(text.back()) != std::string_view::npos) {
-    refuse(quoted(text) + ": a sign or a letter, not both");
+    refuseUsage(quoted(text) + ": a sign or a letter, not both");
   }
   if (!degrees) {
-    refuse(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
+    refuseUsage(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
   }
-  if (std::fabs(*degrees) > 180.0) refuse(quoted(text) + " is beyond 180 degrees");
+  if (std::fabs(*degrees) > 180.0) refuseUsage(quoted(text) + " is beyond 180 degrees");
   return *degrees;
 }
 

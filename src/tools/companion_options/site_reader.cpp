@@ -14,13 +14,10 @@ namespace arcscope {
 
 namespace {
 
-[[noreturn]] void refuseSite(const std::string& message) {
-  throw ToolError(ToolFailure::Usage, message);
-}
-
 [[noreturn]] void notASite(std::string_view typed) {
-  refuseSite(quoted(typed) +
-             " is not a latitude and a longitude, such as 43.0333N,87.9167W or -33.8688, 151.2093");
+  refuseUsage(
+      quoted(typed) +
+      " is not a latitude and a longitude, such as 43.0333N,87.9167W or -33.8688, 151.2093");
 }
 
 struct Axis {
@@ -79,9 +76,9 @@ std::string plainText(std::string_view typed) {
   std::string plain;
   for (std::size_t at = 0; at < typed.size();) {
     if (typed.substr(at).starts_with(kMasculineOrdinal)) {
-      refuseSite(quoted(typed) +
-                 ": \xC2\xBA is the masculine ordinal, not a degree sign: type \xC2\xB0 or leave "
-                 "the sign out");
+      refuseUsage(quoted(typed) +
+                  ": \xC2\xBA is the masculine ordinal, not a degree sign: type \xC2\xB0 or leave "
+                  "the sign out");
     }
     const auto* replacement =
         std::find_if(std::begin(kReplacements), std::end(kReplacements),
@@ -93,7 +90,7 @@ std::string plainText(std::string_view typed) {
     }
     const auto byte = static_cast<unsigned char>(typed[at]);
     if (byte < 0x20 || byte >= 0x7F) {
-      refuseSite(quoted(typed) + " has a character that is not part of a latitude or a longitude");
+      refuseUsage(quoted(typed) + " has a character that is not part of a latitude or a longitude");
     }
     plain += typed[at++];
   }
@@ -125,9 +122,9 @@ std::string separated(std::string text, std::string_view typed) {
   } else if (commas == 1) {
     text[text.find(',')] = kSeparator;
   } else if (commas > 1 && decimalCommas > 0) {
-    refuseSite(quoted(typed) +
-               " is ambiguous: its commas may be decimal commas or separate the latitude from the "
-               "longitude; write decimal points, or separate the two by a semicolon");
+    refuseUsage(quoted(typed) +
+                " is ambiguous: its commas may be decimal commas or separate the latitude from the "
+                "longitude; write decimal points, or separate the two by a semicolon");
   }
   return text;
 }
@@ -193,10 +190,10 @@ class CoordinateScanner {
     }
     c.shown = shownText(text_.substr(begin, at_ - begin));
     if (c.letter != 0 && std::string_view("NSEW").find(c.letter) == std::string_view::npos) {
-      refuseSite(quoted(c.shown) + " has a letter that is not N, S, E or W");
+      refuseUsage(quoted(c.shown) + " has a letter that is not N, S, E or W");
     }
     if (c.letter != 0 && (number.starts_with('+') || number.starts_with('-'))) {
-      refuseSite(quoted(c.shown) + " has both a sign and a hemisphere letter");
+      refuseUsage(quoted(c.shown) + " has both a sign and a hemisphere letter");
     }
     return c;
   }
@@ -237,13 +234,13 @@ class CoordinateScanner {
     const std::optional<double> seconds = minutes ? part(kSecondMark) : std::nullopt;
     const auto whole = [](double v) { return v == std::floor(v); };
     if (minutes && !whole(degrees)) {
-      refuseSite(quoted(typed_) + ": degrees before minutes are whole degrees");
+      refuseUsage(quoted(typed_) + ": degrees before minutes are whole degrees");
     }
     if (seconds && !whole(*minutes)) {
-      refuseSite(quoted(typed_) + ": minutes before seconds are whole minutes");
+      refuseUsage(quoted(typed_) + ": minutes before seconds are whole minutes");
     }
     if (minutes.value_or(0) >= 60 || seconds.value_or(0) >= 60) {
-      refuseSite(quoted(typed_) + ": minutes and seconds are less than 60");
+      refuseUsage(quoted(typed_) + ": minutes and seconds are less than 60");
     }
     return degrees + minutes.value_or(0) / 60 + seconds.value_or(0) / 3600;
   }
@@ -267,8 +264,8 @@ class CoordinateScanner {
 };
 
 [[noreturn]] void beyondLimit(const Axis& axis, const Coordinate& c) {
-  refuseSite(std::string(axis.name) + " " + quoted(c.shown) + " is beyond " +
-             std::to_string(static_cast<int>(axis.limit)) + " degrees");
+  refuseUsage(std::string(axis.name) + " " + quoted(c.shown) + " is beyond " +
+              std::to_string(static_cast<int>(axis.limit)) + " degrees");
 }
 
 // The Single the program would hold for the coordinate, north and east
@@ -283,8 +280,8 @@ Single typedValue(const Coordinate& c, const Axis& axis, SiteForm form) {
     // to a Single, which could not hold the largest.
     if (c.magnitude > axis.limit + 1) beyondLimit(axis, c);
     if ((c.magnitude - std::floor(c.magnitude)) * 100 >= 60 - 1e-9) {
-      refuseSite(std::string(axis.name) + " " + quoted(c.shown) +
-                 ": the minutes after the point are beyond 59");
+      refuseUsage(std::string(axis.name) + " " + quoted(c.shown) +
+                  ": the minutes after the point are beyond 59");
     }
     stored = static_cast<Single>(c.magnitude);
     if (decimalDegrees(stored) > axis.limit) beyondLimit(axis, c);
@@ -304,7 +301,7 @@ TableSite siteOf(Coordinate latitude, Coordinate longitude, SiteForm form, std::
     std::swap(latitude, longitude);
   }
   if (isLongitudeLetter(latitude.letter) || isLatitudeLetter(longitude.letter)) {
-    refuseSite(quoted(typed) + " needs the latitude (N or S) first, then the longitude (E or W)");
+    refuseUsage(quoted(typed) + " needs the latitude (N or S) first, then the longitude (E or W)");
   }
   // The program holds longitudes west positive.
   return {typedValue(latitude, kLatitude, form), -typedValue(longitude, kLongitude, form)};
@@ -325,7 +322,7 @@ TableSite siteOfGeoUri(std::string_view uri, std::string_view typed) {
     const std::size_t end = rest.find(';', at + 1);
     const std::string parameter = lowered(rest.substr(at + 1, end - at - 1));
     if (parameter.starts_with("crs=") && parameter != "crs=wgs84") {
-      refuseSite(quoted(typed) + " is in another reference system than WGS 84");
+      refuseUsage(quoted(typed) + " is in another reference system than WGS 84");
     }
     at = end;
   }
@@ -336,12 +333,12 @@ TableSite siteOfGeoUri(std::string_view uri, std::string_view typed) {
     const std::string_view field = coordinates.substr(from, comma - from);
     const std::optional<double> value = readNumber(field);
     if (count == 3 || !value) {
-      refuseSite(quoted(typed) + " is not geo:LATITUDE,LONGITUDE in decimal degrees");
+      refuseUsage(quoted(typed) + " is not geo:LATITUDE,LONGITUDE in decimal degrees");
     }
     c[count] = {std::string(field), std::fabs(*value), field.starts_with('-'), 0, true};
     from = comma + 1;
   }
-  if (count < 2) refuseSite(quoted(typed) + " is not geo:LATITUDE,LONGITUDE in decimal degrees");
+  if (count < 2) refuseUsage(quoted(typed) + " is not geo:LATITUDE,LONGITUDE in decimal degrees");
   return siteOf(c[0], c[1], SiteForm::Degrees, typed);
 }
 
