@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "system/faults/input_refusal.h"
+#include "system/refusals/input_refusal.h"
 #include "system/text_lines/text_lines.h"
 
 namespace arcscope {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "system/faults/input_refusal.h"
 #include "system/number_reading/number_reading.h"
+#include "system/refusals/input_refusal.h"
 #include "system/terminal/shown_input.h"
 #include "system/text_lines/byte_order_mark.h"
 #include "system/text_lines/line_blanks.h"

@@ -8,7 +8,7 @@
 #include "lists/satellite_lists/list_bounds.h"
 #include "lists/satellite_lists/list_lines.h"
 #include "lists/satellite_lists/name_text.h"
-#include "system/faults/input_refusal.h"
+#include "system/refusals/input_refusal.h"
 #include "system/text_lines/line_blanks.h"
 #include "system/text_lines/text_lines.h"
 

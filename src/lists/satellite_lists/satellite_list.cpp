@@ -10,7 +10,7 @@
 #include "lists/satellite_lists/list_lines.h"
 #include "lists/satellite_lists/name_text.h"
 #include "lists/satellite_lists/satellites_xml.h"
-#include "system/faults/input_refusal.h"
+#include "system/refusals/input_refusal.h"
 #include "system/file_safety/bounded_file.h"
 #include "system/text_lines/byte_order_mark.h"
 #include "system/text_lines/text_lines.h"

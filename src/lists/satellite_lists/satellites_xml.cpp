@@ -15,7 +15,7 @@
 #include "lists/satellite_lists/name_text.h"
 #include "lists/satellite_lists/transponder_band.h"
 #include "lists/satellite_lists/xml_memory_budget.h"
-#include "system/faults/input_refusal.h"
+#include "system/refusals/input_refusal.h"
 #include "system/terminal/shown_input.h"
 
 namespace arcscope {

@@ -16,7 +16,7 @@ enum class ToolFailure {
 // the program (the program's own run fails with its FaultCode instead).
 // what() is the whole message without the program's name, in the compiler
 // form "FILE:LINE: reason" where a line is to blame (refuseInput,
-// input_refusal.h, makes it). It is raised where the
+// system/refusals/input_refusal.h, makes it). It is raised where the
 // failure is met and answered in one place, the tool's main.
 class ToolError : public std::runtime_error {
  public:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "system/faults/input_refusal.h"
+#include "system/refusals/input_refusal.h"
 #include "system/text_lines/text_lines.h"
 #include "tools/chart/results_line.h"
 

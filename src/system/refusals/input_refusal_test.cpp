@@ -1,4 +1,4 @@
-#include "system/faults/input_refusal.h"
+#include "system/refusals/input_refusal.h"
 
 #include <gtest/gtest.h>
 
