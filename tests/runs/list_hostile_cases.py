@@ -251,7 +251,8 @@ def test_refusals_show_the_input_they_quote_without_its_control_bytes():
             (place.run(CHART, "esc.dat"), b"arcscope-chart: esc.dat:2: '2" + shown +
              b"' is not a number"),
             (place.run(TABLE, "--site", "43N,88W" + escape.decode()),
-             b"arcscope-table: --site: longitude '88W" + shown + b"'"),
+             b"arcscope-table: --site: '43N,88W" + shown +
+             b"' has a character that is not part of a latitude or a longitude"),
             (place.run(TABLE, "--bo" + escape.decode()),
              b"arcscope-table: unrecognized option '--bo" + shown + b"'"),
             (place.run(ARCSCOPE, "-s", "a" + escape.decode()),

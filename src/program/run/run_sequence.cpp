@@ -125,6 +125,7 @@ class Run {
 
   void rows(const HardcopyAnswer& hardcopy, Single phi, Single pi) {
     step(990);
+    const Extended siteLongitude = decimalDegrees(site_.longitude);
     for (int row = 1; row <= kRows; ++row) {
       SatelliteEntry entry;
       step(1000);
@@ -133,7 +134,7 @@ class Run {
       entry.name = catalogue_.readCatalogueText();
       step(1020);
       entry.band = catalogue_.readCatalogueText();
-      const PointingResult result = pointing(entry.longitude, site_.longitude, phi, pi, steps_);
+      const PointingResult result = pointing(entry.longitude, siteLongitude, phi, pi, steps_);
       if (!shown(result)) continue;
       report_.screenRow(entry, result);
       report_.resultsLine(entry, result);
@@ -148,14 +149,15 @@ class Run {
     step(990);
     // The order along the arc as the site sees it, now that the site is known.
     std::vector<ListedSatellite> satellites = *choices_.satellites;
-    orderFromSite(satellites, -static_cast<double>(decimalDegrees(site_.longitude)));
+    const Extended siteLongitude = decimalDegrees(site_.longitude);
+    orderFromSite(satellites, -static_cast<double>(siteLongitude));
     for (const ListedSatellite& satellite : satellites) {
       step(1000);
       // The report and the printer write code page 437.
       const SatelliteEntry entry{listedLongitude(satellite.tenthsEast), cp437Name(satellite.name),
                                  cp437Name(satellite.band)};
       const std::string longitude = hemisphereText(satellite.tenthsEast);
-      const PointingResult result = pointing(entry.longitude, site_.longitude, phi, pi, steps_);
+      const PointingResult result = pointing(entry.longitude, siteLongitude, phi, pi, steps_);
       if (!shown(result)) continue;
       report_.listedScreenRow(entry, longitude, result);
       report_.resultsLine(entry, result);
