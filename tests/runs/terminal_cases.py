@@ -2,6 +2,7 @@
 """Runs of arcscope at a terminal: a pseudo-terminal stands for the user's
 screen and keyboard, and the checks read the screen as the user sees it."""
 
+import shutil
 import sys
 import tempfile
 import time
@@ -91,6 +92,22 @@ def test_break_at_a_question():
     check("waiting for the key", t.wait_for_key_prompt_wait())
     t.keys(" ")
     check_ending(t, "break", 130)
+
+
+def test_a_break_at_a_question_leaves_the_calling_script_running():
+    # Ctrl+C is the program's key, not a SIGINT for the whole foreground
+    # group: dash, which does not survive one as bash does, goes on.
+    if shutil.which("dash") is None:
+        print("skipped: no dash")
+        return
+    t = Terminal(shell='"$0"; echo "AFTER $?"')
+    answer_hardcopy_no(t)
+    t.keys("<c-c>")
+    check("dash: key prompt after the break", t.wait_for("*Break*\n" + KEY_PROMPT), t.shown())
+    check("dash: waiting for the key", t.wait_for_key_prompt_wait())
+    t.keys(" ")
+    check("dash: the script goes on after the run's 130", t.wait_for("AFTER 130"), t.shown())
+    check_ending(t, "break under dash", 0)
 
 
 def test_answers_from_a_file_shown_as_typed():
