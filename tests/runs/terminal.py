@@ -116,10 +116,12 @@ class Terminal:
     its standard input) on a pseudo-terminal of `columns` by `rows`, set
     before the program starts. Every byte it writes is kept in `seen` and
     shown on the screen. `typed_before` is typed before the program starts.
-    With `shell`, the program is started by that dash script ("$0" in it)."""
+    With `shell`, the program is started by that dash script ("$0" in it);
+    `args` are the program's arguments."""
 
     def __init__(self, stdin=None, columns=80, rows=25, job_control=False, stdout=None,
-                 kitty=False, extra_env=None, typed_before=b"", ignored=(), shell=None):
+                 kitty=False, extra_env=None, typed_before=b"", ignored=(), shell=None,
+                 args=()):
         self.dir = tempfile.mkdtemp(prefix="arcscope-tty-")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
@@ -138,7 +140,7 @@ class Terminal:
         # Keys typed before the program starts, in the terminal's line mode.
         if typed_before:
             os.write(self.master, typed_before)
-        command = [os.path.abspath(PROGRAM)]
+        command = [os.path.abspath(PROGRAM), *args]
         if job_control:
             # A shell's job: the program in a process group of its own, in
             # the foreground, under a parent of the same session, so that
