@@ -265,7 +265,8 @@ def test_slow_printer_command_is_waited_for():
 def traced_run(directory, *options):
     """A run with the hardcopy in `directory` under strace (its trace in
     trace.txt there): its status and screen."""
-    env = dict(os.environ, ARCSCOPE_PRINTER="|cat > printer.out")
+    # (A sanitizer build's leak check cannot work under a tracer.)
+    env = dict(os.environ, ARCSCOPE_PRINTER="|cat > printer.out", ASAN_OPTIONS="detect_leaks=0")
     done = subprocess.run(["strace", "-o", "trace.txt", *options, os.path.abspath(PROGRAM)],
                           input=HARDCOPY, cwd=directory, env=env, stdout=subprocess.PIPE,
                           stderr=subprocess.DEVNULL, timeout=60)
