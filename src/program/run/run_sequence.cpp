@@ -1,6 +1,7 @@
 #include "program/run/run_sequence.h"
 
 #include <array>
+#include <new>
 
 #include "figures/geometry/mount_angles.h"
 #include "figures/geometry/pointing.h"
@@ -219,6 +220,12 @@ int runArcscope(PlatformParts platform, const RunChoices& choices) {
     // reports a failing close; every other fault comes here.) The arithmetic
     // state needs no reset: no operation ever changes it.
     ending = failure.code();
+    finalStage.report(ending, steps.line());
+  } catch (const std::bad_alloc&) {
+    // Memory that cannot be had is the old program's start-up refusal: the
+    // step is abandoned as at any fault, and the files are closed as they
+    // stand.
+    ending = fault::OutOfMemory;
     finalStage.report(ending, steps.line());
   }
   return finalStage.finish(ending, steps.line());
