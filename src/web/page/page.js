@@ -12,8 +12,8 @@
   // in the card or on a wider screen.
   const kPhoneShown = {
     'installer-table': new Set(['position', 'name', 'azimuth', 'elevation', 'compass_azimuth']),
-    'sun-outages': new Set(['position', 'name', 'peak_local', 'max_minutes', 'date',
-                            'start', 'peak', 'end', 'minutes']),
+    'sun-outages': new Set(['position', 'name', 'peak_local', 'max_minutes', 'date', 'peak',
+                            'minutes']),
   };
   // The columns only the widest screens show: the outage window again in
   // UTC and on the zone's clock.
@@ -159,12 +159,9 @@
   function standing(row) {
     if (row.visible !== 'yes') return { symbol: '▽', words: 'below the horizon', kind: 'below' };
     if (row.clear === 'no') return { symbol: '✕', words: 'blocked', kind: 'blocked' };
-    return { symbol: '✓', words: row.clear === 'yes' ? 'in view, clear' : 'in view', kind: 'clear' };
+    return { symbol: '✓', words: row.clear === 'yes' ? 'clear' : 'in view', kind: 'clear' };
   }
 
-  function compassText(row) {
-    return row.compass_azimuth === '' ? 'no compass bearing here' : `${row.compass_azimuth}°`;
-  }
 
   let cardPushed = false;
 
@@ -181,8 +178,10 @@
     $('card-azimuth').textContent = `${row.azimuth}°`;
     const point = document.createElement('span');
     point.className = 'point';
-    point.textContent = compassPoint(row.compass_azimuth);
-    $('card-compass').replaceChildren(compassText(row), point);
+    // No compass bearing where the magnetic model has none (at a pole).
+    const none = row.compass_azimuth === '';
+    point.textContent = none ? 'no compass bearing here' : compassPoint(row.compass_azimuth);
+    $('card-compass').replaceChildren(none ? '–' : `${row.compass_azimuth}°`, point);
     $('card-elevation').textContent = `${row.elevation}°`;
     $('card-skew').textContent = `${row.skew}°`;
     $('card-motor').textContent = row.motor_angle === '' ? '–' : `${row.motor_angle}°`;
@@ -257,12 +256,17 @@
       const figures = document.createElement('span');
       figures.className = 'in-view-figures';
       const point = compassPoint(row.compass_azimuth);
-      figures.append(...[['Az', `${row.azimuth}°`], ['Compass', row.compass_azimuth === '' ? '–' :
-        `${row.compass_azimuth}° ${point}`], ['El', `${row.elevation}°`]].map(([term, value]) => {
+      figures.append(...[['Az', `${row.azimuth}°`, ''], ['Compass', row.compass_azimuth === '' ? '–' :
+        `${row.compass_azimuth}°`, point], ['El', `${row.elevation}°`, '']].map(([term, value, extra]) => {
         const figure = document.createElement('span');
         const small = document.createElement('small');
         small.textContent = term;
-        figure.append(small, value);
+        const number = document.createElement('span');
+        number.className = 'figure';
+        number.textContent = value;
+        figure.append(small, number);
+        if (extra) figure.append(' ', Object.assign(document.createElement('span'), { className: 'figure',
+          textContent: extra }));
         return figure;
       }));
       button.append(name, mark, figures);
@@ -418,7 +422,7 @@
     if (atTop) {
       document.querySelector('main').prepend(error);
     } else {
-      field.closest('.field').appendChild(error);
+      field.closest('.field').after(error);
     }
     if (field) {
       field.setAttribute('aria-invalid', 'true');
@@ -723,7 +727,14 @@
     }
     const take = (name, id) => { if (params.has(name)) $(id).value = params.get(name); };
     take('site', 'site');
-    take('date', 'date');
+    // A date the field cannot hold (2027-02-30, 27-03-01) goes to the
+    // module as it is, to be refused there, never replaced by today.
+    const date = params.get('date') || '';
+    const [year, month, day] = date.split('-').map(Number);
+    const held = /^\d{4}-\d\d-\d\d$/.test(date) &&
+      new Date(Date.UTC(year, month - 1, day)).toISOString().slice(0, 10) === date;
+    if (held) $('date').value = date;
+    state.dateText = held ? '' : date;
     take('dish', 'dish');
     take('ghz', 'ghz');
     take('sun', 'sun');
@@ -735,9 +746,6 @@
     if (params.get('visible') === '1') $('visible').checked = true;
     if (params.get('daily') === '1') $('daily').checked = true;
     state.dateGiven = params.has('date');
-    // A date the field cannot hold (2027-02-30, 27-03-01) goes to the
-    // module as it is, to be refused there, never replaced by today.
-    state.dateText = params.has('date') && $('date').value !== params.get('date') ? params.get('date') : '';
     return params.has('site');
   }
 
