@@ -27,6 +27,7 @@
 #include "tools/table/installer_table.h"
 #include "tools/table/json_text.h"
 #include "tools/table/progress_line.h"
+#include "tools/table/sun_bearing_table.h"
 #include "tools/table/sun_outage_table.h"
 #include "tools/table/table_options.h"
 
@@ -62,9 +63,10 @@ void progressWrite(std::string_view bytes) {
   static_cast<void>(guardedWrite(STDERR_FILENO, bytes));
 }
 
-// The clock of the outages' local times: the one asked for, or the
-// environment's. Raises ToolError (Usage) for a TZ that names no zone.
-ZoneClock outageZone(const TableOptions& options) {
+// The clock of the local times (the outages', the Sun's bearings'): the one
+// asked for, or the environment's. Raises ToolError (Usage) for a TZ that
+// names no zone.
+ZoneClock localZone(const TableOptions& options) {
   if (options.zone) return *options.zone;
   if (auto zone = ZoneClock::ofEnvironment()) return *zone;
   throw ToolError(ToolFailure::Usage,
@@ -94,9 +96,14 @@ std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSi
 std::string tableText(const TableOptions& options) {
   InstallerTable table;
   table.site = *options.site;
+  if (options.sunAt) {
+    const SunAtMoment sun = sunAtMoment(table.site, *options.sunAt, localZone(options));
+    return formatted(options.format, sun, sunAtCells, sunAtText);
+  }
   if (!options.sunOutageYear) {
-    table.variation =
-        chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
+    // The day of the Sun's bearings is the magnetic model's day too.
+    const std::optional<CivilDate> day = options.date ? options.date : options.sunBearingsDate;
+    table.variation = chooseVariation(options.magneticVariation, day, siteDegrees(table.site));
   }
   const std::vector<ArcPosition> positions = positionsFor(options, table.site);
   if (options.sunOutageYear) {
@@ -105,12 +112,17 @@ std::string tableText(const TableOptions& options) {
                                    options.gigahertz.value_or(kDefaultGigahertz), options.daily};
     ProgressLine progress(::isatty(STDERR_FILENO) == 1, steadySeconds, progressWrite);
     const SunOutageTable outages = sunOutageTable(
-        table.site, positions, request, outageZone(options),
+        table.site, positions, request, localZone(options),
         [&progress](std::size_t done, std::size_t all) { progress.update(done, all); });
     progress.finish();
     return formatted(options.format, outages, sunOutageCells, sunOutageText);
   }
   fillInstallerTable(table, options, positions);
+  if (options.sunBearingsDate) {
+    const SunBearingTable bearings =
+        sunBearingTable(table, *options.sunBearingsDate, localZone(options));
+    return formatted(options.format, bearings, sunBearingCells, sunBearingText);
+  }
   // The text says so in its head; CSV and JSON have no place for a note.
   if (noneVisible(table) && options.format != TableFormat::Text) tell(noneVisibleText(table));
   return formatted(options.format, table, installerCells, installerText);

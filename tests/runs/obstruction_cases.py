@@ -167,10 +167,11 @@ def test_without_a_mask_nothing_changes():
     check("today's text", b"USALS COMMAND  VIS" in table().stdout)
 
 
-def test_the_readme_survey_and_rows_are_a_real_run():
-    readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
-    with open(readme) as text:
-        section = text.read().split("## What stands in the way", 1)[1]
+def test_the_documented_survey_and_rows_are_a_real_run():
+    page = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                        "obstructions.md")
+    with open(page) as text:
+        section = text.read()
     survey = section.split("vertical step (a wall's edge):\n\n", 1)[1].split("\n\n", 1)[0]
     rows = section.split("some rows):\n\n", 1)[1].split("\n\n", 1)[0]
     with tempfile.TemporaryDirectory() as directory:
@@ -179,7 +180,7 @@ def test_the_readme_survey_and_rows_are_a_real_run():
         run = table("--horizon", "roof.txt", "--obstacle", "193,8,10", cwd=directory)
         lines = run.stdout.decode().splitlines()
         for line in rows.splitlines():
-            check("README row " + line.strip()[:6], line[4:] in lines, line)
+            check("documented row " + line.strip()[:6], line[4:] in lines, line)
 
 
 def test_every_refusal():

@@ -335,14 +335,15 @@ def test_output_file():
               and piped.stdout == table(*site).stdout, piped.stderr)
 
 
-def test_readme_example_is_a_real_run():
-    readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
-    with open(readme) as text:
+def test_documented_example_is_a_real_run():
+    page = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                        "installer-table.md")
+    with open(page) as text:
         after = text.read().split("(`--site-dm 43.02N,87.55W --date 2027-03-01`):\n\n", 1)[1]
     shown = after.split("\n\nThe columns", 1)[0] + "\n"
     example = "".join(line[4:] if line.strip() else "\n" for line in shown.splitlines(True))
     run = table("--site-dm", "43.02N,87.55W", *DATE)
-    check("README example", example == run.stdout.decode(), example[-300:])
+    check("documented example", example == run.stdout.decode(), example[-300:])
 
 
 def test_manual_page_is_clean():

@@ -6,37 +6,30 @@
 #include "figures/obstruction_masks/number_field.h"
 #include "system/faults/tool_error.h"
 #include "system/text_lines/byte_order_mark.h"
+#include "system/text_lines/line_blanks.h"
 #include "system/text_lines/text_lines.h"
 
 namespace arcscope {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\v\f";
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 // The fields of a point's line: split at its one comma, or at its blanks.
 std::vector<std::string_view> pointFields(std::string_view line) {
   std::vector<std::string_view> fields;
   const std::size_t comma = line.find(',');
   if (comma != std::string_view::npos) {
-    fields.push_back(trimmed(line.substr(0, comma)));
+    fields.push_back(trimBlanks(line.substr(0, comma)));
     std::string_view rest = line.substr(comma + 1);
     while (true) {
       const std::size_t next = rest.find(',');
-      fields.push_back(trimmed(rest.substr(0, next)));
+      fields.push_back(trimBlanks(rest.substr(0, next)));
       if (next == std::string_view::npos) break;
       rest.remove_prefix(next + 1);
     }
     return fields;
   }
-  while (!(line = trimmed(line)).empty()) {
-    const std::size_t end = std::min(line.find_first_of(kBlanks), line.size());
+  while (!(line = trimBlanks(line)).empty()) {
+    const std::size_t end = std::min(line.find_first_of(kLineBlanks), line.size());
     fields.push_back(line.substr(0, end));
     line.remove_prefix(end);
   }
@@ -46,7 +39,7 @@ std::vector<std::string_view> pointFields(std::string_view line) {
 bool isCsvHeader(std::string_view line) {
   std::string bare;
   for (const char c : line) {
-    if (kBlanks.find(c) == std::string_view::npos) {
+    if (kLineBlanks.find(c) == std::string_view::npos) {
       bare.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
     }
   }
@@ -97,7 +90,7 @@ class HorizonReader {
         refuse(number,
                "a line of more than " + std::to_string(kLongestHorizonLine) + " characters");
       }
-      line = trimmed(line.substr(0, line.find('#')));
+      line = trimBlanks(line.substr(0, line.find('#')));
       if (line.empty()) continue;
       const bool header = firstContent && isCsvHeader(line);
       firstContent = false;

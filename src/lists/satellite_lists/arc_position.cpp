@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "lists/satellite_lists/list_lines.h"
+#include "system/text_lines/line_blanks.h"
 
 namespace arcscope {
 

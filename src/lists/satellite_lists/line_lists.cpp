@@ -9,6 +9,7 @@
 #include "lists/satellite_lists/list_lines.h"
 #include "lists/satellite_lists/list_refusal.h"
 #include "lists/satellite_lists/name_text.h"
+#include "system/text_lines/line_blanks.h"
 #include "system/text_lines/text_lines.h"
 
 namespace arcscope {

@@ -61,12 +61,12 @@ struct XmlRefusal {
 };
 
 // What the handlers gather while expat reads; the first refusal stops it.
-class Reading {
+class SatellitesXmlReader {
  public:
-  explicit Reading(XML_Parser parser) : parser_(parser) {
+  explicit SatellitesXmlReader(XML_Parser parser) : parser_(parser) {
     XML_SetUserData(parser, this);
-    XML_SetElementHandler(parser, &Reading::started, &Reading::ended);
-    XML_SetEntityDeclHandler(parser, &Reading::declared);
+    XML_SetElementHandler(parser, &SatellitesXmlReader::started, &SatellitesXmlReader::ended);
+    XML_SetEntityDeclHandler(parser, &SatellitesXmlReader::declared);
   }
 
   std::vector<ListedSatellite> satellites;
@@ -74,7 +74,7 @@ class Reading {
 
  private:
   static void started(void* data, const XML_Char* name, const XML_Char** attributes) {
-    auto& self = *static_cast<Reading*>(data);
+    auto& self = *static_cast<SatellitesXmlReader*>(data);
     if (self.refusal) return;
     if (std::strcmp(name, "sat") == 0) self.startSatellite(attributes);
     if (std::strcmp(name, "transponder") == 0 && self.inSatellite_) self.addTransponder(attributes);
@@ -84,13 +84,13 @@ class Reading {
   // and a small file gigabytes of them: a list needs none.
   static void declared(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
                        const XML_Char*, const XML_Char*, const XML_Char*) {
-    auto& self = *static_cast<Reading*>(data);
+    auto& self = *static_cast<SatellitesXmlReader*>(data);
     if (!self.refusal)
       self.refuse("an entity declaration: a list's names use only XML's own entities");
   }
 
   static void ended(void* data, const XML_Char* name) {
-    auto& self = *static_cast<Reading*>(data);
+    auto& self = *static_cast<SatellitesXmlReader*>(data);
     if (self.refusal || std::strcmp(name, "sat") != 0 || !self.inSatellite_) return;
     self.satellites.back().band = bandText(self.bands_);
     self.inSatellite_ = false;
@@ -178,7 +178,7 @@ std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::strin
   const XmlMemoryBudget budget(kXmlMemory);
   Parser parser(XML_ParserCreate_MM(encoding, budget.suite(), nullptr));
   if (!parser) refuseList(file, 0, "out of memory");
-  Reading reading(parser.get());
+  SatellitesXmlReader reading(parser.get());
   for (;;) {
     const std::string_view chunk = text.substr(0, kChunk);
     text.remove_prefix(chunk.size());

@@ -76,9 +76,9 @@ std::string ConsoleQuestion::readReply() {
       raiseFault(next.fault());
     }
     const Key& key = next.key;
-    if (key.name == KeyName::Redraw || key.name == KeyName::Resized) {
-      if (shown && key.name == KeyName::Redraw) shown->redraw(state);
-      if (shown && key.name == KeyName::Resized) shown->resize(state);
+    if (key.name == EditMeaning::Redraw || key.name == EditMeaning::Resized) {
+      if (shown && key.name == EditMeaning::Redraw) shown->redraw(state);
+      if (shown && key.name == EditMeaning::Resized) shown->resize(state);
       continue;
     }
     const EditEffect effect =

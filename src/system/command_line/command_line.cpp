@@ -21,7 +21,7 @@ struct Given {
 
 // The arguments sorted into options and operands, the request, and the
 // first thing wrong with them (empty when nothing is).
-struct Reading {
+struct SortedArguments {
   std::vector<const OptionRow*> rows;
   std::vector<Given> given;
   std::vector<std::string> operands;
@@ -155,7 +155,7 @@ std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 CommandLine readCommandLine(std::span<const std::string_view> arguments,
                             std::span<const OptionRow> rows, std::size_t mostOperands) {
-  Reading reading;
+  SortedArguments reading;
   reading.rows = {&kHelp, &kVersion};
   for (const OptionRow& row : rows) reading.rows.push_back(&row);
   reading.read(arguments);

@@ -44,7 +44,9 @@ void checkSunOutageOptions(const TableOptions& options) {
     if (options.gigahertz && !beam) {
       refuse("--ghz: only with --sun-outage, a mask or --obstacle-height");
     }
-    if (options.zone) refuse("--timezone: only with --sun-outage");
+    if (options.zone && !options.sunBearingsDate && !options.sunAt) {
+      refuse("--timezone: only with --sun-outage, --sun-bearings or --sun-at");
+    }
     if (options.daily) refuse("--daily: only with --sun-outage");
     if (!beam) return;
   } else {
@@ -53,6 +55,17 @@ void checkSunOutageOptions(const TableOptions& options) {
   }
   checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
                 options.gigahertz.value_or(kDefaultGigahertz));
+}
+
+// --sun-bearings and --sun-at: each a table of its own, so neither with the
+// other nor with --sun-outage.
+void checkSunBearingOptions(const TableOptions& options) {
+  if (options.sunBearingsDate && options.sunOutageYear) {
+    refuse("--sun-bearings: not with --sun-outage");
+  }
+  if (options.sunAt && (options.sunOutageYear || options.sunBearingsDate)) {
+    refuse("--sun-at: not with --sun-outage or --sun-bearings");
+  }
 }
 
 // One offset angle, given or from the reflector's size.
@@ -76,6 +89,9 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
        [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
       {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
       {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
+      {"--sun-bearings", '\0', true,
+       [o](std::string_view v) { o->sunBearingsDate = parseCalendarDate(v); }},
+      {"--sun-at", '\0', true, [o](std::string_view v) { o->sunAt = parseLocalDateTime(v); }},
       {"--obstacle-height", '\0', true,
        [o](std::string_view v) { o->obstacleHeight = parseObstacleHeight(v); }},
       {"--offset-angle", '\0', true,
@@ -99,6 +115,7 @@ TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
     refuse("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
   checkSunOutageOptions(options);
+  checkSunBearingOptions(options);
   checkSightOptions(options);
   return options;
 }
@@ -130,9 +147,14 @@ std::string_view tableUsage() {
          "  --dish METRES          the dish's diameter for --sun-outage and the beam's\n"
          "                         clearance (default 0.9)\n"
          "  --ghz GHZ              its frequency (default 12.0)\n"
-         "  --timezone ZONE        the zone of the outages' local times, such as\n"
+         "  --timezone ZONE        the zone of the local times, such as\n"
          "                         Australia/Sydney (default TZ or the system's; UTC)\n"
          "  --daily                one row per outage day instead of one per season\n"
+         "  --sun-bearings DATE    the Sun's transit, sunrise and sunset that day, and\n"
+         "                         for each position in view when the Sun stands on its\n"
+         "                         bearing and when a vertical's shadow points along it\n"
+         "  --sun-at DATE-TIME     the Sun's azimuth and elevation at that local moment\n"
+         "                         (2027-06-21T12:00) and the bearing of a shadow then\n"
          "  --horizon FILE         the site's skyline, one AZIMUTH ELEVATION a line in\n"
          "                         degrees from true north: adds the columns horizon,\n"
          "                         clearance and clear; --visible keeps the clear rows\n"
