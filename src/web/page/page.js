@@ -131,6 +131,9 @@
     const fragment = document.createDocumentFragment();
     records.slice(1).forEach((fields, index) => {
       const tr = document.createElement('tr');
+      // Every row is in the table for scripts and print; the screen lays
+      // out the first ones and the next as the reader comes to them.
+      if (index >= kPaintedRows) tr.className = 'later';
       const row = {};
       fields.forEach((field, at) => {
         const td = tr.insertCell();
@@ -146,7 +149,37 @@
       rows.push(row);
     });
     body.appendChild(fragment);
+    const more = table.parentElement.querySelector('.more-rows');
+    if (more) more.remove();
+    if (rows.length > kPaintedRows) table.after(moreRowsButton(table));
     return rows;
+  }
+
+  // The button under a long table that shows its next rows; pressed by
+  // itself as it comes near the window.
+  const kPaintedRows = 300;
+  const kRowsObserved = typeof IntersectionObserver === 'function' ? new IntersectionObserver((seen) => {
+    for (const entry of seen) if (entry.isIntersecting) entry.target.click();
+  }, { rootMargin: '800px 0px' }) : null;
+  function moreRowsButton(table) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'more-rows';
+    const label = () => {
+      const left = table.querySelectorAll('tr.later').length;
+      button.textContent = `Show ${Math.min(left, kPaintedRows)} more of ${left} rows left`;
+      return left;
+    };
+    label();
+    button.addEventListener('click', () => {
+      [...table.querySelectorAll('tr.later')].slice(0, kPaintedRows).forEach((tr) => tr.classList.remove('later'));
+      if (label() === 0) {
+        if (kRowsObserved) kRowsObserved.unobserve(button);
+        button.remove();
+      }
+    });
+    if (kRowsObserved) kRowsObserved.observe(button);
+    return button;
   }
 
   function compassPoint(degrees) {
@@ -219,6 +252,16 @@
     if (fromHistory) cardPushed = false;
     $('point-card').hidden = true;
     for (const tr of $('installer-table').tBodies[0]?.rows || []) tr.classList.remove('picked');
+  }
+
+  // The A4 chart is drawn where it is seen: on a wide screen or on paper.
+  const kChartSeen = window.matchMedia('(min-width: 1000px)');
+  let chartDrawn = '';
+  function drawChartIfSeen(printing) {
+    const svgText = state.sheet ? state.sheet.svg : '';
+    if (svgText === '' || chartDrawn === svgText || !(printing || kChartSeen.matches)) return;
+    chartDrawn = svgText;
+    showChart(svgText);
   }
 
   function showChart(svgText) {
@@ -637,7 +680,9 @@
       if (row.clear === 'no') tr.classList.add('blocked');
     });
     hideCard(false);
-    showChart(sheet.svg);
+    chartDrawn = '';
+    $('chart').replaceChildren();
+    drawChartIfSeen(false);
     showInView();
     $('outages-part').hidden = outages === null;
     state.outageCsv = null;
@@ -903,7 +948,12 @@
       download(`${fileStem()}.json`, 'application/json', state.sheet.json));
     $('download-svg').addEventListener('click', () =>
       download(`${fileStem()}-chart.svg`, 'image/svg+xml', state.sheet.svg));
-    $('print').addEventListener('click', () => window.print());
+    $('print').addEventListener('click', () => {
+      drawChartIfSeen(true);
+      window.print();
+    });
+    window.addEventListener('beforeprint', () => drawChartIfSeen(true));
+    kChartSeen.addEventListener('change', () => drawChartIfSeen(false));
     $('download-outages-csv').addEventListener('click', () =>
       download(`${fileStem()}-sun-outages.csv`, 'text/csv', state.outageCsv));
     $('download-outages-json').addEventListener('click', () =>
