@@ -414,11 +414,18 @@
         `${elevation}°`));
     }
     const step = (high - low) / (width / 70) > 20 ? 45 : (high - low) > 60 ? 20 : 10;
+    // The scale's labels, each where it does not touch the one before.
+    let scaleEnd = -Infinity;
     for (let azimuth = Math.ceil(low / step) * step; azimuth <= high; azimuth += step) {
       const at = x(azimuth);
-      svg.appendChild(svgElement('text', { x: at, y: horizon + 20, class: 'scale',
-        'text-anchor': at < 50 ? 'start' : at > width - 50 ? 'end' : 'middle' },
-      `${azimuth}° ${compassPoint(azimuth)}`));
+      const text = `${azimuth}° ${compassPoint(azimuth)}`;
+      const size = text.length * 7.5;
+      const anchor = at - size / 2 < 0 ? 'start' : at + size / 2 > width ? 'end' : 'middle';
+      const left = anchor === 'start' ? at : anchor === 'end' ? at - size : at - size / 2;
+      if (left < scaleEnd + 8) continue;
+      scaleEnd = left + size;
+      svg.appendChild(svgElement('text', { x: at, y: horizon + 20, class: 'scale', 'text-anchor': anchor },
+        text));
     }
     // The mask's horizon at each position, where the table has it.
     const skyline = inView.filter((mark) => mark.row.horizon !== undefined && mark.row.horizon !== '');
