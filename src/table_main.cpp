@@ -4,15 +4,15 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "figures/local_time/zone_clock.h"
+#include "lists/orbital_elements/element_list.h"
+#include "lists/orbital_elements/list_at_moment.h"
 #include "lists/satellite_lists/order_from_site.h"
-#include "lists/satellite_lists/satellite_list.h"
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
 #include "system/file_safety/guarded_open.h"
@@ -21,12 +21,14 @@
 #include "system/file_safety/temporary_removal.h"
 #include "tools/companion_options/sun_outage_options.h"
 #include "tools/companion_options/variation_choice.h"
+#include "tools/companion_options/zone_option.h"
 #include "tools/table/arc_positions.h"
 #include "tools/table/csv_text.h"
 #include "tools/table/installer_fill.h"
 #include "tools/table/installer_table.h"
 #include "tools/table/json_text.h"
 #include "tools/table/progress_line.h"
+#include "tools/table/sight_options.h"
 #include "tools/table/sun_bearing_table.h"
 #include "tools/table/sun_outage_table.h"
 #include "tools/table/table_options.h"
@@ -63,17 +65,6 @@ void progressWrite(std::string_view bytes) {
   static_cast<void>(guardedWrite(STDERR_FILENO, bytes));
 }
 
-// The clock of the local times (the outages', the Sun's bearings'): the one
-// asked for, or the environment's. Raises ToolError (Usage) for a TZ that
-// names no zone.
-ZoneClock localZone(const TableOptions& options) {
-  if (options.zone) return *options.zone;
-  if (auto zone = ZoneClock::ofEnvironment()) return *zone;
-  throw ToolError(ToolFailure::Usage,
-                  "TZ: '" + std::string(std::getenv("TZ")) +
-                      "' is not a zone of the system's zone database; give --timezone ZONE");
-}
-
 // A note on standard error; one that cannot be written fails the run.
 void tell(std::string_view note) {
   if (const int error =
@@ -87,9 +78,23 @@ void tell(std::string_view note) {
 std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSite& site) {
   if (options.satellites.empty()) return builtInPositions();
   // A list that cannot be used raises its ToolError, answered by the main.
-  std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
-  orderFromSite(satellites, siteDegrees(site).eastLongitude);
-  return listedPositions(satellites);
+  ListReading list = readListAt(options.satellites, options.at.value_or(julianDayNow()));
+  if (list.passedOver > 0) tell(passedOverNote(options.satellites, list.passedOver));
+  // The dish is the tracking's only where there is no other use for it.
+  if (!list.elements && !needsBeamwidth(options) && !options.sunOutageYear) {
+    if (options.dishMetres) {
+      throw ToolError(
+          ToolFailure::Usage,
+          "--dish: only with --sun-outage, a mask or --obstacle-height, or for an element list");
+    }
+    if (options.gigahertz) {
+      throw ToolError(
+          ToolFailure::Usage,
+          "--ghz: only with --sun-outage, a mask or --obstacle-height, or for an element list");
+    }
+  }
+  orderFromSite(list.satellites, siteDegrees(site).eastLongitude);
+  return listedPositions(list.satellites);
 }
 
 // The table the options ask for, as the text to write.
@@ -97,7 +102,7 @@ std::string tableText(const TableOptions& options) {
   InstallerTable table;
   table.site = *options.site;
   if (options.sunAt) {
-    const SunAtMoment sun = sunAtMoment(table.site, *options.sunAt, localZone(options));
+    const SunAtMoment sun = sunAtMoment(table.site, *options.sunAt, chosenZone(options.zone));
     return formatted(options.format, sun, sunAtCells, sunAtText);
   }
   if (!options.sunOutageYear) {
@@ -112,7 +117,7 @@ std::string tableText(const TableOptions& options) {
                                    options.gigahertz.value_or(kDefaultGigahertz), options.daily};
     ProgressLine progress(::isatty(STDERR_FILENO) == 1, steadySeconds, progressWrite);
     const SunOutageTable outages = sunOutageTable(
-        table.site, positions, request, localZone(options),
+        table.site, positions, request, chosenZone(options.zone),
         [&progress](std::size_t done, std::size_t all) { progress.update(done, all); });
     progress.finish();
     return formatted(options.format, outages, sunOutageCells, sunOutageText);
@@ -120,7 +125,7 @@ std::string tableText(const TableOptions& options) {
   fillInstallerTable(table, options, positions);
   if (options.sunBearingsDate) {
     const SunBearingTable bearings =
-        sunBearingTable(table, *options.sunBearingsDate, localZone(options));
+        sunBearingTable(table, *options.sunBearingsDate, chosenZone(options.zone));
     return formatted(options.format, bearings, sunBearingCells, sunBearingText);
   }
   // The text says so in its head; CSV and JSON have no place for a note.
