@@ -391,7 +391,7 @@
     const high = Math.min(360, Math.ceil((inView[inView.length - 1].azimuth + 8) / 10) * 10);
     const top = Math.min(90, Math.ceil((Math.max(...inView.map((m) => m.elevation)) + 5) / 10) * 10);
     const margin = 8;
-    const plot = Math.round(width * (landscape ? 0.3 : 0.55));
+    const plot = Math.min(320, Math.round(width * (landscape ? 0.3 : 0.55)));
     const x = (azimuth) => margin + (azimuth - low) / (high - low || 1) * (width - 2 * margin);
     // The labels: each in the first row it fits in, left to right.
     const lanes = [];
