@@ -84,7 +84,7 @@ SunOutageSearch::SunOutageSearch(SiteDegrees site, int year, double outageAngle)
       year_(year),
       outageAngle_(outageAngle),
       track_(yearStart(year) - kTrackMargin, daysOfYear(year) + 2 * kTrackMargin),
-      sight_(site, track_),
+      sight_(sitePoint(site), track_),
       noonDeclinations_(noonDeclinationsOf(year)) {}
 
 const std::vector<SeasonOutage>& SunOutageSearch::outagesOf(double eastLongitude) {

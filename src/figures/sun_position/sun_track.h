@@ -28,8 +28,11 @@ class SunTrack {
   // The Sun's apparent declination seen from the Earth's centre, degrees.
   double declinationAt(double julianDayUtc) const;
 
- private:
+  // Its place on the intermediate system (sun_place.h), before the Earth's
+  // turn.
   EarthVector intermediateAt(double julianDayUtc) const;
+
+ private:
   const EarthVector& node(std::size_t k) const;
 
   double firstDay_;
