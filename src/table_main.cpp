@@ -90,8 +90,18 @@ std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSi
   return listedPositions(satellites);
 }
 
-// The table the options ask for, as the text to write.
-std::string tableText(const TableOptions& options) {
+// Writes the table the options ask for to its output: the installer's
+// table made whole first, the sun outages as they are found. Either way a
+// failure leaves no part of a file behind (the output file is replaced
+// whole or not at all).
+void writeTable(const TableOptions& options) {
+  const auto write = [&options](const ByteSource& source) {
+    if (options.output.empty()) {
+      writeStandardOutput(source);
+    } else {
+      writeOutputFile(options.output, source);
+    }
+  };
   InstallerTable table;
   table.site = *options.site;
   if (!options.sunOutageYear) {
@@ -103,17 +113,27 @@ std::string tableText(const TableOptions& options) {
     const SunOutageRequest request{*options.sunOutageYear,
                                    options.dishMetres.value_or(kDefaultDishMetres),
                                    options.gigahertz.value_or(kDefaultGigahertz), options.daily};
+    const SunOutageTable outages =
+        sunOutageTable(table.site, positions, request, outageZone(options));
     ProgressLine progress(::isatty(STDERR_FILENO) == 1, steadySeconds, progressWrite);
-    const SunOutageTable outages = sunOutageTable(
-        table.site, positions, request, outageZone(options),
-        [&progress](std::size_t done, std::size_t all) { progress.update(done, all); });
+    const OutageProgress told = [&progress](std::size_t done, std::size_t all) {
+      progress.update(done, all);
+    };
+    try {
+      write([&](const ByteSink& sink) {
+        return writeSunOutages(outages, options.format, sink, told);
+      });
+    } catch (...) {
+      progress.finish();
+      throw;
+    }
     progress.finish();
-    return formatted(options.format, outages, sunOutageCells, sunOutageText);
+    return;
   }
   fillInstallerTable(table, options, positions);
   // The text says so in its head; CSV and JSON have no place for a note.
   if (noneVisible(table) && options.format != TableFormat::Text) tell(noneVisibleText(table));
-  return formatted(options.format, table, installerCells, installerText);
+  write(bytesSource(formatted(options.format, table, installerCells, installerText)));
 }
 
 }  // namespace
@@ -125,14 +145,7 @@ int main(int argc, char** argv) {
     const TableOptions options = parseTableOptions(arguments);
     if (answerRequest(options.request, kProgram, tableUsage())) return 0;
     refuseOutputOverInputs(options.output, {options.satellites, options.mask.horizonFile});
-    // The whole table is made before anything is written, so a failure
-    // leaves no part of it behind.
-    const std::string text = tableText(options);
-    if (options.output.empty()) {
-      writeStandardOutput(text);
-    } else {
-      writeOutputFile(options.output, text);
-    }
+    writeTable(options);
     return 0;
   });
 }

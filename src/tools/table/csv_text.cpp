@@ -30,14 +30,23 @@ void appendRecord(const Fields& fields, TextOf textOf, std::string& out) {
 
 }  // namespace
 
-std::string csvText(const TableCells& table) {
+std::string csvHeader(const std::vector<std::string>& columns) {
   std::string out;
   appendRecord(
-      table.columns, [](const std::string& name) -> const std::string& { return name; }, out);
-  for (const CellRow& row : table.rows) {
-    appendRecord(
-        row, [](const Cell& cell) -> const std::string& { return cell.text; }, out);
-  }
+      columns, [](const std::string& name) -> const std::string& { return name; }, out);
+  return out;
+}
+
+std::string csvRecord(const CellRow& row) {
+  std::string out;
+  appendRecord(
+      row, [](const Cell& cell) -> const std::string& { return cell.text; }, out);
+  return out;
+}
+
+std::string csvText(const TableCells& table) {
+  std::string out = csvHeader(table.columns);
+  for (const CellRow& row : table.rows) out += csvRecord(row);
   return out;
 }
 

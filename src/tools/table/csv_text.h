@@ -12,4 +12,8 @@ namespace arcscope {
 // not written.
 std::string csvText(const TableCells& table);
 
+// The same a record at a time: the header of the column names, and a row.
+std::string csvHeader(const std::vector<std::string>& columns);
+std::string csvRecord(const CellRow& row);
+
 }  // namespace arcscope
