@@ -6,8 +6,8 @@
 
 namespace arcscope {
 
-PointingResult sightPointing(SiteDegrees site, double eastLongitude) {
-  const EarthVector d = lineOfSight(site, eastLongitude);
+PointingResult sightPointing(SiteDegrees site, double eastLongitude, const EarthChoice& earth) {
+  const EarthVector d = lineOfSightOn(site, earth, eastLongitude);
   const double phi = radiansOf(site.latitude);
   const double lambda = radiansOf(site.eastLongitude);
   const double east = -std::sin(lambda) * d.x + std::cos(lambda) * d.y;

@@ -134,13 +134,13 @@ TableSite parseSiteDegrees(std::string_view text) {
   const auto [latitude, longitude] = splitSite(text);
   const Single latitudeTyped = degreesMinutesOfDegrees(latitude, kLatitude);
   // The program holds longitudes west positive.
-  return {latitudeTyped, -degreesMinutesOfDegrees(longitude, kLongitude)};
+  return {latitudeTyped, -degreesMinutesOfDegrees(longitude, kLongitude), {}};
 }
 
 TableSite parseSiteDegreesMinutes(std::string_view text) {
   const auto [latitude, longitude] = splitSite(text);
   const Single latitudeTyped = degreesMinutesOf(latitude, kLatitude);
-  return {latitudeTyped, -degreesMinutesOf(longitude, kLongitude)};
+  return {latitudeTyped, -degreesMinutesOf(longitude, kLongitude), {}};
 }
 
 SiteDegrees siteDegrees(const TableSite& site) {

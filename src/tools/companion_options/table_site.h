@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "figures/geometry/arc_view.h"
+#include "figures/geometry/earth_model.h"
 #include "figures/numeric_model/numeric_types.h"
 
 namespace arcscope {
@@ -15,6 +16,9 @@ namespace arcscope {
 struct TableSite {
   Single latitudeTyped = 0;
   Single longitudeTyped = 0;
+  // The Earth the companions' own figures take it on (--earth, --height):
+  // the program's sphere unless asked otherwise.
+  EarthChoice earth;
 };
 
 // "43.0333N,87.9167W": decimal degrees, a hemisphere letter after each

@@ -35,6 +35,10 @@ MountAngles tableMountAngles(const TableSite& site) {
 }
 
 PointingResult tablePointing(const TableSite& site, const ArcPosition& position) {
+  if (site.earth.model != EarthModel::Sphere) {
+    return sightPointing(siteDegrees(site), -static_cast<double>(position.westLongitude),
+                         site.earth);
+  }
   const Single phi = latitudeRadiansOf(site);
   if (phi == 0)
     return sightPointing(siteDegrees(site), -static_cast<double>(position.westLongitude));

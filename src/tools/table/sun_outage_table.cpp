@@ -9,6 +9,7 @@
 #include "tools/table/installer_rows.h"
 #include "tools/table/json_text.h"
 #include "tools/table/outage_times.h"
+#include "tools/table/site_head.h"
 #include "tools/table/text_table.h"
 
 namespace arcscope {
@@ -36,6 +37,8 @@ std::vector<std::string> headLines(const SunOutageTable& table, const ZoneOffset
       "The Sun from ERFA (IAU 2006/2000A), UT1 taken as UTC.",
       "SEASON: the windows around the March and September equinoxes.",
   };
+  const std::vector<std::string> earth = earthHeadLines(table.site);
+  lines.insert(lines.begin() + 1, earth.begin(), earth.end());
   const std::vector<std::string> times =
       r.daily ? timeHeadLines(table.zone, offsets, "the time of the closest approach",
                               "MIN: the day's outage in minutes; ANGLE: the least angle in degrees")
@@ -145,10 +148,8 @@ void addTextLines(const SunOutageTable& table, const SunOutageRow& row, PieceWri
 }
 
 std::vector<std::pair<std::string, Cell>> headCells(const SunOutageTable& table) {
-  const SiteDegrees site = siteDegrees(table.site);
-  return {
-      {"latitude", decimalCell(site.latitude, 4)},
-      {"longitude", decimalCell(site.eastLongitude, 4)},
+  std::vector<std::pair<std::string, Cell>> cells = siteHeadCells(table.site);
+  const std::vector<std::pair<std::string, Cell>> outage{
       {"year", decimalCell(table.request.year, 0)},
       {"dish_metres", givenCell(table.request.dishMetres)},
       {"gigahertz", givenCell(table.request.gigahertz)},
@@ -156,6 +157,8 @@ std::vector<std::pair<std::string, Cell>> headCells(const SunOutageTable& table)
       {"outage_angle", decimalCell(table.outageAngle, 2)},
       {"timezone", textCell(table.zone.name())},
   };
+  cells.insert(cells.end(), outage.begin(), outage.end());
+  return cells;
 }
 
 // The cells of the rows one row gives: one season, or each of its days.
@@ -179,8 +182,8 @@ SunOutageTable sunOutageTable(const TableSite& site, const std::vector<ArcPositi
   table.beamwidth = halfPowerBeamwidth(request.dishMetres, request.gigahertz);
   table.outageAngle = outageAngle(request.dishMetres, request.gigahertz);
   table.positions = positions;
-  table.search =
-      std::make_shared<SunOutageSearch>(siteDegrees(site), request.year, table.outageAngle);
+  table.search = std::make_shared<SunOutageSearch>(siteDegrees(site), request.year,
+                                                   table.outageAngle, site.earth);
   return table;
 }
 
