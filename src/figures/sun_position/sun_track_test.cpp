@@ -28,7 +28,7 @@ TEST(SunTrackTest, FollowsErfaBetweenItsNodes) {
   const SunTrack coarse(first, 365, 4);
   for (double t = first - 0.3; t < first + 365.3; t += 0.737) {
     SCOPED_TRACE(t);
-    const EarthVector exact = sunPlace(t);
+    const EarthVector exact = earthFixed(sunIntermediatePlace(t), earthRotationAngle(t));
     const EarthVector near = track.placeAt(t);
     EXPECT_LT(angleBetween(exact, near), 1e-6);
     const double r = std::sqrt(exact.x * exact.x + exact.y * exact.y + exact.z * exact.z);
