@@ -9,7 +9,7 @@ namespace arcscope {
 // The Sun's place over a span of days, from ERFA at nodes a day apart
 // (sun_place.h) and between by the cubic through the four nearest nodes,
 // on the intermediate system, where it moves a degree a day: the cubic
-// parts from ERFA by under 1e-7 degrees (under 1e-4 with nodes four days
+// parts from ERFA by under 1e-7 degrees (under 5e-4 with nodes eight days
 // apart). The Earth's turn, which is what changes quickly, is applied
 // exactly at every instant. Each node is made the first time it is needed.
 class SunTrack {

@@ -4,8 +4,15 @@ namespace arcscope {
 
 namespace {
 
+bool needsQuotes(const std::string& field) {
+  for (const char c : field) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
 void appendField(const std::string& field, std::string& out) {
-  if (field.find_first_of(",\"\r\n") == std::string::npos) {
+  if (!needsQuotes(field)) {
     out += field;
     return;
   }
