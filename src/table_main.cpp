@@ -4,15 +4,15 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "figures/local_time/zone_clock.h"
+#include "lists/orbital_elements/element_list.h"
+#include "lists/orbital_elements/list_at_moment.h"
 #include "lists/satellite_lists/order_from_site.h"
-#include "lists/satellite_lists/satellite_list.h"
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
 #include "system/file_safety/guarded_open.h"
@@ -21,12 +21,15 @@
 #include "system/file_safety/temporary_removal.h"
 #include "tools/companion_options/sun_outage_options.h"
 #include "tools/companion_options/variation_choice.h"
+#include "tools/companion_options/zone_option.h"
 #include "tools/table/arc_positions.h"
 #include "tools/table/csv_text.h"
 #include "tools/table/installer_fill.h"
 #include "tools/table/installer_table.h"
 #include "tools/table/json_text.h"
 #include "tools/table/progress_line.h"
+#include "tools/table/sight_options.h"
+#include "tools/table/sun_bearing_table.h"
 #include "tools/table/sun_outage_table.h"
 #include "tools/table/table_options.h"
 
@@ -62,16 +65,6 @@ void progressWrite(std::string_view bytes) {
   static_cast<void>(guardedWrite(STDERR_FILENO, bytes));
 }
 
-// The clock of the outages' local times: the one asked for, or the
-// environment's. Raises ToolError (Usage) for a TZ that names no zone.
-ZoneClock outageZone(const TableOptions& options) {
-  if (options.zone) return *options.zone;
-  if (auto zone = ZoneClock::ofEnvironment()) return *zone;
-  throw ToolError(ToolFailure::Usage,
-                  "TZ: '" + std::string(std::getenv("TZ")) +
-                      "' is not a zone of the system's zone database; give --timezone ZONE");
-}
-
 // A note on standard error; one that cannot be written fails the run.
 void tell(std::string_view note) {
   if (const int error =
@@ -85,15 +78,29 @@ void tell(std::string_view note) {
 std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSite& site) {
   if (options.satellites.empty()) return builtInPositions();
   // A list that cannot be used raises its ToolError, answered by the main.
-  std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
-  orderFromSite(satellites, siteDegrees(site).eastLongitude);
-  return listedPositions(satellites);
+  ListReading list = readListAt(options.satellites, options.at.value_or(julianDayNow()));
+  if (list.passedOver > 0) tell(passedOverNote(options.satellites, list.passedOver));
+  // The dish is the tracking's only where there is no other use for it.
+  if (!list.elements && !needsBeamwidth(options) && !options.sunOutageYear) {
+    if (options.dishMetres) {
+      throw ToolError(
+          ToolFailure::Usage,
+          "--dish: only with --sun-outage, a mask or --obstacle-height, or for an element list");
+    }
+    if (options.gigahertz) {
+      throw ToolError(
+          ToolFailure::Usage,
+          "--ghz: only with --sun-outage, a mask or --obstacle-height, or for an element list");
+    }
+  }
+  orderFromSite(list.satellites, siteDegrees(site).eastLongitude);
+  return listedPositions(list.satellites);
 }
 
-// Writes the table the options ask for to its output: the installer's
-// table made whole first, the sun outages as they are found. Either way a
-// failure leaves no part of a file behind (the output file is replaced
-// whole or not at all).
+// Writes the table the options ask for to its output: the sun outages as
+// they are found, the other tables made whole first. Either way a failure
+// leaves no part of a file behind (the output file is replaced whole or not
+// at all).
 void writeTable(const TableOptions& options) {
   const auto write = [&options](const ByteSource& source) {
     if (options.output.empty()) {
@@ -102,11 +109,17 @@ void writeTable(const TableOptions& options) {
       writeOutputFile(options.output, source);
     }
   };
+  const auto writeWhole = [&write](const std::string& text) { write(bytesSource(text)); };
   InstallerTable table;
   table.site = *options.site;
+  if (options.sunAt) {
+    const SunAtMoment sun = sunAtMoment(table.site, *options.sunAt, chosenZone(options.zone));
+    return writeWhole(formatted(options.format, sun, sunAtCells, sunAtText));
+  }
   if (!options.sunOutageYear) {
-    table.variation =
-        chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
+    // The day of the Sun's bearings is the magnetic model's day too.
+    const std::optional<CivilDate> day = options.date ? options.date : options.sunBearingsDate;
+    table.variation = chooseVariation(options.magneticVariation, day, siteDegrees(table.site));
   }
   const std::vector<ArcPosition> positions = positionsFor(options, table.site);
   if (options.sunOutageYear) {
@@ -114,7 +127,7 @@ void writeTable(const TableOptions& options) {
                                    options.dishMetres.value_or(kDefaultDishMetres),
                                    options.gigahertz.value_or(kDefaultGigahertz), options.daily};
     const SunOutageTable outages =
-        sunOutageTable(table.site, positions, request, outageZone(options));
+        sunOutageTable(table.site, positions, request, chosenZone(options.zone));
     ProgressLine progress(::isatty(STDERR_FILENO) == 1, steadySeconds, progressWrite);
     const OutageProgress told = [&progress](std::size_t done, std::size_t all) {
       progress.update(done, all);
@@ -131,9 +144,14 @@ void writeTable(const TableOptions& options) {
     return;
   }
   fillInstallerTable(table, options, positions);
+  if (options.sunBearingsDate) {
+    const SunBearingTable bearings =
+        sunBearingTable(table, *options.sunBearingsDate, chosenZone(options.zone));
+    return writeWhole(formatted(options.format, bearings, sunBearingCells, sunBearingText));
+  }
   // The text says so in its head; CSV and JSON have no place for a note.
   if (noneVisible(table) && options.format != TableFormat::Text) tell(noneVisibleText(table));
-  write(bytesSource(formatted(options.format, table, installerCells, installerText)));
+  writeWhole(formatted(options.format, table, installerCells, installerText));
 }
 
 }  // namespace

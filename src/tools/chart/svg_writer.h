@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "tools/chart/daily_loops.h"
 #include "tools/chart/sky_chart.h"
 #include "tools/chart/skyline.h"
+#include "tools/chart/sun_bearing_marks.h"
 
 namespace arcscope {
 
@@ -17,6 +19,11 @@ namespace arcscope {
 // lines of class "azimuth-mark" or "elevation-mark" with data-value in the
 // axis's own terms. A skyline layer, when there is one, is drawn under the
 // arc, its blocked marks over the markers, and named in the legend.
-std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline = nullptr);
+// The Sun's bearings of a day, when there are, are drawn over the plot's
+// foot and named above the footer. The daily loops of an element list's
+// satellites, when there are, are drawn over the arc, under the markers.
+std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline = nullptr,
+                     const SunBearingLayer* sunBearings = nullptr,
+                     const DailyLoopLayer* dailyLoops = nullptr);
 
 }  // namespace arcscope

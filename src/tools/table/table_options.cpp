@@ -2,33 +2,26 @@
 
 #include <vector>
 
+#include "figures/sun_position/julian_day.h"
+#include "lists/orbital_elements/omm_record.h"
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
 #include "tools/companion_options/earth_options.h"
 #include "tools/companion_options/mask_options.h"
 #include "tools/companion_options/site_options.h"
 #include "tools/companion_options/sun_outage_options.h"
+#include "tools/companion_options/zone_option.h"
 #include "tools/table/sight_options.h"
 
 namespace arcscope {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& message) {
-  throw ToolError(ToolFailure::Usage, message);
-}
-
 TableFormat parseFormat(std::string_view text) {
   if (text == "text") return TableFormat::Text;
   if (text == "csv") return TableFormat::Csv;
   if (text == "json") return TableFormat::Json;
-  refuse(quoted(text) + " is not one of text, csv, json");
-}
-
-// A zone of the system's zone database.
-ZoneClock parseZone(std::string_view text) {
-  if (auto zone = ZoneClock::named(text)) return *zone;
-  refuse(quoted(text) + " is not a zone of the system's zone database (such as Europe/Berlin)");
+  refuseUsage(quoted(text) + " is not one of text, csv, json");
 }
 
 // The sun outage options taken together: --dish and --ghz only with
@@ -38,28 +31,61 @@ ZoneClock parseZone(std::string_view text) {
 void checkSunOutageOptions(const TableOptions& options) {
   if (!options.sunOutageYear) {
     // The beam's clearance and the stand-off distance need the dish too.
-    const bool beam = needsBeamwidth(options);
+    // So does an element list's `tracking`, which only the list's content
+    // tells (tableText refuses them for any other list).
+    const bool beam = needsBeamwidth(options) || !options.satellites.empty();
     if (options.dishMetres && !beam) {
-      refuse("--dish: only with --sun-outage, a mask or --obstacle-height");
+      refuseUsage(
+          "--dish: only with --sun-outage, a mask or --obstacle-height, or for an element list");
     }
     if (options.gigahertz && !beam) {
-      refuse("--ghz: only with --sun-outage, a mask or --obstacle-height");
+      refuseUsage(
+          "--ghz: only with --sun-outage, a mask or --obstacle-height, or for an element list");
     }
-    if (options.zone) refuse("--timezone: only with --sun-outage");
-    if (options.daily) refuse("--daily: only with --sun-outage");
+    if (options.zone && !options.sunBearingsDate && !options.sunAt) {
+      refuseUsage("--timezone: only with --sun-outage, --sun-bearings or --sun-at");
+    }
+    if (options.daily) refuseUsage("--daily: only with --sun-outage");
     if (!beam) return;
   } else {
-    if (options.date) refuse("--date: not used with --sun-outage");
-    if (options.magneticVariation) refuse("--magnetic-variation: not used with --sun-outage");
+    if (options.date) refuseUsage("--date: not used with --sun-outage");
+    if (options.magneticVariation) refuseUsage("--magnetic-variation: not used with --sun-outage");
   }
   checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
                 options.gigahertz.value_or(kDefaultGigahertz));
 }
 
+// "2027-01-04T12:00", with seconds and a trailing Z allowed, in UTC.
+double parseMoment(std::string_view text) {
+  double day = 0;
+  double fraction = 0;
+  std::string given(text);
+  if (given.size() == 16 || (given.size() == 17 && given.back() == 'Z')) {
+    given.insert(16, ":00");
+  }
+  if (given.size() > 40 || !ommEpoch(given, day, fraction) || day < julianDayOf({1950, 1, 1}) ||
+      day > julianDayOf({2100, 12, 31})) {
+    refuseUsage(quoted(text) +
+                " is not a date and time of 1950 to 2100 in UTC such as 2027-01-04T12:00");
+  }
+  return day + fraction;
+}
+
+// --sun-bearings and --sun-at: each a table of its own, so neither with the
+// other nor with --sun-outage.
+void checkSunBearingOptions(const TableOptions& options) {
+  if (options.sunBearingsDate && options.sunOutageYear) {
+    refuseUsage("--sun-bearings: not with --sun-outage");
+  }
+  if (options.sunAt && (options.sunOutageYear || options.sunBearingsDate)) {
+    refuseUsage("--sun-at: not with --sun-outage or --sun-bearings");
+  }
+}
+
 // One offset angle, given or from the reflector's size.
 void takeOffset(TableOptions& options, double degrees) {
   if (options.offsetAngle) {
-    refuse("the offset is given already: --offset-angle or --reflector, not both");
+    refuseUsage("the offset is given already: --offset-angle or --reflector, not both");
   }
   options.offsetAngle = degrees;
 }
@@ -77,11 +103,15 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
        [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
       {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
       {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
+      {"--sun-bearings", '\0', true,
+       [o](std::string_view v) { o->sunBearingsDate = parseCalendarDate(v); }},
+      {"--sun-at", '\0', true, [o](std::string_view v) { o->sunAt = parseLocalDateTime(v); }},
       {"--obstacle-height", '\0', true,
        [o](std::string_view v) { o->obstacleHeight = parseObstacleHeight(v); }},
       {"--offset-angle", '\0', true,
        [o](std::string_view v) { takeOffset(*o, parseOffsetAngle(v)); }},
       {"--reflector", '\0', true, [o](std::string_view v) { takeOffset(*o, parseReflector(v)); }},
+      {"--at", '\0', true, [o](std::string_view v) { o->at = parseMoment(v); }},
   };
   // The dish, the mask, the site, the date and the variation, as the chart
   // takes them too.
@@ -98,10 +128,11 @@ TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   options.request = readCommandLine(arguments, rows).request;
   if (options.request != Request::Run) return options;
   if (!options.site) {
-    refuse("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
+    refuseUsage("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
   options.site->earth = earthChoice(options.earth);
   checkSunOutageOptions(options);
+  checkSunBearingOptions(options);
   checkSightOptions(options);
   return options;
 }
@@ -119,7 +150,8 @@ std::string_view tableUsage() {
          "                         43.0333N,87.9167W\n"
          "  --site-dm LAT,LON      degrees.minutes as arcscope reads them: 43.02N,87.55W\n"
          "  -s, --satellites FILE  the positions of a satellites.xml, VDR sources.conf or\n"
-         "                         a plain list, in place of the 32 built-in rows\n"
+         "                         a plain list, in place of the 32 built-in rows; or\n"
+         "                         orbital elements (TLE, OMM in CSV, XML or JSON)\n"
          "  --date YYYY-MM-DD      day for the magnetic variation, default today (UTC);\n"
          "                         the model holds from 2025-01-01 to 2030-01-01\n"
          "  --magnetic-variation DEG\n"
@@ -130,16 +162,23 @@ std::string_view tableUsage() {
          "                         GPS's ellipsoid, as operators' outage schedules):\n"
          "                         the azimuth, elevation and sun outages on it\n"
          "  --height METRES        the site's height above the ellipsoid (wgs84 only)\n"
+         "  --at DATE-TIME         the moment an element list (TLE, OMM) is placed at,\n"
+         "                         such as 2027-01-04T12:00 in UTC; default now\n"
          "  --sun-outage YEAR      in place of the installer's table, the sun outages of\n"
          "                         every visible position in YEAR (1950 to 2100): the\n"
          "                         days around the March and September equinoxes the\n"
          "                         Sun stands behind it\n"
-         "  --dish METRES          the dish's diameter for --sun-outage and the beam's\n"
-         "                         clearance (default 0.9)\n"
+         "  --dish METRES          the dish's diameter for --sun-outage, the beam's\n"
+         "                         clearance and an element list's tracking (default 0.9)\n"
          "  --ghz GHZ              its frequency (default 12.0)\n"
-         "  --timezone ZONE        the zone of the outages' local times, such as\n"
+         "  --timezone ZONE        the zone of the local times, such as\n"
          "                         Australia/Sydney (default TZ or the system's; UTC)\n"
          "  --daily                one row per outage day instead of one per season\n"
+         "  --sun-bearings DATE    the Sun's transit, sunrise and sunset that day, and\n"
+         "                         for each position in view when the Sun stands on its\n"
+         "                         bearing and when a vertical's shadow points along it\n"
+         "  --sun-at DATE-TIME     the Sun's azimuth and elevation at that local moment\n"
+         "                         (2027-06-21T12:00) and the bearing of a shadow then\n"
          "  --horizon FILE         the site's skyline, one AZIMUTH ELEVATION a line in\n"
          "                         degrees from true north: adds the columns horizon,\n"
          "                         clearance and clear; --visible keeps the clear rows\n"

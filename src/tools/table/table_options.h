@@ -12,6 +12,7 @@
 #include "system/command_line/option_row.h"
 #include "tools/companion_options/calendar_date.h"
 #include "tools/companion_options/earth_options.h"
+#include "tools/companion_options/local_date_time.h"
 #include "tools/companion_options/table_site.h"
 
 namespace arcscope {
@@ -40,11 +41,19 @@ struct TableOptions {
   // the environment's (ZoneClock::ofEnvironment).
   std::optional<ZoneClock> zone;
   bool daily = false;  // --daily: one row per outage day
+  // --sun-bearings DATE: the Sun's transit, rise and set that day, and when
+  // the Sun and a vertical's shadow stand on each position's bearing.
+  std::optional<CivilDate> sunBearingsDate;
+  // --sun-at DATE-TIME: the Sun's bearing at one moment of the zone's clock.
+  std::optional<LocalDateTime> sunAt;
   // What stands in the way (--horizon or --horizon-compass, --obstacle),
   // and the figures that go with it.
   MaskRequest mask;
   std::optional<double> obstacleHeight;  // --obstacle-height, metres
   std::optional<double> offsetAngle;     // --offset-angle, or from --reflector
+  // --at DATE-TIME: the moment an element list's objects are placed at, a
+  // Julian day of UTC; without it, the run's.
+  std::optional<double> at;
   // A run, or only --help or --version.
   Request request = Request::Run;
 };
