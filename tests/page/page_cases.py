@@ -343,7 +343,11 @@ def test_sun_outages_are_the_csv():
             ({"site": "0N,97W", "sun": "2026", "dish": "0.6"},
              ["--site", "0N,97W", "--sun-outage", "2026", "--dish", "0.6"]),
             ({"site": "-33.87, 151.21", "sun": "2027", "daily": "1"},
-             ["--site", "33.87S,151.21E", "--sun-outage", "2027", "--daily"])):
+             ["--site", "33.87S,151.21E", "--sun-outage", "2027", "--daily"]),
+            # The height puts the figures on the WGS84 ellipsoid.
+            ({"site": "38.72N,9.14W", "sun": "2027", "daily": "1", "height": "100"},
+             ["--site", "38.72N,9.14W", "--sun-outage", "2027", "--daily", "--earth", "wgs84",
+              "--height", "100"])):
         state = open_page(**params)
         # The page has no zone database: its local columns are UTC's.
         native = table_csv(option + ["--timezone", "UTC"])

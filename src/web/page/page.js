@@ -241,7 +241,10 @@
     }
     const date = $('date').value || todayIn(zone);
     const list = state.list || { name: '', bytes: new Uint8Array(0) };
-    const args = [site.option, site.value, '--date', date];
+    // The Earth of the pointing and the outages: the sphere, or WGS84 at a height.
+    const height = oneLine($('height').value);
+    const earth = height === '' ? [] : ['--earth', 'wgs84', '--height', height];
+    const args = [site.option, site.value, '--date', date, ...earth];
     const variation = oneLine($('variation').value);
     if (variation !== '') args.push('--magnetic-variation', variation);
     if ($('visible').checked) args.push('--visible');
@@ -270,7 +273,8 @@
     const year = oneLine($('sun').value);
     if (year !== '') {
       const outageArgs = [site.option, site.value, '--sun-outage', year,
-                          '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value)];
+                          '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value),
+                          ...earth];
       if ($('visible').checked) outageArgs.push('--visible');
       if ($('daily').checked && !$('daily-field').hidden) outageArgs.push('--daily');
       outages = module.sunOutageSheet(outageArgs.join('\n'), list.name, list.bytes);
@@ -339,6 +343,7 @@
     if (state.dateGiven && $('date').value) params.set('date', $('date').value);
     if ($('visible').checked) params.set('visible', '1');
     if (oneLine($('variation').value)) params.set('variation', oneLine($('variation').value));
+    if (oneLine($('height').value)) params.set('height', oneLine($('height').value));
     if (oneLine($('more').value)) params.set('more', oneLine($('more').value));
     if ($('obstacles').value.trim()) params.set('obstacles', $('obstacles').value.trim());
     const year = oneLine($('sun').value);
@@ -367,6 +372,7 @@
     take('sun', 'sun');
     take('tz', 'timezone');
     take('variation', 'variation');
+    take('height', 'height');
     take('more', 'more');
     take('obstacles', 'obstacles');
     if (params.get('form') === 'dm') $('site-form').value = 'dm';
