@@ -27,7 +27,7 @@
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
-constexpr double kArcRadius = 1 / 0.15098293;  // Earth radii, as arcscope's sphere
+constexpr double kArcRadius = 1 / 0.15098293;                 // Earth radii, as arcscope's sphere
 constexpr double kAstronomicalUnit = 149597870.7 / 6378.137;  // Earth radii
 constexpr int kSteps = 2880;                                  // a day of 30 s steps
 constexpr double kStep = 1.0 / kSteps;
@@ -75,7 +75,8 @@ Vec sunAt(double jd, double& declination) {
   const double g = (357.528 + 0.9856003 * n) * kDegree;
   const double lambda = (l + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kDegree;
   const double epsilon = (23.439 - 0.0000004 * n) * kDegree;
-  const double r = (1.00014 - 0.01671 * std::cos(g) - 0.00014 * std::cos(2 * g)) * kAstronomicalUnit;
+  const double r =
+      (1.00014 - 0.01671 * std::cos(g) - 0.00014 * std::cos(2 * g)) * kAstronomicalUnit;
   const double ra = std::atan2(std::cos(epsilon) * std::sin(lambda), std::cos(lambda));
   declination = std::asin(std::sin(epsilon) * std::sin(lambda));
   const double gmst = std::fmod(280.46061837 + 360.98564736629 * n, 360.0) * kDegree;
@@ -199,7 +200,8 @@ int main(int argc, char** argv) {
         const auto cross = [&](long in, long out) {
           const double ci = dot(sat, grid.at(in));
           const double co = dot(sat, grid.at(out));
-          return static_cast<double>(in) + static_cast<double>(out - in) * (ci - cosAngle) / (ci - co);
+          return static_cast<double>(in) +
+                 static_cast<double>(out - in) * (ci - cosAngle) / (ci - co);
         };
         const double minutes = (cross(e, e + 1) - cross(s, s - 1)) * 30 / 60;
         int y = 0, m = 0, dd = 0;

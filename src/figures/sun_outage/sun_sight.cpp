@@ -31,12 +31,18 @@ const DayTurns& dayTurns() {
   return turns;
 }
 
-}  // namespace
+// The weights of the cubic through the points at -1, 0, 1 and 2 of a step,
+// at `fraction` of the step from 0.
+struct CubicWeights {
+  double w[4];
+};
 
 CubicWeights cubicWeights(double f) {
   return {{-f * (f - 1) * (f - 2) / 6, (f + 1) * (f - 1) * (f - 2) / 2, -(f + 1) * f * (f - 2) / 2,
            (f + 1) * f * (f - 1) / 6}};
 }
+
+}  // namespace
 
 SunSight::SunSight(EarthVector site, const SunTrack& track)
     : site_(site),
@@ -45,10 +51,6 @@ SunSight::SunSight(EarthVector site, const SunTrack& track)
 
 double SunSight::timeOf(long index) const {
   return track_.firstDay() + static_cast<double>(index) * kStep;
-}
-
-long SunSight::indexAtOrBefore(double t) const {
-  return static_cast<long>(std::floor((t - track_.firstDay()) / kStep));
 }
 
 EarthVector SunSight::made(long index) const {

@@ -27,8 +27,6 @@ class SunSight {
 
   // The instant of sample `index` (0 at the track's first day).
   double timeOf(long index) const;
-  // The sample at or before the instant.
-  long indexAtOrBefore(double julianDayUtc) const;
 
   // The unit vector from the site toward the Sun's centre at sample
   // `index`; a sample beyond the track's span is made, not kept.
@@ -45,12 +43,5 @@ class SunSight {
   const SunTrack& track_;
   std::vector<std::vector<EarthVector>> days_;  // empty until a sample of the day is asked for
 };
-
-// The weights of the cubic through the points at -1, 0, 1 and 2 of a step,
-// at `fraction` of the step from 0.
-struct CubicWeights {
-  double w[4];
-};
-CubicWeights cubicWeights(double fraction);
 
 }  // namespace arcscope

@@ -65,12 +65,18 @@ int daysInMonth(int year, int month) {
 
 std::string dateText(const CivilDate& date) {
   // Written digit by digit: a table of sun outages writes some eight a row.
-  if (date.year >= 0 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&
-      date.day >= 1 && date.day <= 31) {
+  if (date.year >= 0 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+      date.day <= 31) {
     const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
-    return {digit(date.year / 1000), digit(date.year / 100), digit(date.year / 10),
-            digit(date.year),        '-',                    digit(date.month / 10),
-            digit(date.month),       '-',                    digit(date.day / 10),
+    return {digit(date.year / 1000),
+            digit(date.year / 100),
+            digit(date.year / 10),
+            digit(date.year),
+            '-',
+            digit(date.month / 10),
+            digit(date.month),
+            '-',
+            digit(date.day / 10),
             digit(date.day)};
   }
   char text[40];
