@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "system/file_safety/descriptor_close.h"
 #include "system/file_safety/guarded_open.h"
 #include "system/file_safety/path_place.h"
 #include "system/file_safety/temporary_removal.h"
@@ -70,15 +71,15 @@ int fillAndMove(const PathPlace& place, int fd, const std::string& temporary,
     try {
       error = source([&](std::string_view piece) { return guardedWrite(fd, piece, calls); });
     } catch (...) {
-      calls.close(fd);
+      closeDescriptor(fd, calls);
       throw;
     }
   }
   // The data is on the disk before the name is moved to it, so a crash
   // leaves the old file or the new one, never an empty one.
   if (error == 0 && place.again([&] { return calls.fsync(fd); }) != 0) error = errno;
-  // An interrupted close has released the descriptor all the same.
-  if (calls.close(fd) != 0 && errno != EINTR && error == 0) error = errno;
+  const int closed = closeDescriptor(fd, calls);
+  if (error == 0) error = closed;
   if (error == 0 && place.again([&] {
         return calls.renameat(place.directory(), temporary.c_str(), place.directory(),
                               place.name());
@@ -122,10 +123,10 @@ int writeAndClose(int fd, const ByteSource& source, const SystemCalls& calls) {
   try {
     error = source([&](std::string_view piece) { return guardedWrite(fd, piece, calls); });
   } catch (...) {
-    calls.close(fd);
+    closeDescriptor(fd, calls);
     throw;
   }
-  const int closed = calls.close(fd) != 0 && errno != EINTR ? errno : 0;
+  const int closed = closeDescriptor(fd, calls);
   return error != 0 ? error : closed;
 }
 

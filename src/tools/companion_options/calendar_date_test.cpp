@@ -17,8 +17,9 @@ TEST(CalendarDateTest, DaysAndDecimalYears) {
   EXPECT_EQ(dateText({987, 10, 9}), "0987-10-09");
   EXPECT_EQ(dateText({2100, 12, 31}), "2100-12-31");
   EXPECT_EQ(dateText({12027, 1, 1}), "12027-01-01");
-  for (const char* bad : {"2027-02-29", "2100-02-29", "2027-13-01", "2027-04-31", "0000-01-01",
-                          "2027-1-01", "2027/01/01", "2027-01-0x", "20270101"}) {
+  for (const char* bad :
+       {"2027-02-29", "2100-02-29", "2027-13-01", "2027-04-31", "0000-01-01", "2027-1-01",
+        "2027/01/01", "2027-01-0x", "20270101", "2026-01-011", "2026-01-1"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(parseCalendarDate(bad), ToolError);
   }

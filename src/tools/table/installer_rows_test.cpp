@@ -7,7 +7,7 @@
 namespace arcscope {
 namespace {
 
-const TableSite kDefaultSite{43.02f, 87.55f, {}};
+const TableSite kDefaultSite{43.02f, 87.55f};
 
 // The built-in rows are the program's catalogue, read by its own reader.
 TEST(InstallerRowsTest, BuiltInPositions) {
@@ -54,16 +54,16 @@ TEST(InstallerRowsTest, DefaultSiteRow) {
 // takes over and agrees with the program's figures just off the equator.
 TEST(InstallerRowsTest, EquatorFromTheLineOfSight) {
   const ArcPosition west{10.0f, -100, "W", ""};
-  const InstallerRow onEquator = installerRow({0.0f, 0.0f, {}}, west, 0.0);
+  const InstallerRow onEquator = installerRow({0.0f, 0.0f}, west, 0.0);
   EXPECT_NEAR(onEquator.pointing.azimuth, 270.0f, 1e-4);
-  const InstallerRow justNorth = installerRow({0.01f, 0.0f, {}}, west, 0.0);
+  const InstallerRow justNorth = installerRow({0.01f, 0.0f}, west, 0.0);
   EXPECT_NEAR(onEquator.pointing.azimuth, justNorth.pointing.azimuth, 0.2);  // one minute north
   EXPECT_NEAR(onEquator.pointing.elevation, justNorth.pointing.elevation, 0.01);
-  EXPECT_EQ(tableMountAngles({0.0f, 0.0f, {}}).b, 0.0f);
+  EXPECT_EQ(tableMountAngles({0.0f, 0.0f}).b, 0.0f);
 }
 
 TEST(InstallerRowsTest, VisibleOnly) {
-  const TableSite sydney{-33.52f, -151.13f, {}};
+  const TableSite sydney{-33.52f, -151.13f};
   const std::vector<InstallerRow> all = installerRows(sydney, builtInPositions(), 0.0, false);
   const std::vector<InstallerRow> seen = installerRows(sydney, builtInPositions(), 0.0, true);
   EXPECT_EQ(all.size(), 32u);

@@ -9,7 +9,7 @@ namespace {
 // UTF-8, written as they are, characters code page 437 lacks (U+2605) too.
 InstallerTable listedTable() {
   InstallerTable table;
-  table.site = {43.02f, 87.55f, {}};
+  table.site = {43.02f, 87.55f};
   table.mountAngles = tableMountAngles(table.site);
   table.variation = {-4.0, "given with --magnetic-variation"};
   table.rows = installerRows(table.site,

@@ -35,7 +35,7 @@ std::size_t columnOf(const TableCells& cells, const std::string& name) {
 // of 63 - 22.6 = 40.4 back. Below the horizon there is no distance nor tilt.
 TEST(SightColumnsTest, TheTreeAndTheOffsetDishWorkedByHand) {
   InstallerTable table;
-  table.site = {43.02f, 87.55f, {}};
+  table.site = {43.02f, 87.55f};
   table.rows = {rowAt(193.2f, 40.0f), rowAt(150.0f, 63.0f), rowAt(60.0f, -5.0f)};
   table.sight.mask.obstacles = {{193.2, 8, 10}};
   table.sight.maskSource = "1 obstacle";
@@ -73,7 +73,7 @@ TEST(SightColumnsTest, TheTreeAndTheOffsetDishWorkedByHand) {
 
 TEST(SightColumnsTest, WithoutARequestNothingIsAdded) {
   InstallerTable table;
-  table.site = {43.02f, 87.55f, {}};
+  table.site = {43.02f, 87.55f};
   table.rows = {rowAt(193.2f, 40.0f)};
   const TableCells cells = installerCells(table);
   EXPECT_EQ(cells.columns, installerColumns());
@@ -103,7 +103,7 @@ TEST(SightColumnsTest, VisibleKeepsTheClearRows) {
 // Every added column fits the 80 columns: the name gives way.
 TEST(SightColumnsTest, TheTextTableKeepsItsEightyColumns) {
   InstallerTable table;
-  table.site = {43.02f, 87.55f, {}};
+  table.site = {43.02f, 87.55f};
   table.rows = {rowAt(193.2f, 40.0f), rowAt(245.3f, 0.5f), rowAt(60.0f, -5.0f),
                 rowAt(100.0f, 0.98f)};
   table.rows[0].position.name = "INTELSAT 35E (34.5W)";

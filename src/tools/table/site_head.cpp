@@ -3,7 +3,7 @@
 namespace arcscope {
 
 std::vector<std::pair<std::string, Cell>> siteHeadCells(const TableSite& site) {
-  const SiteDegrees degrees = siteDegrees(site);
+  const SiteDegrees& degrees = site.degrees;
   std::vector<std::pair<std::string, Cell>> cells{
       {"latitude", decimalCell(degrees.latitude, 4)},
       {"longitude", decimalCell(degrees.eastLongitude, 4)},

@@ -182,7 +182,7 @@ SunOutageTable sunOutageTable(const TableSite& site, const std::vector<ArcPositi
   table.beamwidth = halfPowerBeamwidth(request.dishMetres, request.gigahertz);
   table.outageAngle = outageAngle(request.dishMetres, request.gigahertz);
   table.positions = positions;
-  table.search = std::make_shared<SunOutageSearch>(siteDegrees(site), request.year,
+  table.search = std::make_shared<SunOutageSearch>(site.degrees, request.year,
                                                    table.outageAngle, site.earth);
   return table;
 }

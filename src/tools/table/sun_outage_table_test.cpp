@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/companion_options/site_reader.h"
 #include "tools/table/csv_text.h"
 #include "tools/table/json_text.h"
 
@@ -25,7 +26,7 @@ std::vector<std::string> texts(const CellRow& row) {
 // GHz gives it: 70 * 0.025714 / 1.2 / 2 + 0.25). A position on the far side
 // of the Earth gets no rows.
 TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
-  const TableSite site = parseSiteDegrees("0N,180E");
+  const TableSite site = readSite("0N,180E", SiteForm::Degrees);
   const std::vector<ArcPosition> positions{{-180.0f, 1800, "ZENITH \xC3\xBC", "KU"},
                                            {0.0f, 0, "HIDDEN", "C"}};
   const double gigahertz = 70 * 0.299792458 / 1.2 / 2 / 0.75;
@@ -61,7 +62,7 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
 // every format and by day too, in pieces a sink takes one at a time; a
 // sink that refuses a piece stops the writing with its errno.
 TEST(SunOutageTableTest, WrittenAsFoundAsTheWholeTable) {
-  const TableSite site = parseSiteDegrees("43.0333N,87.9167W");
+  const TableSite site = readSite("43.0333N,87.9167W", SiteForm::Degrees);
   std::vector<ArcPosition> positions;
   for (int tenths = -1500; tenths <= -600; tenths += 3) {
     positions.push_back({static_cast<float>(-tenths) / 10, tenths,

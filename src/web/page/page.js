@@ -39,6 +39,7 @@
     horizon: null,     // {name, bytes} of the horizon survey, or null
     sheet: null,       // the installer's sheet shown
     outages: null,     // the sun outage sheet shown, or null
+    site: null,        // the site read: {latitude, longitude, label}
     rows: [],          // the installer's rows, each an object by column name
     outageRows: [],    // the sun outage rows likewise
     dateGiven: false,  // whether the date came from the user rather than today
@@ -234,17 +235,21 @@
       return;
     }
     const module = state.module;
-    const site = module.siteArgument(typed, $('site-form').value === 'dm');
-    if (site.option === '') {
-      showError(site.value);
+    // The one site reader: the numbers and the site line come back read,
+    // and the sheet's option reads the same text.
+    const dm = $('site-form').value === 'dm';
+    const site = module.readSite(typed, dm);
+    if (site.error !== '') {
+      showError(site.error);
       return;
     }
+    const siteArgs = [dm ? '--site-dm' : '--site', typed];
     const date = $('date').value || todayIn(zone);
     const list = state.list || { name: '', bytes: new Uint8Array(0) };
     // The Earth of the pointing and the outages: the sphere, or WGS84 at a height.
     const height = oneLine($('height').value);
     const earth = height === '' ? [] : ['--earth', 'wgs84', '--height', height];
-    const args = [site.option, site.value, '--date', date, ...earth];
+    const args = [...siteArgs, '--date', date, ...earth];
     const variation = oneLine($('variation').value);
     if (variation !== '') args.push('--magnetic-variation', variation);
     if ($('visible').checked) args.push('--visible');
@@ -272,7 +277,7 @@
     let outages = null;
     const year = oneLine($('sun').value);
     if (year !== '') {
-      const outageArgs = [site.option, site.value, '--sun-outage', year,
+      const outageArgs = [...siteArgs, '--sun-outage', year,
                           '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value),
                           ...earth];
       if ($('visible').checked) outageArgs.push('--visible');
@@ -285,6 +290,7 @@
     }
     state.sheet = sheet;
     state.outages = outages;
+    state.site = site;
     show(sheet, outages, date, zone, list.name);
     rememberInAddress();
     $('inputs-summary').textContent = `${typed} · ${date}${year ? ` · sun ${year}` : ''} · change`;
@@ -294,10 +300,7 @@
 
   function show(sheet, outages, date, zone, listName) {
     const head = JSON.parse(sheet.json);
-    const lat = Number(head.latitude);
-    const lon = Number(head.longitude);
-    const hemi = (value, plus, minus) => `${Math.abs(value).toFixed(4)}${value < 0 ? minus : plus}`;
-    $('site-line').textContent = `Site ${hemi(lat, 'N', 'S')} ${hemi(lon, 'E', 'W')}`;
+    $('site-line').textContent = `Site ${state.site.label}`;
     const variation = typeof head.magnetic_variation === 'number' ? ` Magnetic variation ${head.magnetic_variation}°.` : '';
     const none = sheet.note ? ` ${sheet.note[0].toUpperCase()}${sheet.note.slice(1)}.` : '';
     $('sheet-note').textContent =
