@@ -370,7 +370,11 @@ def test_sun_outages_are_the_csv_on_the_zones_clock():
             ({"site": "0N,97W", "sun": "2026", "dish": "0.6"},
              ["--site", "0N,97W", "--sun-outage", "2026", "--dish", "0.6"]),
             ({"site": "-33.87, 151.21", "sun": "2027", "daily": "1"},
-             ["--site", "33.87S,151.21E", "--sun-outage", "2027", "--daily"])):
+             ["--site", "33.87S,151.21E", "--sun-outage", "2027", "--daily"]),
+            # The height puts the figures on the WGS84 ellipsoid.
+            ({"site": "38.72N,9.14W", "sun": "2027", "daily": "1", "height": "100"},
+             ["--site", "38.72N,9.14W", "--sun-outage", "2027", "--daily", "--earth", "wgs84",
+              "--height", "100"])):
         for zone in ("UTC", "America/Chicago", "Europe/Berlin", "Australia/Sydney", "Asia/Kathmandu",
                      "Pacific/Chatham"):
             state = open_page(tz=zone, **params)

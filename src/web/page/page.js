@@ -32,6 +32,8 @@
     '--dish': ['dish', 'Dish diameter'],
     '--ghz': ['ghz', 'Frequency'],
     '--obstacle': ['obstacles', 'Obstacles'],
+    '--height': ['height', 'Height above the WGS84 ellipsoid'],
+    '--earth': ['height', 'Height above the WGS84 ellipsoid'],
     '--horizon': ['horizon', 'Horizon survey'],
     'Use my location': ['locate', 'Use my location'],
   };
@@ -814,8 +816,12 @@
     const siteArgs = [dm ? '--site-dm' : '--site', typed];
     const date = $('date').value || state.dateText || todayIn(zone);
     const list = state.list || { name: '', bytes: new Uint8Array(0) };
-    const args = [...siteArgs, '--date', date];
+    // The Earth of the pointing and the outages: the sphere, or WGS84 at a height.
+    const height = oneLine($('height').value);
+    const earth = height === '' ? [] : ['--earth', 'wgs84', '--height', height];
+    const args = [...siteArgs, '--date', date, ...earth];
     const given = new Set(['--site', '--site-dm', '--date']);
+    if (height !== '') ['--earth', '--height'].forEach((option) => given.add(option));
     const variation = oneLine($('variation').value);
     if (variation !== '') {
       args.push('--magnetic-variation', variation);
@@ -858,7 +864,8 @@
       if (asked !== state.asked) return;
       if (sheet.error === '' && year !== '') {
         const outageArgs = [...siteArgs, '--sun-outage', year,
-                            '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value)];
+                            '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value),
+                            ...earth];
         ['--sun-outage', '--dish', '--ghz'].forEach((option) => given.add(option));
         if ($('visible').checked) outageArgs.push('--visible');
         if ($('daily').checked && !$('daily-field').hidden) outageArgs.push('--daily');
@@ -951,6 +958,7 @@
     if (state.dateGiven && $('date').value) params.set('date', $('date').value);
     if ($('visible').checked) params.set('visible', '1');
     if (oneLine($('variation').value)) params.set('variation', oneLine($('variation').value));
+    if (oneLine($('height').value)) params.set('height', oneLine($('height').value));
     if (oneLine($('more').value)) params.set('more', oneLine($('more').value));
     if ($('obstacles').value.trim()) params.set('obstacles', $('obstacles').value.trim());
     const year = oneLine($('sun').value);
@@ -1019,6 +1027,7 @@
     take('sun', 'sun');
     take('tz', 'timezone');
     take('variation', 'variation');
+    take('height', 'height');
     take('more', 'more');
     take('obstacles', 'obstacles');
     if (params.get('form') === 'dm') $('site-form').value = 'dm';
