@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -21,6 +20,7 @@
 #include "system/file_safety/temporary_removal.h"
 #include "tools/companion_options/sun_outage_options.h"
 #include "tools/companion_options/variation_choice.h"
+#include "tools/companion_options/zone_option.h"
 #include "tools/table/arc_positions.h"
 #include "tools/table/csv_text.h"
 #include "tools/table/installer_fill.h"
@@ -63,17 +63,6 @@ void progressWrite(std::string_view bytes) {
   static_cast<void>(guardedWrite(STDERR_FILENO, bytes));
 }
 
-// The clock of the local times (the outages', the Sun's bearings'): the one
-// asked for, or the environment's. Raises ToolError (Usage) for a TZ that
-// names no zone.
-ZoneClock localZone(const TableOptions& options) {
-  if (options.zone) return *options.zone;
-  if (auto zone = ZoneClock::ofEnvironment()) return *zone;
-  throw ToolError(ToolFailure::Usage,
-                  "TZ: '" + std::string(std::getenv("TZ")) +
-                      "' is not a zone of the system's zone database; give --timezone ZONE");
-}
-
 // A note on standard error; one that cannot be written fails the run.
 void tell(std::string_view note) {
   if (const int error =
@@ -97,7 +86,7 @@ std::string tableText(const TableOptions& options) {
   InstallerTable table;
   table.site = *options.site;
   if (options.sunAt) {
-    const SunAtMoment sun = sunAtMoment(table.site, *options.sunAt, localZone(options));
+    const SunAtMoment sun = sunAtMoment(table.site, *options.sunAt, chosenZone(options.zone));
     return formatted(options.format, sun, sunAtCells, sunAtText);
   }
   if (!options.sunOutageYear) {
@@ -112,7 +101,7 @@ std::string tableText(const TableOptions& options) {
                                    options.gigahertz.value_or(kDefaultGigahertz), options.daily};
     ProgressLine progress(::isatty(STDERR_FILENO) == 1, steadySeconds, progressWrite);
     const SunOutageTable outages = sunOutageTable(
-        table.site, positions, request, localZone(options),
+        table.site, positions, request, chosenZone(options.zone),
         [&progress](std::size_t done, std::size_t all) { progress.update(done, all); });
     progress.finish();
     return formatted(options.format, outages, sunOutageCells, sunOutageText);
@@ -120,7 +109,7 @@ std::string tableText(const TableOptions& options) {
   fillInstallerTable(table, options, positions);
   if (options.sunBearingsDate) {
     const SunBearingTable bearings =
-        sunBearingTable(table, *options.sunBearingsDate, localZone(options));
+        sunBearingTable(table, *options.sunBearingsDate, chosenZone(options.zone));
     return formatted(options.format, bearings, sunBearingCells, sunBearingText);
   }
   // The text says so in its head; CSV and JSON have no place for a note.

@@ -13,6 +13,7 @@ import io
 import json
 import math
 import os
+import re
 import subprocess
 import tempfile
 import warnings
@@ -21,6 +22,8 @@ from datetime import datetime, timedelta, timezone
 from harness import check, run_tests
 
 TABLE = os.environ.get("ARCSCOPE_TABLE", "build/arcscope-table")
+CHART = os.environ.get("ARCSCOPE_CHART", "build/arcscope-chart")
+PROGRAM = os.environ.get("ARCSCOPE_PROGRAM", "build/arcscope")
 EARTH_RADIUS_KM = 6378.137
 
 warnings.simplefilter("ignore")
@@ -228,6 +231,45 @@ def test_the_sun_at_a_moment():
     night = run("--site", "51.4769N,0.0005W", "--sun-at", "2027-02-11T23:00",
                 "--timezone", "Europe/London")
     check("at night: no shadow", b"casts no shadow" in night.stdout, night.stdout)
+
+
+def test_the_chart_marks_the_tables_times():
+    scratch = tempfile.mkdtemp(prefix="arcscope-bearings-chart-")
+    subprocess.run([PROGRAM], input=b"N\nSITE 1\n43.02\n87.55\n", cwd=scratch,
+                   capture_output=True, timeout=60, check=True)
+    for day in ("2027-03-05", "2027-06-21"):
+        chart = subprocess.run([CHART, "--site-dm", "43.02N,87.55W", "--sun-bearings", day,
+                                "--timezone", "America/Chicago", "SAT.DAT"], cwd=scratch,
+                               capture_output=True, timeout=60)
+        check("the chart of %s is drawn" % day, chart.returncode == 0, chart.stderr)
+        svg = chart.stdout.decode()
+        marks = re.findall(r'class="sun-bearing" data-row="(\d+)" data-sun-in-line="([^"]*)" '
+                           r'data-shadow-in-line="([^"]*)"', svg)
+        table = json.loads(run("--site-dm", "43.02N,87.55W", "--sun-bearings", day,
+                               "--timezone", "America/Chicago", "--format", "json").stdout)
+        clock = lambda text: text[11:19] if text else ""
+        expected = [(str(i + 1), clock(row["sun_in_line"]), clock(row["shadow_in_line"]))
+                    for i, row in enumerate(table["rows"])
+                    if row["sun_in_line"] or row["shadow_in_line"]]
+        # The chart reads the azimuths back from SAT.DAT, as written there:
+        # a moment may move by a second.
+        seconds = lambda text: sum(int(p) * f for p, f in zip(text.split(":"), (3600, 60, 1))) \
+            if text else None
+        close = lambda a, b: (a is None) == (b is None) and (a is None or abs(a - b) <= 1)
+        check("%s: the chart's times are the table's" % day,
+              len(marks) == len(expected) and all(
+                  m[0] == e[0] and close(seconds(m[1]), seconds(e[1]))
+                  and close(seconds(m[2]), seconds(e[2])) for m, e in zip(marks, expected)),
+              (marks[:3], expected[:3]))
+        transit = re.search(r'class="sun-transit" data-time="([^"]*)"', svg)
+        check("%s: the transit is marked" % day,
+              transit and transit.group(1) == clock(table["sun_transit"]), svg[-2000:])
+    plain = subprocess.run([CHART, "SAT.DAT"], cwd=scratch, capture_output=True, timeout=60)
+    check("without --sun-bearings no mark", b"sun-bearing" not in plain.stdout)
+    refused = subprocess.run([CHART, "--sun-bearings", "2027-03-05", "SAT.DAT"], cwd=scratch,
+                             capture_output=True, timeout=60)
+    check("--sun-bearings needs the site", refused.returncode == 2 and
+          b"--sun-bearings: the Sun's bearings need the site" in refused.stderr, refused.stderr)
 
 
 def test_the_refusals():

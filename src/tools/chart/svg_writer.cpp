@@ -318,7 +318,8 @@ void writeFooter(Svg& svg, const SkyChart& chart) {
 
 }  // namespace
 
-std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline) {
+std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline,
+                     const SunBearingLayer* sunBearings) {
   Svg svg;
   svg.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + svgNumber(kWidth) +
@@ -344,6 +345,7 @@ std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline) {
   for (const PositionMark& position : chart.positions) writePosition(svg, position);
   svg.raw("</g>\n");
   if (skyline) svg.raw(blockedMarksSvg(chart, *skyline));
+  if (sunBearings) svg.raw(sunBearingsSvg(*sunBearings));
   writeLegend(svg);
   if (skyline) svg.raw(skylineLegendSvg(*skyline));
   writeFooter(svg, chart);

@@ -12,47 +12,6 @@ namespace arcscope {
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
-
-double offsetDays(const ZoneClock& zone, double julianDayUtc) {
-  return zone.at(julianDayUtc).offsetMinutes / 1440.0;
-}
-
-// A track of the Sun over the span, from the UTC day it starts in.
-SunTrack trackOver(double start, double end) {
-  const double firstDay = std::floor(start - 0.5) + 0.5;
-  return SunTrack(firstDay, static_cast<int>(std::ceil(end - firstDay)) + 1);
-}
-
-std::string twoDigits(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
-// "12:58:41" and the date, on the zone's clock, of an instant rounded to
-// the second.
-struct LocalSecond {
-  CivilDate date;
-  std::string clock;
-  int offsetMinutes = 0;
-};
-LocalSecond localSecond(const ZoneClock& zone, double julianDayUtc) {
-  const double seconds = std::round((julianDayUtc - kUnixEpochJulianDay) * kSecondsPerDay);
-  const double rounded = kUnixEpochJulianDay + seconds / kSecondsPerDay;
-  const int offset = zone.at(rounded).offsetMinutes;
-  const double local = rounded + offset / 1440.0;
-  CivilDate date = civilDateOf(local);
-  long second = std::lround(secondsOfDayOf(local));
-  if (second >= 86400) {
-    date = civilDateOf(local + 0.5);
-    second -= 86400;
-  }
-  const int s = static_cast<int>(second);
-  return {date, twoDigits(s / 3600) + ":" + twoDigits(s / 60 % 60) + ":" + twoDigits(s % 60),
-          offset};
-}
-
 Cell momentCell(const ZoneClock& zone, const std::optional<SunMoment>& moment) {
   return moment ? textCell(localSecondText(zone, moment->julianDayUtc)) : missingCell();
 }
@@ -75,16 +34,6 @@ std::string elevationText(const std::optional<SunMoment>& moment) {
   return decimalCell(moment->sun.elevation, 1).text + (shadowUsable(*moment) ? " " : "*");
 }
 
-// The moment of the day the Sun stands at `azimuth`: the first of use for a
-// shadow, else the first.
-std::optional<SunMoment> momentAt(SiteDegrees site, const SunTrack& track, DaySpan span,
-                                  double azimuth) {
-  const std::vector<SunMoment> moments = sunAtAzimuth(site, track, span.start, span.end, azimuth);
-  if (moments.empty()) return std::nullopt;
-  const auto usable = std::find_if(moments.begin(), moments.end(), shadowUsable);
-  return usable != moments.end() ? *usable : moments.front();
-}
-
 std::string offsetHead(const ZoneClock& zone, double julianDayUtc) {
   const LocalMinute minute = zone.at(julianDayUtc);
   return zone.name() + " (UTC" + offsetText(minute.offsetMinutes) + ")";
@@ -92,54 +41,20 @@ std::string offsetHead(const ZoneClock& zone, double julianDayUtc) {
 
 }  // namespace
 
-bool shadowUsable(const SunMoment& moment) {
-  return moment.sun.elevation >= kLowestShadowSun && moment.sun.elevation <= kHighestShadowSun;
-}
-
-double utcOfLocal(const ZoneClock& zone, const LocalDateTime& moment) {
-  const double local = julianDayOf(moment.date, moment.secondsOfDay);
-  // The offsets in force around the moment: one, or two where the clocks
-  // change that day.
-  const double before = offsetDays(zone, local - 1.0);
-  const double after = offsetDays(zone, local + 1.0);
-  double first = 0;
-  bool found = false;
-  for (const double offset : {before, after}) {
-    const double utc = local - offset;
-    if (offsetDays(zone, utc) == offset && (!found || utc < first)) {
-      first = utc;
-      found = true;
-    }
-  }
-  // A moment the clocks skip (the hour they go forward) is taken on the
-  // offset before the change: it falls that far after the change.
-  return found ? first : local - before;
-}
-
-DaySpan localDaySpan(const ZoneClock& zone, const CivilDate& date) {
-  const CivilDate next = civilDateOf(julianDayOf(date) + 1.5);
-  return {utcOfLocal(zone, {date, 0}), utcOfLocal(zone, {next, 0})};
-}
-
-std::string localSecondText(const ZoneClock& zone, double julianDayUtc) {
-  const LocalSecond second = localSecond(zone, julianDayUtc);
-  return dateText(second.date) + "T" + second.clock + offsetText(second.offsetMinutes);
-}
-
 SunBearingTable sunBearingTable(const InstallerTable& filled, const CivilDate& date,
                                 const ZoneClock& zone) {
   SunBearingTable table{filled, date, zone, {}, {}};
   table.installer.rows.clear();
-  const SiteDegrees site = siteDegrees(filled.site);
-  const DaySpan span = localDaySpan(zone, date);
-  const SunTrack track = trackOver(span.start, span.end);
-  table.day = sunDay(site, track, span.start, span.end);
+  std::vector<double> azimuths;
   for (const InstallerRow& row : filled.rows) {
     if (!row.visible) continue;
     table.installer.rows.push_back(row);
-    const double azimuth = row.pointing.azimuth;
-    table.rows.push_back({row, momentAt(site, track, span, azimuth),
-                          momentAt(site, track, span, fullTurnRange(azimuth + 180.0))});
+    azimuths.push_back(row.pointing.azimuth);
+  }
+  const SunBearingDay day = sunBearingDay(siteDegrees(filled.site), zone, date, azimuths);
+  table.day = day.sun;
+  for (std::size_t i = 0; i < azimuths.size(); ++i) {
+    table.rows.push_back({table.installer.rows[i], day.bearings[i]});
   }
   return table;
 }
@@ -165,12 +80,12 @@ TableCells sunBearingCells(const SunBearingTable& table) {
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const SunBearingRow& row = table.rows[i];
     CellRow& cellRow = cells.rows[i];
-    cellRow.push_back(momentCell(table.zone, row.sunInLine));
-    cellRow.push_back(elevationCell(row.sunInLine));
-    cellRow.push_back(usableCell(row.sunInLine));
-    cellRow.push_back(momentCell(table.zone, row.shadowInLine));
-    cellRow.push_back(elevationCell(row.shadowInLine));
-    cellRow.push_back(usableCell(row.shadowInLine));
+    cellRow.push_back(momentCell(table.zone, row.moments.sunInLine));
+    cellRow.push_back(elevationCell(row.moments.sunInLine));
+    cellRow.push_back(usableCell(row.moments.sunInLine));
+    cellRow.push_back(momentCell(table.zone, row.moments.shadowInLine));
+    cellRow.push_back(elevationCell(row.moments.shadowInLine));
+    cellRow.push_back(usableCell(row.moments.shadowInLine));
   }
   return cells;
 }
@@ -213,17 +128,16 @@ std::string sunBearingText(const SunBearingTable& table) {
   for (const SunBearingRow& row : table.rows) {
     rows.push_back({positionText(row.row.position.tenthsEast), row.row.position.name,
                     row.row.position.band, singleCell(row.row.pointing.azimuth, 1).text,
-                    singleCell(row.row.pointing.elevation, 1).text, clockText(zone, row.sunInLine),
-                    elevationText(row.sunInLine), clockText(zone, row.shadowInLine),
-                    elevationText(row.shadowInLine)});
+                    singleCell(row.row.pointing.elevation, 1).text,
+                    clockText(zone, row.moments.sunInLine), elevationText(row.moments.sunInLine),
+                    clockText(zone, row.moments.shadowInLine),
+                    elevationText(row.moments.shadowInLine)});
   }
   return textTable(head, columns, rows);
 }
 
 SunAtMoment sunAtMoment(const TableSite& site, const LocalDateTime& at, const ZoneClock& zone) {
-  const double utc = utcOfLocal(zone, at);
-  const SunTrack track = trackOver(utc, utc);
-  return {site, zone, sunSeenFrom(siteDegrees(site), track, utc)};
+  return {site, zone, sunMomentAt(siteDegrees(site), utcOfLocal(zone, at))};
 }
 
 TableCells sunAtCells(const SunAtMoment& sun) {

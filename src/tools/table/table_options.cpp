@@ -7,6 +7,7 @@
 #include "tools/companion_options/mask_options.h"
 #include "tools/companion_options/site_options.h"
 #include "tools/companion_options/sun_outage_options.h"
+#include "tools/companion_options/zone_option.h"
 #include "tools/table/sight_options.h"
 
 namespace arcscope {
@@ -22,12 +23,6 @@ TableFormat parseFormat(std::string_view text) {
   if (text == "csv") return TableFormat::Csv;
   if (text == "json") return TableFormat::Json;
   refuse(quoted(text) + " is not one of text, csv, json");
-}
-
-// A zone of the system's zone database.
-ZoneClock parseZone(std::string_view text) {
-  if (auto zone = ZoneClock::named(text)) return *zone;
-  refuse(quoted(text) + " is not a zone of the system's zone database (such as Europe/Berlin)");
 }
 
 // The sun outage options taken together: --dish and --ghz only with
