@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "figures/obstruction_masks/number_field.h"
-#include "system/faults/tool_error.h"
+#include "system/refusals/input_refusal.h"
+#include "system/terminal/shown_input.h"
 #include "system/text_lines/byte_order_mark.h"
 #include "system/text_lines/line_blanks.h"
 #include "system/text_lines/text_lines.h"
@@ -47,33 +48,29 @@ bool isCsvHeader(std::string_view line) {
 }
 
 std::string notDegrees(std::string_view field) {
-  return "'" + std::string(field) + "' is not a number of degrees";
+  return quoted(field) + " is not a number of degrees";
 }
 
 class HorizonReader {
  public:
   explicit HorizonReader(std::string_view file) : file_(file) {}
 
-  [[noreturn]] void refuse(std::size_t line, const std::string& reason) const {
-    throw ToolError(
-        ToolFailure::Input,
-        std::string(file_) + (line > 0 ? ":" + std::to_string(line) : "") + ": " + reason);
-  }
-
   HorizonPoint point(std::string_view line, std::size_t number) const {
     const std::vector<std::string_view> fields = pointFields(line);
     if (fields.size() != 2) {
-      refuse(number, "'" + std::string(line) + "' is not AZIMUTH ELEVATION, two numbers");
+      refuseInput(file_, number, quoted(line) + " is not AZIMUTH ELEVATION, two numbers");
     }
     const std::optional<double> azimuth = numberField(fields[0]);
-    if (!azimuth) refuse(number, notDegrees(fields[0]));
+    if (!azimuth) refuseInput(file_, number, notDegrees(fields[0]));
     const std::optional<double> elevation = numberField(fields[1]);
-    if (!elevation) refuse(number, notDegrees(fields[1]));
+    if (!elevation) refuseInput(file_, number, notDegrees(fields[1]));
     if (*azimuth < 0 || *azimuth > 360) {
-      refuse(number, "azimuth " + std::string(fields[0]) + " is outside 0 to 360 degrees");
+      refuseInput(file_, number,
+                  "azimuth " + shownInput(fields[0]) + " is outside 0 to 360 degrees");
     }
     if (*elevation < -90 || *elevation > 90) {
-      refuse(number, "elevation " + std::string(fields[1]) + " is outside -90 to 90 degrees");
+      refuseInput(file_, number,
+                  "elevation " + shownInput(fields[1]) + " is outside -90 to 90 degrees");
     }
     return {*azimuth, *elevation};
   }
@@ -87,8 +84,8 @@ class HorizonReader {
       const std::size_t number = next->number;
       std::string_view line = next->text;
       if (line.size() > kLongestHorizonLine) {
-        refuse(number,
-               "a line of more than " + std::to_string(kLongestHorizonLine) + " characters");
+        refuseInput(file_, number,
+                    "a line of more than " + std::to_string(kLongestHorizonLine) + " characters");
       }
       line = trimBlanks(line.substr(0, line.find('#')));
       if (line.empty()) continue;
@@ -96,11 +93,11 @@ class HorizonReader {
       firstContent = false;
       if (header) continue;
       if (points.size() == kMostHorizonPoints) {
-        refuse(number, "more than " + std::to_string(kMostHorizonPoints) + " points");
+        refuseInput(file_, number, "more than " + std::to_string(kMostHorizonPoints) + " points");
       }
       points.push_back(point(line, number));
     }
-    if (points.empty()) refuse(0, "no point of the horizon in the file");
+    if (points.empty()) refuseInput(file_, 0, "no point of the horizon in the file");
     return HorizonProfile(std::move(points));
   }
 

@@ -14,15 +14,11 @@ namespace arcscope {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& message) {
-  throw ToolError(ToolFailure::Usage, message);
-}
-
 TableFormat parseFormat(std::string_view text) {
   if (text == "text") return TableFormat::Text;
   if (text == "csv") return TableFormat::Csv;
   if (text == "json") return TableFormat::Json;
-  refuse(quoted(text) + " is not one of text, csv, json");
+  refuseUsage(quoted(text) + " is not one of text, csv, json");
 }
 
 // The sun outage options taken together: --dish and --ghz only with
@@ -34,19 +30,19 @@ void checkSunOutageOptions(const TableOptions& options) {
     // The beam's clearance and the stand-off distance need the dish too.
     const bool beam = needsBeamwidth(options);
     if (options.dishMetres && !beam) {
-      refuse("--dish: only with --sun-outage, a mask or --obstacle-height");
+      refuseUsage("--dish: only with --sun-outage, a mask or --obstacle-height");
     }
     if (options.gigahertz && !beam) {
-      refuse("--ghz: only with --sun-outage, a mask or --obstacle-height");
+      refuseUsage("--ghz: only with --sun-outage, a mask or --obstacle-height");
     }
     if (options.zone && !options.sunBearingsDate && !options.sunAt) {
-      refuse("--timezone: only with --sun-outage, --sun-bearings or --sun-at");
+      refuseUsage("--timezone: only with --sun-outage, --sun-bearings or --sun-at");
     }
-    if (options.daily) refuse("--daily: only with --sun-outage");
+    if (options.daily) refuseUsage("--daily: only with --sun-outage");
     if (!beam) return;
   } else {
-    if (options.date) refuse("--date: not used with --sun-outage");
-    if (options.magneticVariation) refuse("--magnetic-variation: not used with --sun-outage");
+    if (options.date) refuseUsage("--date: not used with --sun-outage");
+    if (options.magneticVariation) refuseUsage("--magnetic-variation: not used with --sun-outage");
   }
   checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
                 options.gigahertz.value_or(kDefaultGigahertz));
@@ -56,17 +52,17 @@ void checkSunOutageOptions(const TableOptions& options) {
 // other nor with --sun-outage.
 void checkSunBearingOptions(const TableOptions& options) {
   if (options.sunBearingsDate && options.sunOutageYear) {
-    refuse("--sun-bearings: not with --sun-outage");
+    refuseUsage("--sun-bearings: not with --sun-outage");
   }
   if (options.sunAt && (options.sunOutageYear || options.sunBearingsDate)) {
-    refuse("--sun-at: not with --sun-outage or --sun-bearings");
+    refuseUsage("--sun-at: not with --sun-outage or --sun-bearings");
   }
 }
 
 // One offset angle, given or from the reflector's size.
 void takeOffset(TableOptions& options, double degrees) {
   if (options.offsetAngle) {
-    refuse("the offset is given already: --offset-angle or --reflector, not both");
+    refuseUsage("the offset is given already: --offset-angle or --reflector, not both");
   }
   options.offsetAngle = degrees;
 }
@@ -107,7 +103,7 @@ TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   options.request = readCommandLine(arguments, rows).request;
   if (options.request != Request::Run) return options;
   if (!options.site) {
-    refuse("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
+    refuseUsage("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
   checkSunOutageOptions(options);
   checkSunBearingOptions(options);
