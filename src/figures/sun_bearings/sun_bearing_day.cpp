@@ -31,8 +31,12 @@ bool shadowUsable(const SunMoment& moment) {
 
 SunBearingDay sunBearingDay(SiteDegrees site, const ZoneClock& zone, const CivilDate& date,
                             std::span<const double> azimuths) {
+  return sunBearingDay(site, localDaySpan(zone, date), azimuths);
+}
+
+SunBearingDay sunBearingDay(SiteDegrees site, DaySpan span, std::span<const double> azimuths) {
   SunBearingDay day;
-  day.span = localDaySpan(zone, date);
+  day.span = span;
   const SunTrack track = trackOver(day.span.start, day.span.end);
   day.sun = sunDay(site, track, day.span.start, day.span.end);
   for (const double azimuth : azimuths) {

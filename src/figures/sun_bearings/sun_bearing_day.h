@@ -34,6 +34,9 @@ struct SunBearingDay {
 };
 SunBearingDay sunBearingDay(SiteDegrees site, const ZoneClock& zone, const CivilDate& date,
                             std::span<const double> azimuths);
+// The same over a span of Julian days (UTC) its caller has made the day of
+// a zone: the page's, from the browser's own zones.
+SunBearingDay sunBearingDay(SiteDegrees site, DaySpan span, std::span<const double> azimuths);
 
 // The Sun from the site at one instant (a Julian day, UTC).
 SunMoment sunMomentAt(SiteDegrees site, double julianDayUtc);
