@@ -268,6 +268,8 @@ def test_the_sun_check_takes_out_a_planted_heading_error():
         check("%s: the planted error found" % typed, abs(error - 14) <= 0.5, error)
         said = driver.find_element(By.ID, "heading-error-text").text
         check("the error said", said == "Your compass reads 14° east of true; corrected.", said)
+        driver.execute_script("document.getElementById('sun-check').scrollTo(0, 0)")
+        page_shot("sun-check")
         driver.find_element(By.CSS_SELECTOR, "#sun-check .view-close").click()
         # Laid along the beam by the same compass: the arrow says so.
         target = (float(row["azimuth"]), float(row["elevation"]))
@@ -287,7 +289,6 @@ def test_the_sun_check_takes_out_a_planted_heading_error():
         check("a landmark: the error", abs(error + 9) <= 0.5 and
               driver.find_element(By.ID, "heading-error-text").text.startswith("Your compass reads 9° west"),
               (error, driver.find_element(By.ID, "heading-error-text").text))
-        page_shot("sun-check")
     finally:
         sensors(False)
 
@@ -349,7 +350,6 @@ def test_the_camera_draws_the_positions_where_they_stand():
     _, rows = native_rows(option)
     picked = next(r for r in rows if r["position"] == "97.0W")
     sensors(True)
-    driver.set_window_size(360, 800)
     try:
         # Held upright (beta 90 + elevation), the rear camera looks along the
         # phone's -z: at the picked position, the picture turned 10 degrees
@@ -394,7 +394,6 @@ def test_the_camera_draws_the_positions_where_they_stand():
             "return document.getElementById('camera-video').srcObject === null"))
     finally:
         sensors(False)
-        driver.set_window_size(1280, 900)
 
 
 # ---- The skyline survey.
@@ -455,6 +454,11 @@ def test_a_survey_of_planted_readings_is_the_tables_horizon():
 
 
 def page_shot(name):
+    """The picture of the view on top at 360 px, which must not scroll sideways."""
+    widths = driver.execute_script(
+        "const v = [...document.querySelectorAll('.phone-view')].filter(v => !v.hidden).pop();"
+        "return [v.scrollWidth, v.clientWidth]")
+    check("%s at 360 px: nothing sideways" % name, widths[0] <= widths[1], widths)
     os.makedirs(page.SHOTS, exist_ok=True)
     driver.save_screenshot(os.path.join(page.SHOTS, "pointing-%s.png" % name))
 
@@ -465,7 +469,6 @@ def test_the_point_view_at_phone_width():
     _, rows = native_rows(option, ["--offset-angle", "22.6"])
     picked = next(r for r in rows if r["position"] == "97.0W")
     sensors(True)
-    driver.set_window_size(360, 800)
     try:
         set_orientation(aiming(float(picked["azimuth"]) - variation - 12, float(picked["elevation"]) - 6))
         open_point(typed, "97.0W", more="--offset-angle 22.6")
@@ -477,7 +480,6 @@ def test_the_point_view_at_phone_width():
         page_shot("point-view")
     finally:
         sensors(False)
-        driver.set_window_size(1280, 900)
 
 
 def grant():
@@ -492,6 +494,8 @@ def main():
     driver, profile = page.start_browser(CAMERA_FLAGS)
     page.driver = driver
     grant()
+    # A phone's window, for the views' pictures.
+    driver.set_window_size(360, 800)
     try:
         return run_tests(globals())
     finally:

@@ -17,7 +17,7 @@
   // Above this the shadow of a vertical is too short to lay the phone along.
   const kHighestSun = 75;
   const kSurveyName = 'skyline-survey.txt';
-  const kSurveyHead = '# skyline surveyed with arcscope: true azimuth and elevation in degrees\n';
+  const kSurveyHead = '# skyline survey: azimuth true, elevation\n';
   // While sweeping, a point every so many degrees of azimuth.
   const kSweepStep = 1;
 
@@ -120,7 +120,10 @@
     }
     if (event.beta === null || event.beta === undefined) {
       // The browser's way of saying it has no sensor.
-      if (sensor.readings.length === 0) setSensorState('no-sensor', 'This device gives no orientation.');
+      if (sensor.readings.length === 0) {
+        setSensorState('no-sensor', 'This device gives no orientation: no compass, no tilt. The table’s ' +
+          'figures hold as ever: set the dish by them with a compass and an inclinometer.');
+      }
       return;
     }
     if (heading === null) {
@@ -520,23 +523,36 @@
     drawn.push(line(path([place(0, 0)].concat(Array.from({ length: 72 }, (unused, at) => place(at * 5 + 5, 0)))),
       'horizon-line'));
     lines.replaceChildren(...drawn);
+    // Each position a dot; a label where it leaves the labels already set
+    // clear, the picked position's first.
     const picked = targetPosition;
-    $('camera-marks').replaceChildren(...rows.filter((row) => row.visible === 'yes' || row.position === picked)
-      .map((row) => {
-        const at = place(Number(row.azimuth), Number(row.elevation));
-        const element = document.createElement('span');
-        element.className = `camera-mark${row.position === picked ? ' picked' : ''}${row.clear === 'no' ? ' blocked' : ''}`;
-        element.dataset.position = row.position;
-        element.textContent = row.clear === 'no' ? `✕ ${row.position}` : row.position;
-        element.hidden = !inside(at);
-        if (at) {
-          element.dataset.x = fixed(at.x, 1);
-          element.dataset.y = fixed(at.y, 1);
-          element.style.left = `${at.x.toFixed(1)}px`;
-          element.style.top = `${at.y.toFixed(1)}px`;
-        }
-        return element;
-      }));
+    const shown = rows.filter((row) => row.visible === 'yes' || row.position === picked)
+      .map((row) => ({ row, at: place(Number(row.azimuth), Number(row.elevation)) }))
+      .sort((a, b) => (b.row.position === picked) - (a.row.position === picked));
+    const labels = [];
+    $('camera-marks').replaceChildren(...shown.map(({ row, at }) => {
+      const element = document.createElement('span');
+      element.className = `camera-mark${row.position === picked ? ' picked' : ''}${row.clear === 'no' ? ' blocked' : ''}`;
+      element.dataset.position = row.position;
+      element.hidden = !inside(at);
+      if (!at) return element;
+      element.dataset.x = fixed(at.x, 1);
+      element.dataset.y = fixed(at.y, 1);
+      element.style.left = `${at.x.toFixed(1)}px`;
+      element.style.top = `${at.y.toFixed(1)}px`;
+      const text = row.clear === 'no' ? `✕ ${row.position}` : row.position;
+      const box = { left: at.x - text.length * 4.5 - 6, right: at.x + text.length * 4.5 + 6, top: at.y - 30,
+                    bottom: at.y - 8 };
+      if (!labels.some((other) => box.left < other.right && other.left < box.right && box.top < other.bottom &&
+                                  other.top < box.bottom)) {
+        labels.push(box);
+        const label = document.createElement('span');
+        label.className = 'camera-label';
+        label.textContent = text;
+        element.appendChild(label);
+      }
+      return element;
+    }));
   }
 
   // ---- Wiring.
