@@ -1,11 +1,15 @@
 #include "program/run/arguments.h"
 
+#include <unistd.h>
+
 #include <vector>
 
-#include "lists/satellite_lists/satellite_list.h"
+#include "lists/orbital_elements/element_list.h"
+#include "lists/orbital_elements/list_at_moment.h"
 #include "system/command_line/option_row.h"
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
+#include "system/file_safety/guarded_open.h"
 #include "system/file_safety/same_file.h"
 
 namespace arcscope {
@@ -60,7 +64,15 @@ RunChoices makeChoices(const Arguments& arguments) {
   choices.visibleOnly = arguments.visibleOnly;
   if (arguments.satellites.empty()) return choices;
   // A list that cannot be used raises its ToolError, answered by the main.
-  choices.satellites = readSatelliteList(arguments.satellites);
+  // An element list's objects stand where they are at the run's moment.
+  ListReading list = readListAt(arguments.satellites, julianDayNow());
+  if (list.passedOver > 0) {
+    // Only a note: one that cannot be written is dropped.
+    static_cast<void>(
+        guardedWrite(STDERR_FILENO,
+                     "arcscope: " + passedOverNote(arguments.satellites, list.passedOver) + "\n"));
+  }
+  choices.satellites = std::move(list.satellites);
   // The run's results file must not take the list's place.
   refuseOutputOverInput("SAT.DAT", arguments.satellites);
   return choices;

@@ -44,6 +44,22 @@ PointingResult tablePointing(const TableSite& site, const ArcPosition& position)
 
 InstallerRow installerRow(const TableSite& site, const ArcPosition& position, double variation) {
   const SiteDegrees degrees = siteDegrees(site);
+  if (std::optional<OrbitFigures> orbit = orbitFigures(site, position)) {
+    const LookAngles& look = orbit->sight.look;
+    const PointingResult aim{static_cast<Single>(look.azimuth),
+                             static_cast<Single>(look.elevation)};
+    const double motor = motorAngle(degrees, orbit->sight.subsatelliteLongitude);
+    InstallerRow row{position,
+                     aim,
+                     compassAzimuth(look.azimuth, variation),
+                     lnbSkew(degrees.latitude, look.hourAngle, look.declination),
+                     motor,
+                     usalsCommand(motor, degrees.latitude < 0),
+                     aboveHorizon(aim),
+                     std::nullopt};
+    row.orbit = std::move(orbit);
+    return row;
+  }
   const double eastLongitude = -static_cast<double>(position.westLongitude);
   const PointingResult aim = tablePointing(site, position);
   const SightAngles sight = sightAngles(degrees, eastLongitude);
@@ -54,7 +70,8 @@ InstallerRow installerRow(const TableSite& site, const ArcPosition& position, do
           lnbSkew(degrees.latitude, sight.hourAngle, sight.declination),
           motor,
           usalsCommand(motor, degrees.latitude < 0),
-          aboveHorizon(aim)};
+          aboveHorizon(aim),
+          std::nullopt};
 }
 
 std::vector<InstallerRow> installerRows(const TableSite& site,

@@ -38,10 +38,16 @@
   // Where the last site and choices are kept on the device.
   const kRemembered = 'arcscope.last';
   const isNumber = (field) => /^-?[0-9]+(\.[0-9]+)?$/.test(field) || field === '';
-  // The card's figures from the sight columns, where the table has them.
+  // The card's figures from the sight columns, and from an element list's
+  // (its object's day: the box and whether the dish must track), where the
+  // table has them.
   const kSightFigures = [['dish_tilt', 'Dish tilt', '°'], ['horizon', 'Horizon', '°'],
                          ['clearance', 'Clearance', '°'], ['clear', 'Beam clear', ''],
-                         ['clear_distance', 'Clear distance', ' m']];
+                         ['clear_distance', 'Clear distance', ' m'],
+                         ['subsatellite_longitude', 'Longitude beneath', '°'],
+                         ['azimuth_range', 'Day\'s azimuth range', '°'],
+                         ['elevation_range', 'Day\'s elevation range', '°'],
+                         ['tracking', 'Must track', ''], ['epoch_warning', 'Elements', '']];
   const kCompassPoints = ['N', 'NNE', 'NE', 'ENE', 'E', 'ESE', 'SE', 'SSE',
                           'S', 'SSW', 'SW', 'WSW', 'W', 'WNW', 'NW', 'NNW'];
 
