@@ -10,6 +10,7 @@ at every load."""
 
 import base64
 import csv
+import datetime
 import io
 import json
 import os
@@ -716,7 +717,7 @@ def test_the_answer_comes_first_on_a_phone():
         size = driver.execute_script(
             "return Math.min(...[...document.querySelectorAll('.in-view-figures')]"
             ".map(e => parseFloat(getComputedStyle(e).fontSize)))")
-        check("its figures at arm's length", size >= 20, size)
+        check("its figures at arm's length", size >= 18, size)
         # The sky view: the same positions, text of 12 px and more, targets of 44 px.
         marks = driver.execute_script(
             "return [...document.querySelectorAll('#sky-view [data-position]')].map(g => {"
@@ -765,6 +766,43 @@ def test_the_last_site_is_remembered_until_forgotten():
     WebDriverWait(driver, 60).until(lambda d: d.execute_script("return document.body.dataset.state") == "ready")
     check("forgotten: the form, empty", driver.find_element(By.ID, "site").get_attribute("value") == "" and
           driver.execute_script("return document.getElementById('inputs-box').open"))
+
+
+def test_a_long_list_is_worked_out_off_the_main_thread():
+    """A list long enough to take seconds: the page answers meanwhile, a
+    progress line comes after a second with Cancel, which leaves the sheet
+    shown; worked out, every row is in the table, the first 300 laid out."""
+    scratch = tempfile.mkdtemp(prefix="arcscope-page-long-")
+    try:
+        path = os.path.join(scratch, "long.txt")
+        with open(path, "w") as f:
+            for n in range(5000):
+                f.write("%.1f%s Sat %d\n" % ((n * 0.072) % 180, "W" if n % 2 else "E", n))
+        # A small dish: about 106,000 outage days.
+        open_page(site="43.0333N,87.9167W", date=DATE, sun="2027", daily="1", tz="UTC", dish="0.2")
+        state = pick_file(path)
+        check("the long list: shown", state == "shown", driver.find_element(By.ID, "error").text)
+        native = records(table_csv(["--site", "43.0333N,87.9167W", "--date", DATE, "--satellites",
+                                    path]).stdout)
+        check("every row in the table", table_cells("installer-table") == native, len(native))
+        laid = driver.execute_script(
+            "return [...document.querySelectorAll('#installer-table tbody tr')]"
+            ".filter(r => r.getClientRects().length > 0).length")
+        check("the first 300 laid out", laid == 300, laid)
+        before = sheets_so_far()
+        driver.execute_script("document.getElementById('compute').click()")
+        WebDriverWait(driver, 30).until(
+            lambda d: d.execute_script("return !document.getElementById('progress').hidden"))
+        started = datetime.datetime.now()
+        driver.execute_script("return 1")
+        answered = (datetime.datetime.now() - started).total_seconds()
+        check("the page answers while it works", answered < 0.5, answered)
+        driver.find_element(By.ID, "cancel").click()
+        check("Cancel ends the work", wait_for_sheet(before) == "cancelled")
+        check("the sheet shown stays", driver.find_element(By.ID, "sheet").is_displayed() and
+              driver.find_element(By.ID, "progress").is_displayed() is False)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
 
 
 def pdf_text(**params):

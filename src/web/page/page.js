@@ -64,6 +64,7 @@
     dateText: '',      // a date from the address that is no day the date field can hold
     fromFields: null,  // the options the form's own fields gave the last request
     origin: 'form',    // what asked for the sheet: 'form', 'address' or 'file'
+    asked: 0,          // the requests made, the last of which is shown
     count: 0,
   };
 
@@ -107,79 +108,114 @@
   }
 
   // The table of `id` from CSV records: the header cells the column names,
-  // the body cells the fields, as they are.
-  function fillTable(id, records) {
+  // the body cells the fields, as they are; `mark(tr, row)` marks a row.
+  // Its first rows are made at once, the others in steps that leave the
+  // page answering between them, until `asked` is no longer the request
+  // shown. Gives the rows, each an object by column name, and a promise
+  // kept when every row is in the table (true) or the filling was left.
+  let fills = 0;
+  function fillTable(id, records, mark, asked) {
     const table = $(id);
     table.replaceChildren();
+    const token = String(++fills);
+    table.dataset.filling = token;
     const columns = records[0] || [];
     const shown = kPhoneShown[id];
+    const all = records.slice(1);
     // A column of numbers (or of nothing) is set to the right, any other to the left.
-    const numeric = columns.map((column, at) => records.slice(1).every((r) => isNumber(r[at] || '')));
+    const numeric = columns.map((column, at) => all.every((r) => isNumber(r[at] || '')));
     const classes = columns.map((column, at) => [numeric[at] ? 'number' : 'text',
       shown.has(column) || (column === 'clear' && id === 'installer-table') ? '' : 'wide-only',
       kWidestOnly.has(column) ? 'widest-only' : '', column === 'name' ? 'name' : '',
       column === 'clear' ? 'clear' : ''].join(' ').replace(/ +/g, ' ').trim());
-    const classOf = (column) => classes[columns.indexOf(column)];
     const head = table.createTHead().insertRow();
-    for (const column of columns) {
+    columns.forEach((column, at) => {
       const th = document.createElement('th');
       th.scope = 'col';
       // A name breaks after its underscores only: "compass_" "azimuth".
-      column.split(/(?<=_)/).forEach((part, at) => {
-        if (at > 0) th.appendChild(document.createElement('wbr'));
+      column.split(/(?<=_)/).forEach((part, index) => {
+        if (index > 0) th.appendChild(document.createElement('wbr'));
         th.appendChild(document.createTextNode(part));
       });
-      th.className = classOf(column);
+      th.className = classes[at];
       head.appendChild(th);
-    }
-    const body = table.createTBody();
-    const rows = [];
-    const fragment = document.createDocumentFragment();
-    records.slice(1).forEach((fields, index) => {
-      const tr = document.createElement('tr');
-      // Every row is in the table for scripts and print; the screen lays
-      // out the first ones and the next as the reader comes to them.
-      if (index >= kPaintedRows) tr.className = 'later';
-      const row = {};
-      fields.forEach((field, at) => {
-        const td = tr.insertCell();
-        // A day and time breaks after its T: "2027-03-04T" "16:02".
-        const stamp = /^(\d{4}-\d\d-\d\dT)(.*)$/.exec(field);
-        if (stamp) td.append(stamp[1], document.createElement('wbr'), stamp[2]);
-        else td.textContent = field;
-        td.className = classOf(columns[at]);
-        row[columns[at]] = field;
-      });
-      tr.dataset.index = String(index);
-      fragment.appendChild(tr);
-      rows.push(row);
     });
-    body.appendChild(fragment);
+    const body = table.createTBody();
+    const rows = all.map((fields) => {
+      const row = {};
+      fields.forEach((field, at) => { row[columns[at]] = field; });
+      return row;
+    });
+    const makeRows = (from, to) => {
+      const fragment = document.createDocumentFragment();
+      for (let index = from; index < to; ++index) {
+        const tr = document.createElement('tr');
+        // Every row is in the table for scripts and print; the screen lays
+        // out the first ones and the next as the reader comes to them.
+        if (index >= kPaintedRows) tr.className = 'later';
+        all[index].forEach((field, at) => {
+          const td = tr.insertCell();
+          // A day and time breaks after its T: "2027-03-04T" "16:02".
+          const stamp = /^(\d{4}-\d\d-\d\dT)(.*)$/.exec(field);
+          if (stamp) td.append(stamp[1], document.createElement('wbr'), stamp[2]);
+          else td.textContent = field;
+          td.className = classes[at];
+        });
+        tr.dataset.index = String(index);
+        if (mark) mark(tr, rows[index]);
+        fragment.appendChild(tr);
+      }
+      body.appendChild(fragment);
+    };
+    const first = Math.min(all.length, kPaintedRows);
+    makeRows(0, first);
     const more = table.parentElement.querySelector('.more-rows');
     if (more) more.remove();
-    if (rows.length > kPaintedRows) table.after(moreRowsButton(table));
-    return rows;
+    if (all.length > kPaintedRows) table.after(moreRowsButton(table, all.length));
+    const done = new Promise((resolve) => {
+      let at = first;
+      const step = () => {
+        if (table.dataset.filling !== token || asked !== state.asked) {
+          resolve(false);
+          return;
+        }
+        const to = Math.min(all.length, at + kRowsAStep);
+        makeRows(at, to);
+        at = to;
+        progress.say(`Laying out the rows: ${at} of ${all.length}`);
+        if (at < all.length) setTimeout(step, 0);
+        else resolve(true);
+      };
+      if (at < all.length) setTimeout(step, 0);
+      else resolve(true);
+    });
+    return { rows, done };
   }
 
   // The button under a long table that shows its next rows; pressed by
   // itself as it comes near the window.
   const kPaintedRows = 300;
+  const kRowsAStep = 1500;
   const kRowsObserved = typeof IntersectionObserver === 'function' ? new IntersectionObserver((seen) => {
     for (const entry of seen) if (entry.isIntersecting) entry.target.click();
   }, { rootMargin: '800px 0px' }) : null;
-  function moreRowsButton(table) {
+  function moreRowsButton(table, total) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'more-rows';
+    let revealed = kPaintedRows;
     const label = () => {
-      const left = table.querySelectorAll('tr.later').length;
+      const left = total - revealed;
       button.textContent = `Show ${Math.min(left, kPaintedRows)} more of ${left} rows left`;
-      return left;
     };
     label();
     button.addEventListener('click', () => {
-      [...table.querySelectorAll('tr.later')].slice(0, kPaintedRows).forEach((tr) => tr.classList.remove('later'));
-      if (label() === 0) {
+      const body = table.tBodies[0];
+      const to = Math.min(total, revealed + kPaintedRows, body.rows.length);
+      for (let index = revealed; index < to; ++index) body.rows[index].classList.remove('later');
+      revealed = to;
+      label();
+      if (revealed >= total) {
         if (kRowsObserved) kRowsObserved.unobserve(button);
         button.remove();
       }
@@ -385,11 +421,18 @@
         `${elevation}°`));
     }
     const step = (high - low) / (width / 70) > 20 ? 45 : (high - low) > 60 ? 20 : 10;
+    // The scale's labels, each where it does not touch the one before.
+    let scaleEnd = -Infinity;
     for (let azimuth = Math.ceil(low / step) * step; azimuth <= high; azimuth += step) {
       const at = x(azimuth);
-      svg.appendChild(svgElement('text', { x: at, y: horizon + 20, class: 'scale',
-        'text-anchor': at < 50 ? 'start' : at > width - 50 ? 'end' : 'middle' },
-      `${azimuth}° ${compassPoint(azimuth)}`));
+      const text = `${azimuth}° ${compassPoint(azimuth)}`;
+      const size = text.length * 7.5;
+      const anchor = at - size / 2 < 0 ? 'start' : at + size / 2 > width ? 'end' : 'middle';
+      const left = anchor === 'start' ? at : anchor === 'end' ? at - size : at - size / 2;
+      if (left < scaleEnd + 8) continue;
+      scaleEnd = left + size;
+      svg.appendChild(svgElement('text', { x: at, y: horizon + 20, class: 'scale', 'text-anchor': anchor },
+        text));
     }
     // The mask's horizon at each position, where the table has it.
     const skyline = inView.filter((mark) => mark.row.horizon !== undefined && mark.row.horizon !== '');
@@ -596,7 +639,115 @@
     return text.replace(/[\r\n]+/g, ' ').trim();
   }
 
-  function compute() {
+  // The module's work off the page's main thread, so that the page keeps
+  // answering a tap: a worker made of the module's own script, which this
+  // one file holds, and the few lines below that answer the page's calls.
+  // Past a second a progress line offers Cancel, which ends the worker
+  // and starts another. Where no worker can start, the page's own module
+  // does the work.
+  const kWorkerGlue = `
+    const ready = arcscopeModule().then((module) => {
+      module.FS.mkdir('/picked');
+      module.FS.chdir('/picked');
+      return module;
+    });
+    onmessage = async (event) => {
+      const module = await ready;
+      const { id, call, args, name, bytes, files } = event.data;
+      for (const file of files) module.FS.writeFile(file.name, file.bytes);
+      const made = module[call](args, name, bytes);
+      postMessage({ id, sheet: { error: made.error, note: made.note, csv: made.csv, json: made.json,
+                                 svg: made.svg } });
+    };`;
+  const runner = {
+    url: null,
+    worker: null,
+    next: 1,
+    waiting: new Map(),
+    start() {
+      try {
+        if (!this.url) {
+          const text = `${$('arcscope-module').textContent}\n${kWorkerGlue}`;
+          this.url = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
+        }
+        this.worker = new Worker(this.url);
+        this.worker.onmessage = (event) => {
+          const waiting = this.waiting.get(event.data.id);
+          this.waiting.delete(event.data.id);
+          if (waiting) waiting.resolve(event.data.sheet);
+        };
+        this.worker.onerror = (event) => {
+          event.preventDefault();
+          this.stop(false);
+        };
+      } catch (error) {
+        this.worker = null;
+      }
+    },
+    // Ends the worker's work: the calls waiting are rejected; `again`
+    // starts another worker for the next call.
+    stop(again) {
+      if (this.worker) this.worker.terminate();
+      this.worker = null;
+      for (const waiting of this.waiting.values()) waiting.reject(new Error('cancelled'));
+      this.waiting.clear();
+      if (again) this.start();
+    },
+    run(call, args, list, files) {
+      // A new request ends the one still being worked out.
+      if (this.waiting.size > 0) this.stop(true);
+      if (!this.worker) {
+        return Promise.resolve(state.module[call](args.join('\n'), list.name, list.bytes));
+      }
+      const id = this.next++;
+      return new Promise((resolve, reject) => {
+        this.waiting.set(id, { resolve, reject });
+        this.worker.postMessage({ id, call, args: args.join('\n'), name: list.name, bytes: list.bytes,
+                                  files });
+      });
+    },
+  };
+
+  // The progress line: what is being done and for how long, shown when a
+  // request has taken a second.
+  const progress = {
+    begun: 0,
+    timer: 0,
+    what: '',
+    begin() {
+      this.begun = performance.now();
+      clearInterval(this.timer);
+      $('progress').hidden = true;
+      this.timer = setInterval(() => this.show(), 250);
+    },
+    say(what) {
+      this.what = what;
+      if (!$('progress').hidden) this.show();
+    },
+    show() {
+      const seconds = (performance.now() - this.begun) / 1000;
+      if (seconds < 1) return;
+      $('progress-text').textContent = `${this.what}: ${Math.floor(seconds)} s`;
+      $('progress').hidden = false;
+    },
+    end() {
+      clearInterval(this.timer);
+      $('progress').hidden = true;
+    },
+  };
+
+  // Cancel: the request is left, the worker ended and another started.
+  function cancel() {
+    state.asked += 1;
+    runner.stop(true);
+    progress.end();
+    finish('cancelled');
+  }
+
+  // Works out the sheet for the form's inputs; `origin` says what asked
+  // ('form', 'address' or 'file'), which decides where a refusal stands.
+  async function compute(origin = 'form') {
+    state.origin = origin;
     clearRefusal();
     const zone = chosenZone();
     if (!zone) return;
@@ -622,8 +773,11 @@
     }
     if ($('visible').checked) args.push('--visible');
     let masked = false;
+    const files = [];
     if (state.horizon && !$('horizon-field').hidden) {
       // The option reads the file by its name, from the module's own files.
+      // The page's own module has it too, for the calls scripts make.
+      files.push({ name: state.horizon.name, bytes: state.horizon.bytes });
       module.FS.writeFile(state.horizon.name, state.horizon.bytes);
       args.push('--horizon', state.horizon.name);
       masked = true;
@@ -640,35 +794,56 @@
     if (masked) ['--dish', '--ghz'].forEach((option) => given.add(option));
     args.push(...oneLine($('more').value).split(/\s+/).filter((o) => o !== ''));
     state.fromFields = given;
-    const sheet = module.installerSheet(args.join('\n'), list.name, list.bytes);
+    const asked = ++state.asked;
+    progress.begin();
+    const work = (call, what, callArgs) => {
+      progress.say(`Working out ${what}`);
+      return runner.run(call, callArgs, list, files);
+    };
+    let sheet;
+    let outages = null;
+    const year = oneLine($('sun').value);
+    try {
+      sheet = await work('installerSheet', `the installer's table${list.name ? ` of ${list.name}` : ''}`, args);
+      if (asked !== state.asked) return;
+      if (sheet.error === '' && year !== '') {
+        const outageArgs = [site.option, site.value, '--sun-outage', year,
+                            '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value)];
+        ['--sun-outage', '--dish', '--ghz'].forEach((option) => given.add(option));
+        if ($('visible').checked) outageArgs.push('--visible');
+        if ($('daily').checked && !$('daily-field').hidden) outageArgs.push('--daily');
+        outages = await work('sunOutageSheet', 'the sun outages', outageArgs);
+        if (asked !== state.asked) return;
+      }
+    } catch (error) {
+      // Cancelled, or asked again meanwhile: the sheet shown stays.
+      if (asked === state.asked) cancel();
+      return;
+    }
+    if (sheet.error !== '' || (outages !== null && outages.error !== '')) progress.end();
     if (sheet.error !== '') {
       showError(sheet.error);
       return;
     }
-    let outages = null;
-    const year = oneLine($('sun').value);
-    if (year !== '') {
-      const outageArgs = [site.option, site.value, '--sun-outage', year,
-                          '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value)];
-      ['--sun-outage', '--dish', '--ghz'].forEach((option) => given.add(option));
-      if ($('visible').checked) outageArgs.push('--visible');
-      if ($('daily').checked && !$('daily-field').hidden) outageArgs.push('--daily');
-      outages = module.sunOutageSheet(outageArgs.join('\n'), list.name, list.bytes);
-      if (outages.error !== '') {
-        showError(outages.error);
-        return;
-      }
+    if (outages !== null && outages.error !== '') {
+      showError(outages.error);
+      return;
     }
     state.sheet = sheet;
     state.outages = outages;
-    show(sheet, outages, date, zone, list.name);
+    const whole = show(sheet, outages, date, zone, list.name, asked);
     rememberInAddress();
     $('inputs-summary').textContent = `${typed} · ${date}${year ? ` · sun ${year}` : ''} · change`;
     $('inputs-box').open = false;
-    finish('shown');
+    if (await whole) {
+      progress.end();
+      finish('shown');
+    }
   }
 
-  function show(sheet, outages, date, zone, listName) {
+  // Shows the sheet; a promise kept when its tables are whole (true) or
+  // were left for a later request (false).
+  function show(sheet, outages, date, zone, listName, asked) {
     const head = JSON.parse(sheet.json);
     const lat = Number(head.latitude);
     const lon = Number(head.longitude);
@@ -678,14 +853,13 @@
     const none = sheet.note ? ` ${sheet.note[0].toUpperCase()}${sheet.note.slice(1)}.` : '';
     $('sheet-note').textContent =
       `${listName ? `Satellites from ${listName}` : 'The built-in rows'}; date ${date}.${variation}${none}`;
-    state.rows = fillTable('installer-table', parseCsv(sheet.csv));
-    const trs = $('installer-table').tBodies[0].rows;
-    state.rows.forEach((row, index) => {
-      const tr = trs[index];
+    const table = fillTable('installer-table', parseCsv(sheet.csv), (tr, row) => {
       tr.tabIndex = 0;
       if (row.visible !== 'yes') tr.classList.add('below');
       if (row.clear === 'no') tr.classList.add('blocked');
-    });
+    }, asked);
+    state.rows = table.rows;
+    const filled = [table.done];
     hideCard(false);
     chartDrawn = '';
     $('chart').replaceChildren();
@@ -706,7 +880,9 @@
       hint.className = 'screen-only';
       hint.textContent = ' Tap a row for its peak in UTC and in the zone.';
       $('outages-note').appendChild(hint);
-      state.outageRows = fillTable('sun-outages', records);
+      const outageTable = fillTable('sun-outages', records, null, asked);
+      state.outageRows = outageTable.rows;
+      filled.push(outageTable.done);
       $('outage-local').textContent = '';
       state.zone = zone;
     }
@@ -716,6 +892,7 @@
     // For the phone's pointing views (pointing.js).
     document.dispatchEvent(new CustomEvent('arcscope:sheet', { detail: { rows: state.rows, head,
       module: state.module } }));
+    return Promise.all(filled).then((all) => all.every((whole) => whole));
   }
 
   // The inputs as address parameters, so that a link or a bookmark opens
@@ -830,19 +1007,13 @@
     $('horizon').value = '';
   }
 
-  function computeFrom(origin) {
-    state.origin = origin;
-    compute();
-    state.origin = 'form';
-  }
-
   async function pickList() {
     const file = $('satellites').files[0];
     if (!file) return;
     const bytes = new Uint8Array(await file.slice(0, kMostListBytes).arrayBuffer());
     state.list = { name: file.name, bytes };
     $('satellites-now').textContent = `From ${file.name}.`;
-    if (oneLine($('site').value) !== '') computeFrom('file');
+    if (oneLine($('site').value) !== '') compute('file');
   }
 
   function useBuiltIn() {
@@ -930,7 +1101,7 @@
       if (!file) return;
       state.horizon = { name: file.name.replace(/[\r\n/]/g, '_'),
                         bytes: new Uint8Array(await file.slice(0, kMostListBytes).arrayBuffer()) };
-      if (oneLine($('site').value) !== '') computeFrom('file');
+      if (oneLine($('site').value) !== '') compute('file');
     });
     $('no-horizon').addEventListener('click', () => {
       unpickHorizon();
@@ -958,6 +1129,7 @@
       download(`${fileStem()}.json`, 'application/json', state.sheet.json));
     $('download-svg').addEventListener('click', () =>
       download(`${fileStem()}-chart.svg`, 'image/svg+xml', state.sheet.svg));
+    $('cancel').addEventListener('click', cancel);
     $('print').addEventListener('click', () => {
       drawChartIfSeen(true);
       window.print();
@@ -993,12 +1165,13 @@
       useHorizon: (name, text) => {
         if (text === null) unpickHorizon();
         else state.horizon = { name, bytes: new TextEncoder().encode(text) };
-        if (oneLine($('site').value) !== '') computeFrom('file');
+        if (oneLine($('site').value) !== '') compute('file');
       },
     };
     const asked = readAddress();
+    runner.start();
     wire();
     document.body.dataset.state = 'ready';
-    if (asked) computeFrom('address');
+    if (asked) compute('address');
   });
 })();
