@@ -273,7 +273,7 @@
     $('point-turn').textContent = turnShown === 0 ? 'Bearing right' : `Turn ${turnShown}° ${turn > 0 ? 'right' : 'left'}`;
     $('point-tilt').textContent = tiltShown === 0 ? 'Tilt right' : `Tilt ${tiltShown}° ${tilt > 0 ? 'up' : 'down'}`;
     $('point-arrow').style.transform = `rotate(${Math.max(-180, Math.min(180, turn)).toFixed(1)}deg)`;
-    $('point-steady').textContent = steady ? '● On the beam: hold it here' : `Within ${fixed(halfBeamwidth(), 1)}° is on the beam`;
+    $('point-steady').textContent = steady ? '● On the beam: hold it here' : `Off the beam: bring it within ${fixed(halfBeamwidth(), 1)}°`;
     $('point-steady').classList.toggle('steady', steady);
     // An offset dish is set by its face: an inclinometer laid on it, top edge up.
     const faceWanted = row.dish_tilt === undefined || row.dish_tilt === '' ? null : Number(row.dish_tilt);
