@@ -337,7 +337,18 @@ def test_without_a_sensor_each_view_says_what_is_missing():
         open_point(typed, rows[0]["position"])
         state = settled("return document.getElementById('point-view').dataset.state")
         check("refused: the point view's state", state == "permission-refused", state)
+        # Allowed again, the view opened again reads the phone.
+        driver.execute_cdp_cmd("Browser.resetPermissions", {})
+        grant()
+        sensors(True)
+        set_orientation(aiming(20, 5))
+        driver.find_element(By.CSS_SELECTOR, "#point-view .view-close").click()
+        page.tap("#installer-table tbody tr:nth-child(1)")
+        page.tap("#card-point")
+        state = settled("return document.getElementById('point-view').dataset.state")
+        check("allowed again: live", state == "live", state)
     finally:
+        sensors(False)
         driver.execute_cdp_cmd("Browser.resetPermissions", {})
         grant()
 

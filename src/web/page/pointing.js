@@ -29,7 +29,8 @@
   let headingError = 0;    // degrees the phone reads east of true
   const marks = [];        // the survey's points, {azimuth, elevation}
   let sweeping = false;
-  const sensor = { state: 'off', missing: '', readings: [], startedAt: 0, eventName: '', timer: 0 };
+  const sensor = { started: false, state: 'off', missing: '', readings: [], startedAt: 0, eventName: '',
+                   timer: 0 };
   let camera = { stream: null, state: 'off', missing: '' };
 
   const wrap360 = (degrees) => ((degrees % 360) + 360) % 360;
@@ -147,7 +148,8 @@
   // Asked for when a view opens, never before: a browser that wants leave
   // asks for it in the tap that opened the view.
   function startSensor() {
-    if (sensor.eventName !== '' || sensor.state === 'permission-refused') return;
+    if (sensor.started) return;
+    sensor.started = true;
     sensor.startedAt = performance.now();
     sensor.state = 'waiting';
     const Orientation = window.DeviceOrientationEvent;
@@ -155,20 +157,25 @@
       setSensorState('no-sensor', 'This browser gives no orientation: no compass, no tilt.');
       return;
     }
-    sensor.eventName = 'ondeviceorientationabsolute' in window ? 'deviceorientationabsolute'
+    const eventName = 'ondeviceorientationabsolute' in window ? 'deviceorientationabsolute'
       : 'deviceorientation';
-    const listen = () => window.addEventListener(sensor.eventName, onReading);
-    const refused = () => setSensorState('permission-refused',
-      'The browser was refused the orientation sensors: allow them in its site settings and open the view again.');
+    // Listened to once leave is had, and only while a view is open.
+    const listen = () => {
+      if (!sensor.started || sensor.eventName !== '') return;
+      sensor.eventName = eventName;
+      window.addEventListener(eventName, onReading);
+    };
+    const refused = (missing) => { if (sensor.started) setSensorState('permission-refused', missing); };
+    const settings = 'The browser was refused the orientation sensors: allow them in its site settings and ' +
+      'open the view again.';
     if (typeof Orientation.requestPermission === 'function') {
-      Orientation.requestPermission().then((answer) => (answer === 'granted' ? listen() : refused()),
-        () => setSensorState('permission-refused', 'The browser asks leave for the sensors in a tap: ' +
-          'close the view and open it again.'));
+      Orientation.requestPermission().then((answer) => (answer === 'granted' ? listen() : refused(settings)),
+        () => refused('The browser asks leave for the sensors in a tap: close the view and open it again.'));
     } else if (navigator.permissions && navigator.permissions.query) {
       // Chromium keeps the sensors behind a permission of their own.
       Promise.all(['accelerometer', 'gyroscope', 'magnetometer'].map((name) =>
         navigator.permissions.query({ name }).then((status) => status.state, () => 'granted')))
-        .then((states) => (states.includes('denied') ? refused() : listen()));
+        .then((states) => (states.includes('denied') ? refused(settings) : listen()));
     } else {
       listen();
     }
@@ -179,9 +186,11 @@
   function stopSensor() {
     if (sensor.eventName !== '') window.removeEventListener(sensor.eventName, onReading);
     clearInterval(sensor.timer);
+    sensor.started = false;
     sensor.eventName = '';
     sensor.readings = [];
-    if (sensor.state !== 'permission-refused') sensor.state = 'off';
+    sensor.state = 'off';
+    sensor.missing = '';
   }
 
   function tick() {
