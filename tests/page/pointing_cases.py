@@ -25,6 +25,7 @@ sys.path.insert(0, HERE)
 import page_cases as page  # noqa: E402
 from harness import check, run_tests  # noqa: E402
 
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
@@ -453,12 +454,31 @@ def test_a_survey_of_planted_readings_is_the_tables_horizon():
         with open(os.path.join(folder, "skyline-survey.txt")) as f:
             check("the survey: the download is the profile shown", f.read() == profile)
         page_shot("survey")
-        # Undone to nothing, the horizon goes.
-        for _ in planted:
-            before = page.sheets_so_far()
-            driver.find_element(By.ID, "survey-undo").click()
-            page.wait_for_sheet(before)
-        check("the survey undone: no horizon columns", "clearance" not in page.table_cells("installer-table")[0])
+        # Swept: Sweep held while the phone turns, a point a degree or more apart.
+        before = len(points)
+        hold = ActionChains(driver).click_and_hold(driver.find_element(By.ID, "survey-sweep"))
+        hold.perform()
+        for compass in (300.0, 300.4, 301.5, 303.0):
+            set_orientation(aiming(compass, 10))
+            time.sleep(0.4)
+        ActionChains(driver).release().perform()
+        time.sleep(0.5)
+        swept = [float(line.split()[0]) for line in
+                 driver.find_element(By.ID, "survey-profile").text.splitlines()[1:]]
+        wanted = [round(c + variation, 1) for c in (300.0, 301.5, 303.0)]
+        check("the survey swept: a point a degree", len(swept) == before + 3 and
+              all(any(abs(a - w) <= 0.11 for a in swept) for w in wanted), (swept, wanted))
+        time.sleep(0.5)
+        driver.find_element(By.ID, "survey-clear").click()
+        unmasked = WebDriverWait(driver, 30).until(
+            lambda d: "clearance" not in page.table_cells("installer-table")[0] and d.execute_script(
+                "return document.body.dataset.state") == "shown")
+        check("the survey cleared: no horizon columns, no profile",
+              unmasked and driver.find_element(By.ID, "survey-profile").text == "")
+        # Back closes the view and leaves the page where it was.
+        driver.back()
+        check("Back closes the survey", driver.execute_script("return document.getElementById('survey').hidden")
+              and driver.current_url.startswith("file:"), driver.current_url)
     finally:
         sensors(False)
         shutil.rmtree(scratch, ignore_errors=True)

@@ -204,7 +204,18 @@
 
   // ---- The views.
 
+  // Back closes the view on top, as it closes a sheet on a phone, rather
+  // than leaving the page; the entry stays after Close for the next view.
+  let viewPushed = false;
   function open(id) {
+    if (opened.length === 0 && !viewPushed) {
+      try {
+        history.pushState({ view: true }, '', location.href);
+        viewPushed = true;
+      } catch (error) {
+        // An address that cannot change keeps Close and Esc.
+      }
+    }
     if (!opened.includes(id)) opened.push(id);
     $(id).hidden = false;
     document.body.classList.add('phone-view-open');
@@ -592,6 +603,10 @@
   }
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Escape' && opened.length > 0) close(opened[opened.length - 1]);
+  });
+  window.addEventListener('popstate', () => {
+    viewPushed = false;
+    while (opened.length > 0) close(opened[opened.length - 1]);
   });
   $('sun-take').addEventListener('click', takeSun);
   $('landmark-take').addEventListener('click', takeLandmark);
