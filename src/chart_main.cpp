@@ -56,7 +56,7 @@ int drawChart(const arcscope::ChartOptions& options) {
   std::optional<VariationUsed> variation;
   if (needsVariation(options)) {
     variation = chooseVariation(options.magneticVariation, options.date,
-                                options.site ? siteDegrees(*options.site) : SiteDegrees{});
+                                options.site ? options.site->degrees : SiteDegrees{});
   }
   const std::string source = options.input == "-" ? "standard input" : options.input;
   const BoundedText input = readInput(options.input);
@@ -96,13 +96,13 @@ int drawChart(const arcscope::ChartOptions& options) {
   }
   std::optional<SunBearingLayer> sunBearings;
   if (options.sunBearingsDate) {
-    sunBearings = layoutSunBearings(chart, siteDegrees(*options.site), chosenZone(options.zone),
+    sunBearings = layoutSunBearings(chart, options.site->degrees, chosenZone(options.zone),
                                     *options.sunBearingsDate);
   }
   // Each inclined satellite's day, where the site says from where.
   std::optional<DailyLoopLayer> loops;
   if (list.elements && options.site) {
-    loops = layoutDailyLoops(chart, siteDegrees(*options.site), list.satellites);
+    loops = layoutDailyLoops(chart, options.site->degrees, list.satellites);
   }
   const std::string svg =
       writeSvg(chart, skyline ? &*skyline : nullptr, sunBearings ? &*sunBearings : nullptr,

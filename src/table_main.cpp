@@ -93,7 +93,7 @@ std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSi
           "--ghz: only with --sun-outage, a mask or --obstacle-height, or for an element list");
     }
   }
-  orderFromSite(list.satellites, siteDegrees(site).eastLongitude);
+  orderFromSite(list.satellites, site.degrees.eastLongitude);
   return listedPositions(list.satellites);
 }
 
@@ -108,7 +108,7 @@ std::string tableText(const TableOptions& options) {
   if (!options.sunOutageYear) {
     // The day of the Sun's bearings is the magnetic model's day too.
     const std::optional<CivilDate> day = options.date ? options.date : options.sunBearingsDate;
-    table.variation = chooseVariation(options.magneticVariation, day, siteDegrees(table.site));
+    table.variation = chooseVariation(options.magneticVariation, day, table.site.degrees);
   }
   const std::vector<ArcPosition> positions = positionsFor(options, table.site);
   if (options.sunOutageYear) {

@@ -85,9 +85,7 @@ ListReading parseListAt(std::string_view text, std::string_view file, double jul
 }
 
 ListReading readListAt(const std::string& path, double julianDay) {
-  BoundedText read = readBounded(path, kLargestList);
-  if (read.error != 0) refuseInput(path, 0, std::strerror(read.error));
-  return parseListAt(read.text, path, julianDay);
+  return parseListAt(readListText(path), listFileName(path), julianDay);
 }
 
 double julianDayNow() {

@@ -200,7 +200,7 @@ const std::vector<std::string>& installerColumns() {
 }
 
 TableCells installerCells(const InstallerTable& table) {
-  const SiteDegrees site = siteDegrees(table.site);
+  const SiteDegrees site = table.site.degrees;
   TableCells cells;
   cells.head = {
       {"latitude", decimalCell(site.latitude, 4)},

@@ -6,7 +6,7 @@ std::optional<OrbitFigures> orbitFigures(const TableSite& site, const ArcPositio
   if (!position.elements) return std::nullopt;
   // The list was placed with these elements already: the model starts.
   const OrbitModel model(*position.elements);
-  const SiteDegrees degrees = siteDegrees(site);
+  const SiteDegrees degrees = site.degrees;
   const std::optional<SatelliteSight> sight = satelliteSight(model, degrees, position.moment);
   if (!sight) return std::nullopt;
   OrbitFigures figures;

@@ -94,13 +94,17 @@ void takeOffset(TableOptions& options, double degrees) {
 std::vector<OptionRow> tableOptionRows(TableOptions& options) {
   TableOptions* o = &options;
   std::vector<OptionRow> rows = {
-      {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
+      {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }, false,
+       OptionValue::File},
       {"--visible", '\0', false, [o](std::string_view) { o->visibleOnly = true; }},
-      {"--format", '\0', true, [o](std::string_view v) { o->format = parseFormat(v); }},
-      {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
+      {"--format", '\0', true, [o](std::string_view v) { o->format = parseFormat(v); }, false,
+       OptionValue::Choice, "text csv json"},
+      {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }, false,
+       OptionValue::File},
       {"--sun-outage", '\0', true,
        [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
-      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
+      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }, false,
+       OptionValue::Zone},
       {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
       {"--sun-bearings", '\0', true,
        [o](std::string_view v) { o->sunBearingsDate = parseCalendarDate(v); }},
@@ -148,7 +152,8 @@ std::string_view tableUsage() {
          "  --site-dm LAT,LON      degrees.minutes as arcscope reads them: 43.02N,87.55W\n"
          "  -s, --satellites FILE  the positions of a satellites.xml, VDR sources.conf or\n"
          "                         a plain list, in place of the 32 built-in rows; or\n"
-         "                         orbital elements (TLE, OMM in CSV, XML or JSON)\n"
+         "                         orbital elements (TLE, OMM in CSV, XML or JSON);\n"
+         "                         - reads it from standard input\n"
          "  --date YYYY-MM-DD      day for the magnetic variation, default today (UTC);\n"
          "                         the model holds from 2025-01-01 to 2030-01-01\n"
          "  --magnetic-variation DEG\n"

@@ -57,6 +57,7 @@
     horizon: null,     // {name, bytes} of the horizon survey, or null
     sheet: null,       // the installer's sheet shown
     outages: null,     // the sun outage sheet shown, or null
+    site: null,        // the site read: {latitude, longitude, label}
     rows: [],          // the installer's rows, each an object by column name
     outageRows: [],    // the sun outage rows likewise
     dateGiven: false,  // whether the date came from the user rather than today
@@ -392,7 +393,7 @@
     const high = Math.min(360, Math.ceil((inView[inView.length - 1].azimuth + 8) / 10) * 10);
     const top = Math.min(90, Math.ceil((Math.max(...inView.map((m) => m.elevation)) + 5) / 10) * 10);
     const margin = 8;
-    const plot = Math.round(width * (landscape ? 0.3 : 0.55));
+    const plot = Math.min(320, Math.round(width * (landscape ? 0.3 : 0.55)));
     const x = (azimuth) => margin + (azimuth - low) / (high - low || 1) * (width - 2 * margin);
     // The labels: each in the first row it fits in, left to right.
     const lanes = [];
@@ -757,14 +758,18 @@
       return;
     }
     const module = state.module;
-    const site = module.siteArgument(typed, $('site-form').value === 'dm');
-    if (site.option === '') {
-      showError(site.value);
+    // The one site reader: the numbers and the site line come back read,
+    // and the sheet's option reads the same text.
+    const dm = $('site-form').value === 'dm';
+    const site = module.readSite(typed, dm);
+    if (site.error !== '') {
+      showError(site.error);
       return;
     }
+    const siteArgs = [dm ? '--site-dm' : '--site', typed];
     const date = $('date').value || state.dateText || todayIn(zone);
     const list = state.list || { name: '', bytes: new Uint8Array(0) };
-    const args = [site.option, site.value, '--date', date];
+    const args = [...siteArgs, '--date', date];
     const given = new Set(['--site', '--site-dm', '--date']);
     const variation = oneLine($('variation').value);
     if (variation !== '') {
@@ -807,7 +812,7 @@
       sheet = await work('installerSheet', `the installer's table${list.name ? ` of ${list.name}` : ''}`, args);
       if (asked !== state.asked) return;
       if (sheet.error === '' && year !== '') {
-        const outageArgs = [site.option, site.value, '--sun-outage', year,
+        const outageArgs = [...siteArgs, '--sun-outage', year,
                             '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value)];
         ['--sun-outage', '--dish', '--ghz'].forEach((option) => given.add(option));
         if ($('visible').checked) outageArgs.push('--visible');
@@ -831,6 +836,7 @@
     }
     state.sheet = sheet;
     state.outages = outages;
+    state.site = site;
     const whole = show(sheet, outages, date, zone, list.name, asked);
     rememberInAddress();
     $('inputs-summary').textContent = `${typed} · ${date}${year ? ` · sun ${year}` : ''} · change`;
@@ -845,10 +851,7 @@
   // were left for a later request (false).
   function show(sheet, outages, date, zone, listName, asked) {
     const head = JSON.parse(sheet.json);
-    const lat = Number(head.latitude);
-    const lon = Number(head.longitude);
-    const hemi = (value, plus, minus) => `${Math.abs(value).toFixed(4)}${value < 0 ? minus : plus}`;
-    $('site-line').textContent = `Site ${hemi(lat, 'N', 'S')} ${hemi(lon, 'E', 'W')}`;
+    $('site-line').textContent = `Site ${state.site.label}`;
     const variation = typeof head.magnetic_variation === 'number' ? ` Magnetic variation ${head.magnetic_variation}°.` : '';
     const none = sheet.note ? ` ${sheet.note[0].toUpperCase()}${sheet.note.slice(1)}.` : '';
     $('sheet-note').textContent =

@@ -41,7 +41,7 @@ SheetPositions sheetPositions(const PickedList& list, const TableSite& site,
   // An element list's objects stand where they are at --at, or now.
   sheet.satellites =
       parseListAt(list.text, list.name, options.at.value_or(julianDayNow())).satellites;
-  orderFromSite(sheet.satellites, siteDegrees(site).eastLongitude);
+  orderFromSite(sheet.satellites, site.degrees.eastLongitude);
   sheet.positions = listedPositions(sheet.satellites);
   return sheet;
 }
@@ -96,8 +96,7 @@ PageSheet installerSheet(std::span<const std::string_view> arguments, const Pick
     refusePageOptions(options);
     InstallerTable table;
     table.site = options.site.value_or(TableSite{});
-    table.variation =
-        chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
+    table.variation = chooseVariation(options.magneticVariation, options.date, table.site.degrees);
     const SheetPositions sheet = sheetPositions(list, table.site, options);
     fillInstallerTable(table, options, sheet.positions);
     const TableCells cells = installerCells(table);
