@@ -201,6 +201,40 @@ def test_a_position_the_table_lacks_is_said_so():
         sensors(False)
 
 
+# Safari's way, played in chromium: leave asked for, and the compass heading
+# apart from an alpha that counts from where the phone began (the event's
+# name aside: chromium listens for its own).
+SAFARI = """
+DeviceOrientationEvent.requestPermission = () => Promise.resolve(arguments[0]);
+window.safariReading = (heading, beta, accuracy) => {
+  const event = new Event('deviceorientationabsolute');
+  Object.defineProperties(event, { alpha: { value: 77 }, beta: { value: beta }, gamma: { value: 5 },
+    absolute: { value: false }, webkitCompassHeading: { value: heading },
+    webkitCompassAccuracy: { value: accuracy } });
+  window.dispatchEvent(event);
+};"""
+
+
+def test_safaris_compass_heading_and_its_leave():
+    typed, option = POINT_SITES[1]
+    variation = native_variation(option)
+    _, rows = native_rows(option)
+    row = next(r for r in rows if r["visible"] == "yes")
+    for answer, wanted in (("denied", "permission-refused"), ("granted", "live")):
+        page.open_page(site=typed, date=DATE)
+        driver.execute_script(SAFARI, answer)
+        page.tap("#installer-table tbody tr:nth-child(%d)" % (rows.index(row) + 1))
+        page.tap("#card-point")
+        driver.execute_script("setTimeout(() => safariReading(100, 30, 12), 300)")
+        state, turn, tilt, _ = point_figures()
+        check("Safari, leave %s: %s" % (answer, wanted), state == wanted, state)
+    want = (wrap180(float(row["azimuth"]) - (100 + variation)), float(row["elevation"]) - 30)
+    check("Safari: the compass heading turned to true", abs(float(turn) - want[0]) <= 0.01 and
+          abs(float(tilt) - want[1]) <= 0.01, (turn, tilt, want))
+    said = driver.find_element(By.ID, "point-now").text
+    check("Safari: its accuracy shown", "±12°" in said, said)
+
+
 # ---- The compass against the Sun and a landmark.
 
 def rough_sun(latitude, longitude, when):
