@@ -844,6 +844,32 @@ def test_the_printed_sheet_holds_every_column():
             check("%s printed: every field of every row" % name, lost == [], lost[:2])
 
 
+def test_the_card_gives_the_suns_bearings_as_the_table_does():
+    # Milwaukee on 2027-06-21, on Chicago's clock: the card's transit and a
+    # row's Sun and shadow times are arcscope-table --sun-bearings's.
+    open_page(site="43.0333N,87.9167W", date="2027-06-21", tz="America/Chicago")
+    table = json.loads(subprocess.run(
+        [TABLE, "--site", "43.0333N,87.9167W", "--sun-bearings", "2027-06-21", "--timezone",
+         "America/Chicago", "--format", "json"], capture_output=True, check=True).stdout)
+    epoch = lambda text: int(datetime.datetime.fromisoformat(text).timestamp()) if text else None
+    for row_number in (1, 32):
+        tap("#installer-table tbody tr:nth-child(%d)" % row_number)
+        box = driver.find_element(By.ID, "card-sun")
+        shown = {key: box.get_attribute("data-" + key) or None
+                 for key in ("transit", "sun-in-line", "shadow-in-line")}
+        row = table["rows"][row_number - 1]
+        expected = {"transit": epoch(table["sun_transit"]), "sun-in-line": epoch(row["sun_in_line"]),
+                    "shadow-in-line": epoch(row["shadow_in_line"])}
+        check("row %d: the card's Sun's bearings are the table's" % row_number,
+              all((shown[k] is None) == (expected[k] is None) and
+                  (shown[k] is None or abs(int(shown[k]) - expected[k]) <= 1) for k in shown),
+              (shown, expected))
+        check("row %d: the card tells them on the zone's clock" % row_number,
+              driver.find_element(By.ID, "card-sun-transit").text.startswith(
+                  table["sun_transit"][11:19]), driver.find_element(By.ID, "card-sun-transit").text)
+        driver.find_element(By.TAG_NAME, "body").send_keys(Keys.ESCAPE)
+
+
 def main():
     global driver
     if not os.path.exists(PAGE):

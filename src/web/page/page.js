@@ -274,6 +274,7 @@
         item.append(term, value);
         return item;
       }));
+    showSunBearings(row);
     const card = $('point-card');
     card.dataset.index = String(index);
     const wasHidden = card.hidden;
@@ -288,6 +289,51 @@
       }
     }
     $('card-close').focus({ preventScroll: true });
+  }
+
+  // The UTC instant (milliseconds) at which `zone`'s clock shows 00:00 of
+  // `day` ("2027-03-05"): the offset of the moment before is tried, then
+  // that of the moment found, as the clocks change at most once a day.
+  function zoneMidnight(day, zone) {
+    const clock = zoneClock(zone);
+    const local = Date.parse(`${day}T00:00:00Z`);
+    let instant = local - clock(local).offset * 60000;
+    instant = local - clock(instant).offset * 60000;
+    return instant;
+  }
+
+  // The card's Sun's bearings of the row: the day's transit and when the
+  // Sun and a vertical's shadow stand on its bearing, on the zone's clock,
+  // from the module's own figures (those of arcscope-table --sun-bearings).
+  function showSunBearings(row) {
+    const box = $('card-sun');
+    const site = state.site;
+    if (!state.module || !site || row.visible !== 'yes' || !state.day) {
+      box.hidden = true;
+      return;
+    }
+    const start = zoneMidnight(state.day, state.zone);
+    const next = new Date(Date.parse(`${state.day}T12:00:00Z`) + kDay).toISOString().slice(0, 10);
+    const card = state.module.sunBearingCard(site.latitude, site.longitude, start,
+                                             zoneMidnight(next, state.zone), Number(row.azimuth));
+    const format = new Intl.DateTimeFormat('en-GB', { timeZone: state.zone, hour: '2-digit',
+      minute: '2-digit', second: '2-digit', hourCycle: 'h23' });
+    const moment = (at, elevation, usable) => {
+      if (!Number.isFinite(at)) return '–';
+      const seconds = Math.round(at / 1000) * 1000;
+      return `${format.format(new Date(seconds))} (Sun ${elevation.toFixed(1)}° up)${usable ? '' : ' *'}`;
+    };
+    $('card-sun-day').textContent = `${state.day}, ${state.zone}`;
+    $('card-sun-transit').textContent = moment(card.transit, card.transitElevation, true);
+    $('card-sun-in-line').textContent = moment(card.sunInLine, card.sunInLineElevation,
+                                               card.sunInLineUsable);
+    $('card-shadow-in-line').textContent = moment(card.shadowInLine, card.shadowInLineElevation,
+                                                  card.shadowInLineUsable);
+    box.dataset.transit = Number.isFinite(card.transit) ? String(Math.round(card.transit / 1000)) : '';
+    box.dataset.sunInLine = Number.isFinite(card.sunInLine) ? String(Math.round(card.sunInLine / 1000)) : '';
+    box.dataset.shadowInLine =
+      Number.isFinite(card.shadowInLine) ? String(Math.round(card.shadowInLine / 1000)) : '';
+    box.hidden = false;
   }
 
   // Closed by Back (`fromHistory`), Esc or Close. The entry a card pushed
@@ -837,6 +883,8 @@
     state.sheet = sheet;
     state.outages = outages;
     state.site = site;
+    state.day = date;
+    state.zone = zone;
     const whole = show(sheet, outages, date, zone, list.name, asked);
     rememberInAddress();
     $('inputs-summary').textContent = `${typed} · ${date}${year ? ` · sun ${year}` : ''} · change`;
