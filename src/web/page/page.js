@@ -316,7 +316,10 @@
     }
     const start = zoneMidnight(state.day, state.zone);
     const next = new Date(Date.parse(`${state.day}T12:00:00Z`) + kDay).toISOString().slice(0, 10);
-    const card = state.module.sunBearingCard(site.latitude, site.longitude, start,
+    // On the Earth of the sheet: the sphere, or WGS84 at the height given.
+    const height = oneLine($('height').value);
+    const card = state.module.sunBearingCard(site.latitude, site.longitude,
+                                             height === '' ? NaN : Number(height), start,
                                              zoneMidnight(next, state.zone), Number(row.azimuth));
     const format = new Intl.DateTimeFormat('en-GB', { timeZone: state.zone, hour: '2-digit',
       minute: '2-digit', second: '2-digit', hourCycle: 'h23' });
