@@ -31,3 +31,10 @@ add_custom_command(
   DEPENDS arcscope-page-module ${ARCSCOPE_PAGE_PARTS} ${CMAKE_SOURCE_DIR}/cmake/fold_page.cmake
   COMMENT "Folding the page's script and module into arcscope.html")
 add_custom_target(arcscope-page ALL DEPENDS ${CMAKE_BINARY_DIR}/arcscope.html)
+
+# The formula lines' bits for node (tests/page/formula_bits_case.py), built
+# with the page.
+set_target_properties(formula_bits PROPERTIES SUFFIX .js
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+target_link_options(formula_bits PRIVATE -fexceptions -Os -sSINGLE_FILE=1 -sENVIRONMENT=node)
+add_dependencies(arcscope-page formula_bits)
