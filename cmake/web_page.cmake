@@ -20,10 +20,11 @@ target_link_options(arcscope-page-module PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS
   -sENVIRONMENT=web,worker,node -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0)
 
-# The page itself: our HTML, its stylesheet and its script, with the module's
-# script folded in.
+# The page itself: our HTML, its stylesheet and its script, the phone's
+# pointing views' stylesheet and script, with the module's script folded in.
 set(ARCSCOPE_PAGE_PARTS ${CMAKE_SOURCE_DIR}/src/web/page/page.html ${CMAKE_SOURCE_DIR}/src/web/page/page.css
-    ${CMAKE_SOURCE_DIR}/src/web/page/page.js)
+    ${CMAKE_SOURCE_DIR}/src/web/page/page.js ${CMAKE_SOURCE_DIR}/src/web/page/pointing.css
+    ${CMAKE_SOURCE_DIR}/src/web/page/pointing.js)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/arcscope.html
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/src/web/page

@@ -88,16 +88,18 @@ driver = None
 requests_seen = []
 
 
-def start_browser():
+def start_browser(flags=()):
     """Headless chromium with a profile of its own and the network shut: a
-    proxy nobody listens on and no name resolves."""
+    proxy nobody listens on and no name resolves; `flags` are more of
+    chromium's own."""
     profile = tempfile.mkdtemp(prefix="arcscope-page-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--user-data-dir=" + profile, "--window-size=1280,900", "--hide-scrollbars",
-                 "--proxy-server=http://127.0.0.1:9", "--host-resolver-rules=MAP * ~NOTFOUND"):
+                 "--proxy-server=http://127.0.0.1:9", "--host-resolver-rules=MAP * ~NOTFOUND",
+                 *flags):
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")

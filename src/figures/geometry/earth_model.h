@@ -25,6 +25,14 @@ inline constexpr double kWgs84Flattening = 1 / 298.257223563;
 // GM of 398600.4418 km^3/s^2 and the sidereal day T of 86164.0905 s.
 inline constexpr double kGeostationaryRadiusKm = 42164.17;
 
+// A site and the Earth it stands on, for the figures that take either model.
+struct SiteOnEarth {
+  SiteOnEarth(SiteDegrees siteDegrees, EarthChoice siteEarth = {})
+      : degrees(siteDegrees), earth(siteEarth) {}
+  SiteDegrees degrees;
+  EarthChoice earth;
+};
+
 // The site's point in the Earth-fixed frame, in equatorial radii: on the
 // sphere sitePoint; on the ellipsoid the standard geodetic formulas, the
 // latitude geodetic (from the ellipsoid's normal), at the height above it.

@@ -278,6 +278,7 @@
       }));
     showSunBearings(row);
     const card = $('point-card');
+    card.dataset.index = String(index);
     const wasHidden = card.hidden;
     card.hidden = false;
     // Back closes the card, as it closes a sheet on a phone.
@@ -315,7 +316,10 @@
     }
     const start = zoneMidnight(state.day, state.zone);
     const next = new Date(Date.parse(`${state.day}T12:00:00Z`) + kDay).toISOString().slice(0, 10);
-    const card = state.module.sunBearingCard(site.latitude, site.longitude, start,
+    // On the Earth of the sheet: the sphere, or WGS84 at the height given.
+    const height = oneLine($('height').value);
+    const card = state.module.sunBearingCard(site.latitude, site.longitude,
+                                             height === '' ? NaN : Number(height), start,
                                              zoneMidnight(next, state.zone), Number(row.azimuth));
     const format = new Intl.DateTimeFormat('en-GB', { timeZone: state.zone, hour: '2-digit',
       minute: '2-digit', second: '2-digit', hourCycle: 'h23' });
@@ -946,6 +950,9 @@
     $('answer').hidden = false;
     $('sheet').hidden = false;
     drawSkyView();
+    // For the phone's pointing views (pointing.js).
+    document.dispatchEvent(new CustomEvent('arcscope:sheet', { detail: { rows: state.rows, head,
+      module: state.module } }));
     return Promise.all(filled).then((all) => all.every((whole) => whole));
   }
 
@@ -1216,6 +1223,13 @@
         bytes || new Uint8Array(0)),
       sunOutageSheet: (args, name, bytes) => module.sunOutageSheet(args.join('\n'), name || '',
         bytes || new Uint8Array(0)),
+      // A horizon made on the page (the skyline survey) taken as a picked
+      // file, or none (null).
+      useHorizon: (name, text) => {
+        if (text === null) unpickHorizon();
+        else state.horizon = { name, bytes: new TextEncoder().encode(text) };
+        if (oneLine($('site').value) !== '') compute('file');
+      },
     };
     const asked = readAddress();
     runner.start();
