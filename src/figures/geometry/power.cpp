@@ -1,5 +1,6 @@
 #include "figures/geometry/power.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "figures/numeric_model/binary_logarithm.h"
@@ -13,6 +14,13 @@ constexpr Extended kOverflowExponent = 32767.5L;
 constexpr Extended kWholeExponentLimit = 0x1p+64L;
 
 Extended powerOfPositive(Extended x, Extended y) {
+#if LDBL_MANT_DIG == 113
+  // A square, the only power the formula lines take, is x * x where
+  // Extended has 113 bits: nearer the exact square than the series
+  // logarithm and exp2 come, at a fraction of their cost. x87 keeps its
+  // own 2^(2 log2 x), a few units of its 64th bit from the exact square.
+  if (y == 2) return x * x;
+#endif
   const Extended exponent = y * binaryLogarithm(x);
   if (exponent >= kOverflowExponent) {
     raiseFault(fault::Overflow);

@@ -6,10 +6,17 @@
 
 namespace arcscope {
 
-// The Extended values nearest to pi/4 and pi/2: the only forms of pi the
-// trigonometric functions use.
-inline constexpr Extended kQuarterPi = std::numbers::pi_v<Extended> / 4;
-inline constexpr Extended kHalfPi = std::numbers::pi_v<Extended> / 2;
+// pi to x87's 64 bits, and its quarter and half: the only forms of pi the
+// trigonometric functions use. In WebAssembly too, where Extended has more
+// bits, so that the remainder of an angle near a multiple of pi/4 is x87's:
+// the stored pi itself, the angle of a position 180 degrees away, leaves
+// 8.74e-8, whose tangent rounds into another Single with a closer pi.
+inline constexpr Extended kPi = 0xc.90fdaa22168c235p-2L;
+inline constexpr Extended kQuarterPi = kPi / 4;
+inline constexpr Extended kHalfPi = kPi / 2;
+#ifndef __EMSCRIPTEN__
+static_assert(kPi == std::numbers::pi_v<Extended>, "x87's own pi");
+#endif
 
 // The largest trigonometric argument in magnitude; 2^31 itself is computed.
 inline constexpr Extended kLargestAngle = 0x1p+31L;
