@@ -62,14 +62,11 @@ void progressWrite(std::string_view bytes) {
   static_cast<void>(guardedWrite(STDERR_FILENO, bytes));
 }
 
-// The clock of the outages' local times: the one asked for, or the
-// environment's. Raises ToolError (Usage) for a TZ that names no zone.
+// The clock of the outages' local times: the one asked for, or TZ's (the
+// system's without it). Raises ToolError (Usage) for a TZ whose zone cannot
+// be read.
 ZoneClock outageZone(const TableOptions& options) {
-  if (options.zone) return *options.zone;
-  if (auto zone = ZoneClock::ofEnvironment()) return *zone;
-  throw ToolError(ToolFailure::Usage,
-                  "TZ: '" + std::string(std::getenv("TZ")) +
-                      "' is not a zone of the system's zone database; give --timezone ZONE");
+  return options.zone ? *options.zone : ZoneClock::ofTz(std::getenv("TZ"));
 }
 
 // A note on standard error; one that cannot be written fails the run.

@@ -24,12 +24,6 @@ TableFormat parseFormat(std::string_view text) {
   refuse(quoted(text) + " is not one of text, csv, json");
 }
 
-// A zone of the system's zone database.
-ZoneClock parseZone(std::string_view text) {
-  if (auto zone = ZoneClock::named(text)) return *zone;
-  refuse(quoted(text) + " is not a zone of the system's zone database (such as Europe/Berlin)");
-}
-
 // The sun outage options taken together: --dish and --ghz only with
 // --sun-outage or with what needs the beam's width (a mask, the stand-off
 // distance); --date and --magnetic-variation, which the outage table has
@@ -74,7 +68,7 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
       {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
       {"--sun-outage", '\0', true,
        [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
-      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
+      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = ZoneClock::named(v); }},
       {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
       {"--obstacle-height", '\0', true,
        [o](std::string_view v) { o->obstacleHeight = parseObstacleHeight(v); }},

@@ -34,7 +34,7 @@ struct TableOptions {
   std::optional<double> dishMetres;  // --dish, metres
   std::optional<double> gigahertz;   // --ghz
   // --timezone ZONE: the clock of the outages' local times; without it,
-  // the environment's (ZoneClock::ofEnvironment).
+  // TZ's (ZoneClock::ofTz).
   std::optional<ZoneClock> zone;
   bool daily = false;  // --daily: one row per outage day
   // What stands in the way (--horizon or --horizon-compass, --obstacle),
