@@ -2,7 +2,8 @@
 # Checks that the Debian packages the build and the tests use are installed,
 # and installs the missing ones with apt-get when it can (as root, or through
 # sudo without a password). When it cannot, it names the one command to run
-# and exits with status 2 before anything is built. Prints nothing when
+# as root (through sudo where sudo is installed, else su -c) and exits with
+# status 2 before anything is built. Prints nothing when
 # everything is there. With `build`, only the packages that building the
 # programs needs (`make run`, `make install`).
 # Usage: scripts/dependencies.sh [build]
@@ -17,11 +18,12 @@ build_packages="cmake make g++ libexpat1-dev liberfa-dev"
 # strace the start-up benchmark; tmux the runs at a real terminal; tzdata the
 # zones of the sun outages' local times; emscripten, dpkg-dev (apt-get
 # source), chromium, chromium-driver and python3-selenium the page, which
-# `make test` builds, and its runs in a browser.
+# `make test` builds, and its runs in a browser; python3-astropy the Sun's
+# independent reference for the Sun's bearings.
 test_packages="clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
 python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
 groff-base man-db cups cups-client lintian tmux tzdata emscripten dpkg-dev chromium
-chromium-driver python3-selenium"
+chromium-driver python3-selenium python3-astropy"
 
 case "${1:-}" in
   build) packages=$build_packages; purpose="the build"; sources="" ;;
@@ -31,13 +33,18 @@ esac
 
 # The page's libexpat is built from Debian's source package (apt-get source),
 # which needs deb-src lines beside the deb ones: added once, for Debian's own
-# archive as the machine's sources name it.
-apt_sources=/etc/apt
+# archive as the machine's sources name it. (ARCSCOPE_APT_SOURCES stands
+# for /etc/apt in the script's tests.)
+apt_sources=${ARCSCOPE_APT_SOURCES:-/etc/apt}
 source_lines=$apt_sources/sources.list.d/arcscope-deb-src
 has_deb_src() {
   grep -qs -e '^Types:.*deb-src' -e '^deb-src ' "$apt_sources/sources.list" \
     "$apt_sources"/sources.list.d/*.sources "$apt_sources"/sources.list.d/*.list
 }
+# The deb-src lines, for the deb822 file (debian.sources, a fresh
+# installation's) and for the one-line sources.list alike.
+deb_src_sources() { sed 's/^Types: deb$/Types: deb-src/' "$apt_sources/sources.list.d/debian.sources"; }
+deb_src_list() { sed -n 's/^deb /deb-src /p' "$apt_sources/sources.list"; }
 
 missing=""
 installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages 2>/dev/null || true)
@@ -55,12 +62,30 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   run_as_root="sudo -n"
 else
-  if [ -n "$missing" ]; then
-    echo "arcscope needs Debian packages that are not installed; run:" >&2
-    echo "  sudo apt-get install -y $missing" >&2
-  fi
+  # The one line to run: through sudo where it is installed (it asks for a
+  # password), else as root through su.
+  as_root() {
+    if command -v sudo >/dev/null 2>&1; then echo "  sudo $1"; else echo "  su -c '$1'"; fi
+  }
   if [ -n "$add_deb_src" ]; then
-    echo "arcscope needs deb-src lines in $apt_sources (for apt-get source expat)" >&2
+    # This script, run as root, writes the lines and installs the packages.
+    script=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+    [ -z "$missing" ] || echo "arcscope needs Debian packages that are not installed: $missing" >&2
+    echo "arcscope needs deb-src lines beside the deb ones, for apt-get source (the page's" >&2
+    echo "libexpat and ERFA are built from Debian's source packages); run as root:" >&2
+    as_root "sh $script" >&2
+    if [ -f "$apt_sources/sources.list.d/debian.sources" ]; then
+      echo "which writes these lines to $source_lines.sources" >&2
+      deb_src_sources | sed '/./s/^/    /' >&2
+    fi
+    if [ -f "$apt_sources/sources.list" ] && [ -n "$(deb_src_list)" ]; then
+      echo "which writes these lines to $source_lines.list" >&2
+      deb_src_list | sed '/./s/^/    /' >&2
+    fi
+    echo "and runs apt-get update${missing:+ and apt-get install}." >&2
+  else
+    echo "arcscope needs Debian packages that are not installed; run as root:" >&2
+    as_root "apt-get install -y $missing" >&2
   fi
   exit 2
 fi
@@ -68,11 +93,10 @@ fi
 if [ -n "$add_deb_src" ]; then
   echo "adding deb-src lines for Debian's source packages: $source_lines.*"
   if [ -f "$apt_sources/sources.list.d/debian.sources" ]; then
-    sed 's/^Types: deb$/Types: deb-src/' "$apt_sources/sources.list.d/debian.sources" |
-      $run_as_root tee "$source_lines.sources" >/dev/null
+    deb_src_sources | $run_as_root tee "$source_lines.sources" >/dev/null
   fi
   if [ -f "$apt_sources/sources.list" ]; then
-    sed -n 's/^deb /deb-src /p' "$apt_sources/sources.list" | $run_as_root tee "$source_lines.list" >/dev/null
+    deb_src_list | $run_as_root tee "$source_lines.list" >/dev/null
   fi
   $run_as_root apt-get update -q >/dev/null
   [ -z "$missing" ] && exit 0

@@ -2,8 +2,9 @@
 # Builds one target of a CMake build directory (configured first when it is
 # not) and shows how far it is on one line of the terminal, the percent
 # updated in place, instead of the build's own lines: "building arcscope:
-# 42%". A build with nothing to do prints nothing. When the build fails,
-# its messages follow the line.
+# 42%". A terminal that takes no control string (TERM dumb or unset) gets
+# one plain line, "building arcscope", and no percent. A build with nothing
+# to do prints nothing. When the build fails, its messages follow the line.
 # Usage: scripts/quiet_build.sh BUILD-DIRECTORY TARGET [CMAKE-OPTION...] [-- BUILD-OPTION...]
 set -u
 build=$1
@@ -16,12 +17,19 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
 done
 [ $# -gt 0 ] && shift
 
-# The progress line only where standard output is a terminal.
-if [ -t 1 ]; then show=yes; else show=no; fi
+# The progress line only where standard output is a terminal, updated in
+# place only where the terminal takes control strings.
+show=no
+if [ -t 1 ]; then
+  case ${TERM:-dumb} in dumb) show=plain ;; *) show=yes ;; esac
+fi
 shown=no
 progress() {
-  [ "$show" = yes ] || return 0
-  printf '\rbuilding %s: %s\033[K' "$target" "$1"
+  case $show in
+    yes) printf '\rbuilding %s: %s\033[K' "$target" "$1" ;;
+    plain) [ "$shown" = yes ] || printf 'building %s' "$target" ;;
+    *) return 0 ;;
+  esac
   shown=yes
 }
 finish() {

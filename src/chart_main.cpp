@@ -27,6 +27,7 @@
 #include "tools/companion_options/mask_options.h"
 #include "tools/companion_options/sun_outage_options.h"
 #include "tools/companion_options/variation_choice.h"
+#include "tools/companion_options/zone_option.h"
 
 namespace {
 
@@ -80,7 +81,13 @@ int drawChart(const arcscope::ChartOptions& options) {
                                                 options.gigahertz.value_or(kDefaultGigahertz));
     skyline = layoutSkyline(chart, *mask, beamwidth / 2);
   }
-  const std::string svg = writeSvg(chart, skyline ? &*skyline : nullptr);
+  std::optional<SunBearingLayer> sunBearings;
+  if (options.sunBearingsDate) {
+    sunBearings = layoutSunBearings(chart, siteDegrees(*options.site), chosenZone(options.zone),
+                                    *options.sunBearingsDate);
+  }
+  const std::string svg =
+      writeSvg(chart, skyline ? &*skyline : nullptr, sunBearings ? &*sunBearings : nullptr);
   if (options.output.empty()) {
     writeStandardOutput(svg);
   } else {

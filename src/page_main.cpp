@@ -12,6 +12,7 @@
 #include "tools/table/table_options.h"
 #include "web/page/page_sheet.h"
 #include "web/page/site_entry.h"
+#include "web/page/sun_bearing_card.h"
 
 namespace {
 
@@ -59,6 +60,22 @@ EMSCRIPTEN_BINDINGS(arcscope_page) {
   emscripten::function("installerSheet", &sheetFor<installerSheet>);
   emscripten::function("sunOutageSheet", &sheetFor<sunOutageSheet>);
   emscripten::function("siteArgument", &siteFor);
+  // The Sun's bearings of a position over a day the script makes from the
+  // browser's zone, and the Sun now, for the card and the compass check.
+  emscripten::value_object<SunBearingCard>("SunBearingCard")
+      .field("transit", &SunBearingCard::transit)
+      .field("transitElevation", &SunBearingCard::transitElevation)
+      .field("sunInLine", &SunBearingCard::sunInLine)
+      .field("sunInLineElevation", &SunBearingCard::sunInLineElevation)
+      .field("sunInLineUsable", &SunBearingCard::sunInLineUsable)
+      .field("shadowInLine", &SunBearingCard::shadowInLine)
+      .field("shadowInLineElevation", &SunBearingCard::shadowInLineElevation)
+      .field("shadowInLineUsable", &SunBearingCard::shadowInLineUsable);
+  emscripten::value_object<SunNow>("SunNow")
+      .field("azimuth", &SunNow::azimuth)
+      .field("elevation", &SunNow::elevation);
+  emscripten::function("sunBearingCard", &sunBearingCard);
+  emscripten::function("sunNow", &sunNow);
   // The options the table takes, for the page to offer those it has.
   emscripten::function(
       "tableUsage", +[] { return std::string(tableUsage()); });

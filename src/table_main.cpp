@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -21,12 +20,14 @@
 #include "system/file_safety/temporary_removal.h"
 #include "tools/companion_options/sun_outage_options.h"
 #include "tools/companion_options/variation_choice.h"
+#include "tools/companion_options/zone_option.h"
 #include "tools/table/arc_positions.h"
 #include "tools/table/csv_text.h"
 #include "tools/table/installer_fill.h"
 #include "tools/table/installer_table.h"
 #include "tools/table/json_text.h"
 #include "tools/table/progress_line.h"
+#include "tools/table/sun_bearing_table.h"
 #include "tools/table/sun_outage_table.h"
 #include "tools/table/table_options.h"
 
@@ -62,13 +63,6 @@ void progressWrite(std::string_view bytes) {
   static_cast<void>(guardedWrite(STDERR_FILENO, bytes));
 }
 
-// The clock of the outages' local times: the one asked for, or TZ's (the
-// system's without it). Raises ToolError (Usage) for a TZ whose zone cannot
-// be read.
-ZoneClock outageZone(const TableOptions& options) {
-  return options.zone ? *options.zone : ZoneClock::ofTz(std::getenv("TZ"));
-}
-
 // A note on standard error; one that cannot be written fails the run.
 void tell(std::string_view note) {
   if (const int error =
@@ -91,9 +85,14 @@ std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSi
 std::string tableText(const TableOptions& options) {
   InstallerTable table;
   table.site = *options.site;
+  if (options.sunAt) {
+    const SunAtMoment sun = sunAtMoment(table.site, *options.sunAt, chosenZone(options.zone));
+    return formatted(options.format, sun, sunAtCells, sunAtText);
+  }
   if (!options.sunOutageYear) {
-    table.variation =
-        chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
+    // The day of the Sun's bearings is the magnetic model's day too.
+    const std::optional<CivilDate> day = options.date ? options.date : options.sunBearingsDate;
+    table.variation = chooseVariation(options.magneticVariation, day, siteDegrees(table.site));
   }
   const std::vector<ArcPosition> positions = positionsFor(options, table.site);
   if (options.sunOutageYear) {
@@ -102,12 +101,17 @@ std::string tableText(const TableOptions& options) {
                                    options.gigahertz.value_or(kDefaultGigahertz), options.daily};
     ProgressLine progress(::isatty(STDERR_FILENO) == 1, steadySeconds, progressWrite);
     const SunOutageTable outages = sunOutageTable(
-        table.site, positions, request, outageZone(options),
+        table.site, positions, request, chosenZone(options.zone),
         [&progress](std::size_t done, std::size_t all) { progress.update(done, all); });
     progress.finish();
     return formatted(options.format, outages, sunOutageCells, sunOutageText);
   }
   fillInstallerTable(table, options, positions);
+  if (options.sunBearingsDate) {
+    const SunBearingTable bearings =
+        sunBearingTable(table, *options.sunBearingsDate, chosenZone(options.zone));
+    return formatted(options.format, bearings, sunBearingCells, sunBearingText);
+  }
   // The text says so in its head; CSV and JSON have no place for a note.
   if (noneVisible(table) && options.format != TableFormat::Text) tell(noneVisibleText(table));
   return formatted(options.format, table, installerCells, installerText);

@@ -195,11 +195,11 @@ def test_each_refusal_names_the_file_the_line_and_the_reason():
          "arcscope-chart: old.dat: No such file or directory\n"),
         ([], {"SAT.DAT": b""}, "arcscope-chart: SAT.DAT: the file is empty\n"),
         ([], {"SAT.DAT": bad_line},
-         "arcscope-chart: SAT.DAT: line 3: expected 3 numbers, found 2\n"),
+         "arcscope-chart: SAT.DAT:3: expected 3 numbers, found 2\n"),
         (["x.dat"], {"x.dat": b"62 144.5 33.9\n62 abc 1\n"},
-         "arcscope-chart: x.dat: line 2: \"abc\" is not a number\n"),
+         "arcscope-chart: x.dat:2: 'abc' is not a number\n"),
         ([], {"SAT.DAT": SMALL_FILE + b"\r\n"},
-         "arcscope-chart: SAT.DAT: line 6: an empty line, not 3 numbers\n"),
+         "arcscope-chart: SAT.DAT:6: an empty line, not 3 numbers\n"),
         (["."], None, "arcscope-chart: .: Is a directory\n"),
         # Standard input is named as such.
         (["-"], None, "arcscope-chart: standard input: the file is empty\n"),
@@ -209,7 +209,7 @@ def test_each_refusal_names_the_file_the_line_and_the_reason():
         check("message " + message.strip(), got == message, got)
     got = refused(["-"], stdin=b"1 2 3\r\n4 5 6 7\r\n")
     check("standard input's line", got ==
-          "arcscope-chart: standard input: line 2: expected 3 numbers, found 4\n", got)
+          "arcscope-chart: standard input:2: expected 3 numbers, found 4\n", got)
 
 
 def test_bad_command_line():
@@ -258,12 +258,12 @@ def test_input_is_bounded():
     run = run_chart(["/dev/zero"], capture_output=True,
                     preexec_fn=limit(resource.RLIMIT_AS, 256 << 20))
     check("/dev/zero", (run.returncode, run.stdout, run.stderr) ==
-          (2, b"", b"arcscope-chart: /dev/zero: line 1: longer than 255 characters\n"),
+          (2, b"", b"arcscope-chart: /dev/zero:1: longer than 255 characters\n"),
           run.stderr)
     many = b" 62            200           10 \r\n" * 1000000
     run = run_chart(["-"], stdin=many)
     check("a million lines", (run.returncode, run.stdout, run.stderr) ==
-          (2, b"", b"arcscope-chart: standard input: line 5001: more than 5000 lines\n"),
+          (2, b"", b"arcscope-chart: standard input:5001: more than 5000 lines\n"),
           run.stderr)
 
 

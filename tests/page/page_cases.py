@@ -119,13 +119,21 @@ def open_page(**params):
     return state
 
 
+# What the page itself may load: its own file and what it makes in memory.
+PAGE_SCHEMES = ("file:", "data:", "blob:")
+# What the browser opens by itself, whatever page it shows: its blank and
+# new-tab pages (chrome://, chrome-untrusted://, about:), its developer tools
+# and the data: URLs of its own pages. None of them reaches the network.
+BROWSER_SCHEMES = ("chrome:", "chrome-untrusted:", "devtools:", "about:", "data:")
+
+
 def check_logs(url):
     urls = [json.loads(entry["message"])["message"].get("params", {}).get("request", {}).get("url", "")
             for entry in driver.get_log("performance")]
-    # chrome: is the browser's own blank page before the first load.
-    outside = [u for u in urls if u and not u.startswith(("file:", "data:", "blob:", "chrome:"))]
+    outside = [u for u in urls if u and not u.startswith(PAGE_SCHEMES + BROWSER_SCHEMES)]
     check("%s: no request but the page's own file" % url, outside == [], outside[:5])
-    errors = [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
+    errors = [entry for entry in driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")
+              and not entry.get("message", "").startswith(BROWSER_SCHEMES)]
     check("%s: nothing in the console" % url, errors == [], errors[:5])
 
 

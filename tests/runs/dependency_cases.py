@@ -51,19 +51,35 @@ esac
 }
 
 
-def run_with_stubs(argv, missing="", uid="0", sudo="no", apt_status="0", with_queries=False):
+# What the script itself runs, for a PATH of the stubs alone (a machine
+# without sudo, whatever this one has).
+TOOLS = ("sh", "grep", "sed", "cat", "tee", "mktemp", "rm", "dirname", "basename")
+
+
+def run_with_stubs(argv, missing="", uid="0", sudo="no", apt_status="0", with_queries=False,
+                   apt_sources=None):
+    """sudo: "yes" (without a password), "no" (asks for one) or "absent"."""
     stubs = tempfile.mkdtemp(prefix="arcscope-deps-")
     try:
         for name, text in STUBS.items():
+            if name == "sudo" and sudo == "absent":
+                continue
             path = os.path.join(stubs, name)
             with open(path, "w") as f:
                 f.write(text)
             os.chmod(path, 0o755)
+        path = stubs + ":/usr/bin:/bin"
+        if sudo == "absent":
+            for tool in TOOLS:
+                os.symlink(shutil.which(tool), os.path.join(stubs, tool))
+            path = stubs
         log = os.path.join(stubs, "log")
         queries = os.path.join(stubs, "queries")
-        env = {"PATH": stubs + ":/usr/bin:/bin", "STUB_MISSING": missing, "STUB_UID": uid,
+        env = {"PATH": path, "STUB_MISSING": missing, "STUB_UID": uid,
                "STUB_SUDO": sudo, "STUB_APT_STATUS": apt_status, "STUB_LOG": log,
                "STUB_QUERIES": queries}
+        if apt_sources:
+            env["ARCSCOPE_APT_SOURCES"] = apt_sources
         # A session of its own: no terminal, so make run starts the program directly.
         done = subprocess.run([a.replace("@", stubs) for a in argv], env=env, cwd=stubs,
                               capture_output=True, start_new_session=True)
@@ -103,11 +119,57 @@ def test_missing_packages_are_installed_as_root_or_through_sudo():
         check("update first, then the missing ones (uid %s)" % uid, calls == expected, calls)
 
 
-def test_without_root_or_sudo_it_stops_with_the_apt_get_line():
-    done, calls = run_script(missing="python3-pyte", uid="1000")
-    check("status 2", done.returncode == 2, done)
-    check("the line to run", b"\n  sudo apt-get install -y python3-pyte\n" in done.stderr, done.stderr)
-    check("no apt-get", calls == [], calls)
+def test_without_root_or_sudo_it_stops_with_the_line_to_run_as_root():
+    for sudo, line in (("no", b"\n  sudo apt-get install -y python3-pyte\n"),
+                       ("absent", b"\n  su -c 'apt-get install -y python3-pyte'\n")):
+        done, calls = run_script(missing="python3-pyte", uid="1000", sudo=sudo)
+        check("status 2 (sudo %s)" % sudo, done.returncode == 2, done)
+        check("the line to run (sudo %s)" % sudo, line in done.stderr, done.stderr)
+        check("no apt-get (sudo %s)" % sudo, calls == [], calls)
+
+
+DEBIAN_SOURCES = """Types: deb
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+"""
+SOURCES_LIST = "# the mirror\ndeb http://deb.debian.org/debian bookworm main\n"
+
+
+def sources_without_deb_src(directory):
+    os.makedirs(os.path.join(directory, "sources.list.d"))
+    with open(os.path.join(directory, "sources.list.d", "debian.sources"), "w") as f:
+        f.write(DEBIAN_SOURCES)
+    with open(os.path.join(directory, "sources.list"), "w") as f:
+        f.write(SOURCES_LIST)
+
+
+def test_without_deb_src_lines_it_gives_the_files_and_their_lines_or_writes_them_as_root():
+    with tempfile.TemporaryDirectory() as apt:
+        sources_without_deb_src(apt)
+        written = os.path.join(apt, "sources.list.d", "arcscope-deb-src")
+        done, calls = run_script(missing="cups", uid="1000", sudo="absent", apt_sources=apt)
+        message = done.stderr.decode()
+        check("status 2, nothing run", done.returncode == 2 and calls == [], done)
+        check("the one command, as root",
+              "\n  su -c 'sh %s'\n" % os.path.realpath(SCRIPT) in message, message)
+        check("the deb822 file and its lines", "to %s.sources\n    Types: deb-src\n"
+              "    URIs: http://deb.debian.org/debian\n" % written in message, message)
+        check("the one-line file and its line", "to %s.list\n"
+              "    deb-src http://deb.debian.org/debian bookworm main\n" % written in message, message)
+        check("the packages too", "not installed: cups\n" in message, message)
+        check("nothing written", not os.path.exists(written + ".sources"), os.listdir(apt))
+
+        done, calls = run_script(uid="0", apt_sources=apt)
+        check("as root: status 0", done.returncode == 0, done)
+        with open(written + ".sources") as f:
+            check("the deb822 lines written", f.read() == DEBIAN_SOURCES.replace(
+                "Types: deb\n", "Types: deb-src\n"), written)
+        with open(written + ".list") as f:
+            check("the one-line file written",
+                  f.read() == "deb-src http://deb.debian.org/debian bookworm main\n", written)
+        check("then apt-get update", calls == ["apt-get update -q"], calls)
 
 
 def test_a_failed_install_fails_and_shows_apt_get_output():

@@ -7,7 +7,8 @@ The rooms stand in six wings, from the ground up: the system underneath
 and the page (src/web). A room includes rooms of its own wing and of the
 wings below it, never of a wing above. Only the programs' mains include the
 Linux layer (src/system/linux_platform), and the interfaces
-(src/system/platform) include nothing of the project but each other. So no
+(src/system/platform) and the faults (src/system/faults, the ground floor)
+include nothing of the project but each other. So no
 room can come to depend on the Linux layer, or on a wing above, unnoticed."""
 
 import os
@@ -73,6 +74,14 @@ def test_the_interfaces_stand_alone():
         if path.startswith("src/system/platform/"):
             outside = [name for name in included if not name.startswith("system/platform/")]
             check(path + " includes only interfaces", not outside, outside)
+
+
+def test_the_faults_are_the_ground_floor():
+    for path, included in project_files():
+        # Its tests may use the test support, as every room's do.
+        if path.startswith("src/system/faults/") and not path.endswith("_test.cpp"):
+            outside = [name for name in included if not name.startswith("system/faults/")]
+            check(path + " includes only the faults", not outside, outside)
 
 
 def test_the_rule_sees_the_sources():

@@ -223,5 +223,70 @@ def test_the_largest_list_within_the_bounds_takes_less_than_64_mib():
         place.close()
 
 
+def test_refusals_show_the_input_they_quote_without_its_control_bytes():
+    # Each message quotes a line, a field or a value of hostile input: an
+    # escape sequence that would set the terminal's title and clear its
+    # screen, a bell, a NUL, a byte that is no UTF-8, and a line long enough
+    # to be cut. The message comes whole, with "?" for every such byte.
+    escape = b"\x1b]0;PWNED\x07\x1b[2J"
+    long_field = b"5" + escape + b"x" * 300
+    place = Place(b"97" + escape + b"W x\n")
+    try:
+        place.write("esc.txt", b"0 5" + escape + b"\n")
+        place.write("nul.txt", b"0 4\n1 5\x00\xff\n")
+        place.write("long.txt", b"0 " + long_field + b"\n")
+        place.write("esc.dat", b" 97  193.1852  39.51353 \r\n 1 2" + escape + b"\r\n")
+        shown = b"?]0;PWNED??[2J"
+        position = b"list.txt:1: position 97" + shown + b"W needs its hemisphere letter: 97.0W, 19.2E"
+        cases = [
+            (place.run(TABLE, *SITE, "--horizon", "esc.txt"), b"arcscope-table: esc.txt:1: '5" + shown +
+             b"' is not a number of degrees"),
+            (place.run(TABLE, *SITE, "--horizon", "nul.txt"),
+             b"arcscope-table: nul.txt:2: '5??' is not a number of degrees"),
+            (place.run(TABLE, *SITE, "--horizon", "long.txt"), b"arcscope-table: long.txt:1: '" +
+             (b"5" + shown + b"x" * 300)[:100] + b"...' is not a number of degrees"),
+            (place.table(), b"arcscope-table: " + position),
+            (place.report(), b"arcscope: " + position),
+            (place.chart("one.dat"), b"arcscope-chart: " + position),
+            (place.run(CHART, "esc.dat"), b"arcscope-chart: esc.dat:2: '2" + shown +
+             b"' is not a number"),
+            (place.run(TABLE, "--site", "43N,88W" + escape.decode()),
+             b"arcscope-table: --site: longitude '88W" + shown + b"'"),
+            (place.run(TABLE, "--bo" + escape.decode()),
+             b"arcscope-table: unrecognized option '--bo" + shown + b"'"),
+            (place.run(ARCSCOPE, "-s", "a" + escape.decode()),
+             b"arcscope: a" + shown + b": No such file or directory"),
+        ]
+        for run, message in cases:
+            said = run.stderr
+            check("quoted whole: " + message.decode()[:40], run.returncode == 2 and
+                  said.startswith(message) and said.endswith(b"\n") and
+                  not any(byte in said for byte in b"\x1b\x07\x00\xff"), said)
+    finally:
+        place.close()
+
+
+def test_a_plain_list_ends_its_lines_with_lf_cr_lf_or_a_cr_alone():
+    # The same two satellites whatever the line ends, in the table and in
+    # the program's SAT.DAT; a horizon file reads its lines alike.
+    horizons = []
+    for ends in (b"\r", b"\r\n", b"\n"):
+        place = Place(b"97W A | KU" + ends + b"19.2E B" + ends)
+        try:
+            place.write("roof.txt", b"0 4" + ends + b"180 20" + ends)
+            run = place.table("--format", "csv")
+            check("two rows with %r" % ends, run.returncode == 0 and
+                  csv_names(run) == [("B", ""), ("A", "KU")], (run.stdout, run.stderr))
+            report = place.report()
+            check("two results with %r" % ends, report.returncode == 0 and
+                  place.read("SAT.DAT").count(b"\r\n") == 2, report.stderr)
+            run = place.table("--horizon", "roof.txt", "--format", "json")
+            check("a horizon file with %r" % ends, run.returncode == 0, run.stderr)
+            horizons.append([r["horizon"] for r in json.loads(run.stdout or b"{}").get("rows", [])])
+        finally:
+            place.close()
+    check("one horizon whatever the line ends", horizons[0] == horizons[1] == horizons[2] and
+          len(horizons[0]) == 2, horizons)
+
 if __name__ == "__main__":
     sys.exit(run_tests(globals()))

@@ -161,17 +161,69 @@ def test_visible_when_nothing_clears():
               and as_csv.stdout.count(b"\r\n") == 1, as_csv)
 
 
+def step_horizon(points, azimuth):
+    """The step rule: the points in azimuth order, two at one azimuth in
+    the file's order, the first joined to the smaller azimuths."""
+    points = sorted(points, key=lambda point: point[0])
+    for (a, e), (b, f) in zip(points, points[1:]):
+        if a < azimuth < b:
+            return e + (f - e) * (azimuth - a) / (b - a)
+    raise ValueError(azimuth)
+
+
+def test_a_step_takes_its_points_in_the_file_order():
+    # One wall's edge at azimuth 150, its two points in both orders: the
+    # same six points give two masks, each as the rule says.
+    low, high = (150, 8), (150, 30)
+    masks = []
+    with tempfile.TemporaryDirectory() as directory:
+        for name, step in (("up.txt", [low, high]), ("down.txt", [high, low])):
+            # The other points out of order around the step's two.
+            points = [(200, 30), (360, 2), step[0], (0, 2), step[1], (100, 8)]
+            with open(os.path.join(directory, name), "w") as survey:
+                survey.write("".join("%d %d\n" % point for point in points))
+            _, rows = csv_of("--horizon", name, cwd=directory)
+            masks.append({row["position"]: float(row["horizon"]) for row in rows})
+            wrong = [(row["position"], row["horizon"]) for row in rows
+                     if abs(float(row["horizon"]) - step_horizon(points, float(row["azimuth"])))
+                     > 0.006]
+            check("the step rule: " + name, rows and not wrong, wrong)
+    # 62.0W stands at azimuth 144.4, below the step: 8 when the low point
+    # comes first, on the slope up to 30 when the high one does.
+    check("the two orders differ below the step", masks[0]["62.0W"] == 8.0
+          and masks[1]["62.0W"] > 25, masks)
+
+
+def test_below_the_horizon_is_never_clear():
+    # From a cliff the skyline is below the level horizon: a position just
+    # below the horizon clears that mask but is not in sight.
+    with tempfile.TemporaryDirectory() as directory:
+        for name, text in (("cliff.txt", "0 -10\n"), ("list.txt", "8W DOWN\n10W UP\n")):
+            with open(os.path.join(directory, name), "w") as f:
+                f.write(text)
+        for extra in ([], ["--obstacle", "90,10,1"]):
+            _, rows = csv_of("--horizon", "cliff.txt", "-s", "list.txt", *extra, cwd=directory)
+            got = [(row["position"], float(row["elevation"]) < 0, row["clear"]) for row in rows]
+            check("below the horizon, not clear " + " ".join(extra),
+                  got == [("8.0W", True, "no"), ("10.0W", False, "yes")], got)
+            _, rows = csv_of("--horizon", "cliff.txt", "-s", "list.txt", "--visible", *extra,
+                             cwd=directory)
+            check("--visible drops it " + " ".join(extra),
+                  [row["position"] for row in rows] == ["10.0W"], rows)
+
+
 def test_without_a_mask_nothing_changes():
     header, _ = csv_of()
     check("today's columns", header == COLUMNS, header)
     check("today's text", b"USALS COMMAND  VIS" in table().stdout)
 
 
-def test_the_readme_survey_and_rows_are_a_real_run():
-    readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
-    with open(readme) as text:
-        section = text.read().split("## What stands in the way", 1)[1]
-    survey = section.split("vertical step (a wall's edge):\n\n", 1)[1].split("\n\n", 1)[0]
+def test_the_documented_survey_and_rows_are_a_real_run():
+    page = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                        "obstructions.md")
+    with open(page) as text:
+        section = text.read()
+    survey = section.split("A survey\nfrom the roof:\n\n", 1)[1].split("\n\n", 1)[0]
     rows = section.split("some rows):\n\n", 1)[1].split("\n\n", 1)[0]
     with tempfile.TemporaryDirectory() as directory:
         with open(os.path.join(directory, "roof.txt"), "w") as f:
@@ -179,7 +231,7 @@ def test_the_readme_survey_and_rows_are_a_real_run():
         run = table("--horizon", "roof.txt", "--obstacle", "193,8,10", cwd=directory)
         lines = run.stdout.decode().splitlines()
         for line in rows.splitlines():
-            check("README row " + line.strip()[:6], line[4:] in lines, line)
+            check("documented row " + line.strip()[:6], line[4:] in lines, line)
 
 
 def test_every_refusal():

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """scripts/quiet_build.sh, the build line of `make run`, against a stand-in
 for cmake on PATH: at a terminal (a pseudo-terminal) one line updated in
-place, also from the coloured lines that cmake writes under make; nothing
+place, also from the coloured lines that cmake writes under make, and a
+plain line without a control string where TERM is dumb or unset; nothing
 for a build with nothing to do or when standard output is not a terminal;
 the build's messages and its status when it fails."""
 
@@ -31,7 +32,7 @@ COLOURED = ("[ 50%] \\033[32mBuilding CXX object CMakeFiles/x.dir/x.cpp.o\\033[0
             "[100%] Built target arcscope\\n")
 
 
-def run_script(lines, configured=True, status=0, errors="", terminal=True):
+def run_script(lines, configured=True, status=0, errors="", terminal=True, term="xterm-256color"):
     work = tempfile.mkdtemp(prefix="arcscope-quiet-build-")
     try:
         stub = os.path.join(work, "cmake")
@@ -44,6 +45,8 @@ def run_script(lines, configured=True, status=0, errors="", terminal=True):
             open(os.path.join(build, "Makefile"), "w").close()
         env = {"PATH": work + ":/usr/bin:/bin", "STUB_LINES": lines, "STUB_ERRORS": errors,
                "STUB_STATUS": str(status)}
+        if term is not None:
+            env["TERM"] = term
         argv = ["sh", SCRIPT, build, "arcscope", "-DARCSCOPE_TESTS=OFF", "--", "-j", "2"]
         if not terminal:
             done = subprocess.run(argv, env=env, capture_output=True)
@@ -74,6 +77,13 @@ def test_a_build_shows_one_line_updated_in_place():
     check("configuring, then the percent, then a line end", shown ==
           b"\rbuilding arcscope: configuring\x1b[K\rbuilding arcscope: 50%\x1b[K"
           b"\rbuilding arcscope: 100%\x1b[K\n", shown)
+
+
+def test_a_terminal_without_control_strings_gets_one_plain_line():
+    for term in ("dumb", None):
+        status, shown, _ = run_script(COLOURED, configured=False, term=term)
+        check("status 0 (TERM %s)" % term, status == 0, status)
+        check("one plain line (TERM %s)" % term, shown == b"building arcscope\n", shown)
 
 
 def test_nothing_to_do_or_no_terminal_prints_nothing():

@@ -216,6 +216,39 @@ def test_listed_satellites():
               == ["177.0W", "180.0E", "128.0E"], rows)
 
 
+def test_csv_keeps_names_from_being_formulas():
+    # Names and bands a spreadsheet would compute get a leading quote in CSV,
+    # in the table and the sun outages; the figures (a negative elevation)
+    # never do, and JSON and text keep the names as they are.
+    names = [("=1+2", "+KU"), ('=HYPERLINK("http://x","y")', "@C"), ("-x", "-KA"),
+             ("a=1", "K-U")]
+    guarded = [("'" + name if name[0] in "=+-@\t" else name,
+                "'" + band if band[0] in "=+-@\t" else band) for name, band in names]
+    with tempfile.TemporaryDirectory() as directory:
+        listed = os.path.join(directory, "list.txt")
+        positions = ["97W", "101W", "19.2E", "30W"]
+        with open(listed, "w") as text:
+            text.write("".join("%s %s | %s\n" % (p, n, b) for p, (n, b) in zip(positions, names)))
+        site = ["--site-dm", "43.02N,87.55W", "--satellites", listed]
+        rows = {row["position"]: row for row in csv_rows(*site)}
+        order = ["97.0W", "101.0W", "19.2E", "30.0W"]
+        check("csv guards input text", [(rows[p]["name"], rows[p]["band"]) for p in order]
+              == guarded, rows)
+        check("csv keeps a negative elevation a number", rows["19.2E"]["elevation"][0] == "-"
+              and float(rows["19.2E"]["elevation"]) < 0, rows["19.2E"])
+        run = table(*site, "--format", "json", *DATE)
+        document = {row["position"]: row for row in json.loads(run.stdout)["rows"]}
+        check("json keeps the names", [(document[p]["name"], document[p]["band"]) for p in order]
+              == names, document)
+        run = table(*site, *DATE)
+        check("text keeps the names", "97.0W =1+2" in run.stdout.decode(), run.stdout)
+        outages = table(*site, "--sun-outage", "2027", "--format", "csv")
+        names_out = {row["name"] for row in csv.DictReader(io.StringIO(outages.stdout.decode(),
+                                                                        newline=""))}
+        check("sun outages guard the names", outages.returncode == 0 and "'=1+2" in names_out
+              and "=1+2" not in names_out, (names_out, outages.stderr))
+
+
 def test_visible_only():
     every = csv_rows("--site-dm", "33.52S,151.13E")
     seen = csv_rows("--site-dm", "33.52S,151.13E", "--visible")
@@ -335,14 +368,15 @@ def test_output_file():
               and piped.stdout == table(*site).stdout, piped.stderr)
 
 
-def test_readme_example_is_a_real_run():
-    readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
-    with open(readme) as text:
+def test_documented_example_is_a_real_run():
+    page = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                        "installer-table.md")
+    with open(page) as text:
         after = text.read().split("(`--site-dm 43.02N,87.55W --date 2027-03-01`):\n\n", 1)[1]
     shown = after.split("\n\nThe columns", 1)[0] + "\n"
     example = "".join(line[4:] if line.strip() else "\n" for line in shown.splitlines(True))
     run = table("--site-dm", "43.02N,87.55W", *DATE)
-    check("README example", example == run.stdout.decode(), example[-300:])
+    check("documented example", example == run.stdout.decode(), example[-300:])
 
 
 def test_manual_page_is_clean():

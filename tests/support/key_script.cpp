@@ -9,16 +9,16 @@ namespace arcscope {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, Key>, 19> kNamedKeys = {{
-    {"enter", {KeyName::Enter}},       {"esc", {KeyName::Escape}},
-    {"bs", {KeyName::Backspace}},      {"del", {KeyName::Delete}},
-    {"left", {KeyName::Left}},         {"right", {KeyName::Right}},
-    {"home", {KeyName::Home}},         {"end", {KeyName::End}},
-    {"c-left", {KeyName::WordLeft}},   {"c-right", {KeyName::WordRight}},
-    {"c-end", {KeyName::EraseToEnd}},  {"ins", {KeyName::Insert}},
-    {"tab", {KeyName::Tab}},           {"c-j", {KeyName::CtrlJ}},
-    {"c-t", {KeyName::Ignored}},       {"c-c", {KeyName::Break}},
-    {"up", {KeyName::Bell}},           {"f1", {KeyName::Ignored}},
-    {"lt", {KeyName::Character, '<'}},
+    {"enter", {EditMeaning::Enter}},       {"esc", {EditMeaning::Escape}},
+    {"bs", {EditMeaning::Backspace}},      {"del", {EditMeaning::Delete}},
+    {"left", {EditMeaning::Left}},         {"right", {EditMeaning::Right}},
+    {"home", {EditMeaning::Home}},         {"end", {EditMeaning::End}},
+    {"c-left", {EditMeaning::WordLeft}},   {"c-right", {EditMeaning::WordRight}},
+    {"c-end", {EditMeaning::EraseToEnd}},  {"ins", {EditMeaning::Insert}},
+    {"tab", {EditMeaning::Tab}},           {"c-j", {EditMeaning::CtrlJ}},
+    {"c-t", {EditMeaning::Ignored}},       {"c-c", {EditMeaning::Break}},
+    {"up", {EditMeaning::Bell}},           {"f1", {EditMeaning::Ignored}},
+    {"lt", {EditMeaning::Character, '<'}},
 }};
 
 Key namedKey(std::string_view name) {
@@ -34,7 +34,7 @@ std::vector<Key> parseKeyScript(std::string_view script) {
   std::vector<Key> keys;
   for (std::size_t i = 0; i < script.size(); ++i) {
     if (script[i] != '<') {
-      keys.push_back({KeyName::Character, static_cast<unsigned char>(script[i])});
+      keys.push_back({EditMeaning::Character, static_cast<unsigned char>(script[i])});
       continue;
     }
     const std::size_t close = script.find('>', i);

@@ -4,25 +4,21 @@
 
 namespace arcscope {
 
-double halfTurnRange(double degrees) {
-  double reduced = std::fmod(degrees, 360.0);
-  if (reduced > 180.0) reduced -= 360.0;
-  if (reduced <= -180.0) reduced += 360.0;
+double halfTurnRange(double angle, double turn) {
+  double reduced = std::fmod(angle, turn);
+  if (reduced > turn / 2) reduced -= turn;
+  if (reduced <= -turn / 2) reduced += turn;
   return reduced;
 }
 
-double fullTurnRange(double degrees) {
-  double reduced = std::fmod(degrees, 360.0);
-  if (reduced < 0.0) reduced += 360.0;
-  // A tiny negative value comes back as 360 after the addition.
-  return reduced >= 360.0 ? 0.0 : reduced;
+double fullTurnRange(double angle, double turn) {
+  double reduced = std::fmod(angle, turn);
+  if (reduced < 0.0) reduced += turn;
+  // A tiny negative value comes back as a whole turn after the addition.
+  return reduced >= turn ? 0.0 : reduced;
 }
 
-double lineRange(double degrees) {
-  double reduced = std::fmod(degrees, 180.0);
-  if (reduced > 90.0) reduced -= 180.0;
-  if (reduced <= -90.0) reduced += 180.0;
-  return reduced;
-}
+// A line is the same after half a turn.
+double lineRange(double degrees) { return halfTurnRange(degrees, 180.0); }
 
 }  // namespace arcscope

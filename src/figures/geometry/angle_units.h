@@ -9,10 +9,12 @@ namespace arcscope {
 constexpr double radiansOf(double degrees) { return degrees * (std::numbers::pi / 180.0); }
 constexpr double degreesOf(double radians) { return radians * (180.0 / std::numbers::pi); }
 
-// The same angle in (-180, 180].
-double halfTurnRange(double degrees);
-// The same angle in [0, 360): a tiny negative angle gives 0, never 360.
-double fullTurnRange(double degrees);
+// The one way an angle is brought into a turn. The same angle in
+// (-turn/2, turn/2]; a turn is 360 degrees unless the angle is counted in
+// other units (3600 for tenths of a degree).
+double halfTurnRange(double angle, double turn = 360.0);
+// The same angle in [0, turn): a tiny negative angle gives 0, never a turn.
+double fullTurnRange(double angle, double turn = 360.0);
 // The same line (an angle taken modulo 180) in (-90, 90].
 double lineRange(double degrees);
 

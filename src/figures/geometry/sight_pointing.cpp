@@ -1,22 +1,12 @@
 #include "figures/geometry/sight_pointing.h"
 
-#include <cmath>
-
-#include "figures/geometry/angle_units.h"
+#include "figures/geometry/horizon_direction.h"
 
 namespace arcscope {
 
 PointingResult sightPointing(SiteDegrees site, double eastLongitude) {
-  const EarthVector d = lineOfSight(site, eastLongitude);
-  const double phi = radiansOf(site.latitude);
-  const double lambda = radiansOf(site.eastLongitude);
-  const double east = -std::sin(lambda) * d.x + std::cos(lambda) * d.y;
-  const double north = -std::sin(phi) * std::cos(lambda) * d.x -
-                       std::sin(phi) * std::sin(lambda) * d.y + std::cos(phi) * d.z;
-  const double up = std::cos(phi) * std::cos(lambda) * d.x +
-                    std::cos(phi) * std::sin(lambda) * d.y + std::sin(phi) * d.z;
-  return {static_cast<Single>(fullTurnRange(degreesOf(std::atan2(east, north)))),
-          static_cast<Single>(degreesOf(std::asin(up)))};
+  const HorizonDirection seen = horizonDirection(site, lineOfSight(site, eastLongitude));
+  return {static_cast<Single>(seen.azimuth), static_cast<Single>(seen.elevation)};
 }
 
 }  // namespace arcscope

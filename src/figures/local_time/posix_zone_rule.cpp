@@ -14,8 +14,6 @@ namespace {
 constexpr int kMostOffsetHours = 24;
 constexpr int kMostChangeHours = 167;
 
-std::string quotedInput(std::string_view text) { return "'" + shownInput(text) + "'"; }
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -58,7 +56,7 @@ class RuleText {
     if (take('<')) {
       const std::size_t close = text_.find('>', at_);
       if (close == std::string_view::npos) {
-        return fail("the abbreviation " + quotedInput(text_.substr(at_ - 1)) + " has no '>'");
+        return fail("the abbreviation " + quoted(text_.substr(at_ - 1)) + " has no '>'");
       }
       name = text_.substr(at_, close - at_);
       at_ = close + 1;
@@ -68,11 +66,11 @@ class RuleText {
       name = text_.substr(from, at_ - from);
       if (name.empty()) {
         return fail(atEnd() ? "an abbreviation is missing at the end"
-                            : "an abbreviation is missing before " + quotedInput(rest()));
+                            : "an abbreviation is missing before " + quoted(rest()));
       }
     }
     if (!isZoneAbbreviation(name)) {
-      return fail("the abbreviation " + quotedInput(name) +
+      return fail("the abbreviation " + quoted(name) +
                   " is not 3 to 6 characters of A-Z, a-z, 0-9, + and -");
     }
     return true;
@@ -84,10 +82,10 @@ class RuleText {
     while (isDigit(next()) && at_ - from < static_cast<std::size_t>(digits)) ++at_;
     if (at_ == from) {
       return fail(std::string(what) + " is missing" +
-                  (atEnd() ? " at the end" : " before " + quotedInput(rest())));
+                  (atEnd() ? " at the end" : " before " + quoted(rest())));
     }
     if (isDigit(next())) {
-      return fail(std::string(what) + " " + quotedInput(text_.substr(from, at_ + 1 - from)) +
+      return fail(std::string(what) + " " + quoted(text_.substr(from, at_ + 1 - from)) +
                   " has too many digits");
     }
     value = 0;
@@ -189,18 +187,18 @@ std::optional<PosixZoneRule> PosixZoneRule::read(std::string_view text, std::str
     return made;
   }
   if (!rule.take(',')) {
-    rule.fail(quotedInput(rule.rest()) + " where a ',' and the changes belong");
+    rule.fail(quoted(rule.rest()) + " where a ',' and the changes belong");
     return std::nullopt;
   }
   if (!rule.change(made.start_)) return std::nullopt;
   if (!rule.take(',')) {
     rule.fail(rule.atEnd() ? "the end of daylight saving is missing"
-                           : quotedInput(rule.rest()) + " where a ',' and the end belong");
+                           : quoted(rule.rest()) + " where a ',' and the end belong");
     return std::nullopt;
   }
   if (!rule.change(made.end_)) return std::nullopt;
   if (!rule.atEnd()) {
-    rule.fail(quotedInput(rule.rest()) + " after the rule's end");
+    rule.fail(quoted(rule.rest()) + " after the rule's end");
     return std::nullopt;
   }
   return made;

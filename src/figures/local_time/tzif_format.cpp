@@ -72,7 +72,7 @@ class TzifBytes {
     if (take(4) != "TZif") return fail("it is not a zone file (its first bytes are not TZif)");
     version = take(1).front();
     if (version != '\0' && version != '2' && version != '3' && version != '4') {
-      return fail("its version '" + shownInput(std::string(1, version)) + "' is not 1 to 4");
+      return fail("its version " + quoted(std::string(1, version)) + " is not 1 to 4");
     }
     skip(15);
     for (std::uint64_t* count : {&counts.utLocal, &counts.standardWall, &counts.leaps,
@@ -128,8 +128,8 @@ class TzifBytes {
       }
       const std::string_view name = characters.substr(clock.abbreviation, end - clock.abbreviation);
       if (!isZoneAbbreviation(name)) {
-        return fail("its abbreviation '" + shownInput(name) +
-                    "' is not 3 to 6 characters of A-Z, a-z, 0-9, + and -");
+        return fail("its abbreviation " + quoted(name) +
+                    " is not 3 to 6 characters of A-Z, a-z, 0-9, + and -");
       }
       rules.clocks.push_back(
           {static_cast<int>(clock.offset), clock.daylight == 1, std::string(name)});
@@ -190,7 +190,7 @@ std::optional<ZoneRules> readTzif(std::string_view bytes, std::string& reason) {
   std::string why;
   rules.later = PosixZoneRule::read(rule, why);
   if (!rules.later) {
-    file.fail("its rule for later times '" + shownInput(rule) + "' is wrong: " + why);
+    file.fail("its rule for later times " + quoted(rule) + " is wrong: " + why);
     return std::nullopt;
   }
   return rules;

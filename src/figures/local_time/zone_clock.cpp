@@ -19,8 +19,6 @@ namespace arcscope {
 
 namespace {
 
-std::string quotedInput(std::string_view text) { return "'" + shownInput(text) + "'"; }
-
 [[noreturn]] void refuse(const std::string& message) {
   throw ToolError(ToolFailure::Usage, message);
 }
@@ -71,9 +69,9 @@ ReadZone readZoneAt(const std::string& path, const std::string& name, const Syst
   if (!rules) {
     read.refusal = shownPath + ": " + reason;
   } else if (rules->leapSeconds > 0) {
-    read.refusal = shownPath + ": the zone counts leap seconds, which local times do not: give " +
-                   (name.starts_with("right/") ? quotedInput(name.substr(6))
-                                               : std::string("a zone without them"));
+    read.refusal =
+        shownPath + ": the zone counts leap seconds, which local times do not: give " +
+        (name.starts_with("right/") ? quoted(name.substr(6)) : std::string("a zone without them"));
   } else {
     read.clock = ZoneClock(name, std::move(*rules));
   }
@@ -104,8 +102,7 @@ ReadZone lookUp(std::string_view name, const ZoneDatabase& database) {
     from = slash + 1;
   }
   if (name.starts_with("right/")) {
-    read.refusal =
-        "counts leap seconds, which local times do not: give " + quotedInput(name.substr(6));
+    read.refusal = "counts leap seconds, which local times do not: give " + quoted(name.substr(6));
     return read;
   }
   const std::string_view plain = name.starts_with("posix/") ? name.substr(6) : name;
@@ -160,16 +157,16 @@ ZoneClock ZoneClock::named(std::string_view name, const ZoneDatabase& database) 
   ReadZone read = lookUp(zone, database);
   if (read.clock) return *read.clock;
   if (read.missing) {
-    refuse(quotedInput(name) + " is not a zone of the system's zone database (such as " +
+    refuse(quoted(name) + " is not a zone of the system's zone database (such as " +
            "Europe/Berlin)");
   }
-  refuse(quotedInput(name) + " " + read.refusal);
+  refuse(quoted(name) + " " + read.refusal);
 }
 
 ZoneClock ZoneClock::ofTz(const char* tz, const ZoneDatabase& database) {
   if (tz == nullptr || *tz == '\0') return systemZone(database);
   const std::string_view value(tz);
-  const std::string given = "TZ: " + quotedInput(value);
+  const std::string given = "TZ: " + quoted(value);
   const std::string_view zone = value.starts_with(':') ? value.substr(1) : value;
   if (zone.starts_with('/')) {
     const std::string path(zone);

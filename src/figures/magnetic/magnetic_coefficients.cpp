@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "system/faults/tool_error.h"
+#include "system/refusals/input_refusal.h"
 #include "system/text_lines/text_lines.h"
 
 namespace arcscope {
@@ -29,23 +29,19 @@ bool readNumber(std::string_view word, double& value) {
   return error == std::errc{} && end == word.data() + word.size();
 }
 
-[[noreturn]] void refuse(int line, const std::string& reason) {
-  throw ToolError(ToolFailure::Input, "line " + std::to_string(line) + ": " + reason);
-}
-
 }  // namespace
 
-MagneticCoefficients readMagneticCoefficients(std::string_view text) {
+MagneticCoefficients readMagneticCoefficients(std::string_view text, std::string_view file) {
   MagneticCoefficients model;
-  int lineNumber = 0;
+  std::size_t lineNumber = 0;
   int n = 1;
   int m = 0;
   TextLines lines(text);
   while (const auto next = lines.next()) {
-    lineNumber = static_cast<int>(next->number);
+    lineNumber = next->number;
     std::string_view line = next->text;
     if (lineNumber == 1) {
-      if (!readNumber(nextWord(line), model.epoch)) refuse(1, "no epoch");
+      if (!readNumber(nextWord(line), model.epoch)) refuseInput(file, 1, "no epoch");
       model.name = nextWord(line);
       continue;
     }
@@ -57,11 +53,13 @@ MagneticCoefficients readMagneticCoefficients(std::string_view text) {
     double values[6];
     std::string_view words = line;
     for (double& value : values) {
-      if (!readNumber(nextWord(words), value)) refuse(lineNumber, "a row is six numbers");
+      if (!readNumber(nextWord(words), value))
+        refuseInput(file, lineNumber, "a row is six numbers");
     }
-    if (!nextWord(words).empty()) refuse(lineNumber, "a row is six numbers");
+    if (!nextWord(words).empty()) refuseInput(file, lineNumber, "a row is six numbers");
     if (values[0] != n || values[1] != m) {
-      refuse(lineNumber, "expected degree " + std::to_string(n) + " order " + std::to_string(m));
+      refuseInput(file, lineNumber,
+                  "expected degree " + std::to_string(n) + " order " + std::to_string(m));
     }
     model.rows.push_back({n, m, values[2], values[3], values[4], values[5]});
     model.maxDegree = n;
@@ -70,8 +68,8 @@ MagneticCoefficients readMagneticCoefficients(std::string_view text) {
       m = 0;
     }
   }
-  if (model.rows.empty()) refuse(lineNumber, "no coefficients");
-  if (m != 0) refuse(lineNumber, "the last degree is not complete");
+  if (model.rows.empty()) refuseInput(file, lineNumber, "no coefficients");
+  if (m != 0) refuseInput(file, lineNumber, "the last degree is not complete");
   return model;
 }
 

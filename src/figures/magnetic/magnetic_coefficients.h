@@ -29,9 +29,9 @@ struct MagneticCoefficients {
 // Reads a coefficient file in NOAA's layout: a first line "epoch name
 // date", then one line "n m g h dg dh" for every degree n from 1 up and
 // order m from 0 to n, in that order; a line of nines, or the text's end,
-// ends the table. Raises ToolError (Input) naming the line for a row out of
-// order or not six numbers. `text` must outlive the result (the name points
-// into it).
-MagneticCoefficients readMagneticCoefficients(std::string_view text);
+// ends the table. Refuses (refuseInput) a row out of order or not six
+// numbers as "FILE:LINE: reason", `file` naming the table. `text` must
+// outlive the result (the name points into it).
+MagneticCoefficients readMagneticCoefficients(std::string_view text, std::string_view file);
 
 }  // namespace arcscope

@@ -26,7 +26,8 @@ TEST(MagneticCoefficientsTest, RowsAndTheClosingLine) {
       text += std::to_string(n) + " " + std::to_string(m) + " 1.0 2.0 0.1 0.2\n";
     }
   }
-  const MagneticCoefficients model = readMagneticCoefficients(text + "999999999999\n1 0 junk\n");
+  const MagneticCoefficients model =
+      readMagneticCoefficients(text + "999999999999\n1 0 junk\n", "T.COF");
   EXPECT_EQ(model.maxDegree, 9);
   EXPECT_EQ(model.rows.size(), 54u);
 }
@@ -37,17 +38,17 @@ TEST(MagneticCoefficientsTest, Refusals) {
     const char* message;
   };
   const Case cases[] = {
-      {"x TEST\n1 0 1 2 3 4\n", "line 1: no epoch"},
-      {"2025.0 TEST\n1 0 1 2 3\n", "line 2: a row is six numbers"},
-      {"2025.0 TEST\n1 0 1 2 3 4 5\n", "line 2: a row is six numbers"},
-      {"2025.0 TEST\n1 1 1 2 3 4\n", "line 2: expected degree 1 order 0"},
-      {"2025.0 TEST\n1 0 1 2 3 4\n", "line 2: the last degree is not complete"},
-      {"2025.0 TEST\n", "line 1: no coefficients"},
+      {"x TEST\n1 0 1 2 3 4\n", "T.COF:1: no epoch"},
+      {"2025.0 TEST\n1 0 1 2 3\n", "T.COF:2: a row is six numbers"},
+      {"2025.0 TEST\n1 0 1 2 3 4 5\n", "T.COF:2: a row is six numbers"},
+      {"2025.0 TEST\n1 1 1 2 3 4\n", "T.COF:2: expected degree 1 order 0"},
+      {"2025.0 TEST\n1 0 1 2 3 4\n", "T.COF:2: the last degree is not complete"},
+      {"2025.0 TEST\n", "T.COF:1: no coefficients"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     try {
-      readMagneticCoefficients(c.text);
+      readMagneticCoefficients(c.text, "T.COF");
       ADD_FAILURE() << "accepted";
     } catch (const ToolError& error) {
       EXPECT_STREQ(error.what(), c.message);

@@ -3,7 +3,7 @@
 namespace arcscope {
 
 const MagneticCoefficients& wmm2025() {
-  static const MagneticCoefficients model = readMagneticCoefficients(wmm2025Text());
+  static const MagneticCoefficients model = readMagneticCoefficients(wmm2025Text(), "WMM2025.COF");
   return model;
 }
 

@@ -4,39 +4,33 @@
 #include <vector>
 
 #include "figures/obstruction_masks/number_field.h"
-#include "system/faults/tool_error.h"
+#include "system/refusals/input_refusal.h"
+#include "system/terminal/shown_input.h"
 #include "system/text_lines/byte_order_mark.h"
+#include "system/text_lines/line_blanks.h"
 #include "system/text_lines/text_lines.h"
 
 namespace arcscope {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\v\f";
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 // The fields of a point's line: split at its one comma, or at its blanks.
 std::vector<std::string_view> pointFields(std::string_view line) {
   std::vector<std::string_view> fields;
   const std::size_t comma = line.find(',');
   if (comma != std::string_view::npos) {
-    fields.push_back(trimmed(line.substr(0, comma)));
+    fields.push_back(trimBlanks(line.substr(0, comma)));
     std::string_view rest = line.substr(comma + 1);
     while (true) {
       const std::size_t next = rest.find(',');
-      fields.push_back(trimmed(rest.substr(0, next)));
+      fields.push_back(trimBlanks(rest.substr(0, next)));
       if (next == std::string_view::npos) break;
       rest.remove_prefix(next + 1);
     }
     return fields;
   }
-  while (!(line = trimmed(line)).empty()) {
-    const std::size_t end = std::min(line.find_first_of(kBlanks), line.size());
+  while (!(line = trimBlanks(line)).empty()) {
+    const std::size_t end = std::min(line.find_first_of(kLineBlanks), line.size());
     fields.push_back(line.substr(0, end));
     line.remove_prefix(end);
   }
@@ -46,7 +40,7 @@ std::vector<std::string_view> pointFields(std::string_view line) {
 bool isCsvHeader(std::string_view line) {
   std::string bare;
   for (const char c : line) {
-    if (kBlanks.find(c) == std::string_view::npos) {
+    if (kLineBlanks.find(c) == std::string_view::npos) {
       bare.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
     }
   }
@@ -54,33 +48,29 @@ bool isCsvHeader(std::string_view line) {
 }
 
 std::string notDegrees(std::string_view field) {
-  return "'" + std::string(field) + "' is not a number of degrees";
+  return quoted(field) + " is not a number of degrees";
 }
 
 class HorizonReader {
  public:
   explicit HorizonReader(std::string_view file) : file_(file) {}
 
-  [[noreturn]] void refuse(std::size_t line, const std::string& reason) const {
-    throw ToolError(
-        ToolFailure::Input,
-        std::string(file_) + (line > 0 ? ":" + std::to_string(line) : "") + ": " + reason);
-  }
-
   HorizonPoint point(std::string_view line, std::size_t number) const {
     const std::vector<std::string_view> fields = pointFields(line);
     if (fields.size() != 2) {
-      refuse(number, "'" + std::string(line) + "' is not AZIMUTH ELEVATION, two numbers");
+      refuseInput(file_, number, quoted(line) + " is not AZIMUTH ELEVATION, two numbers");
     }
     const std::optional<double> azimuth = numberField(fields[0]);
-    if (!azimuth) refuse(number, notDegrees(fields[0]));
+    if (!azimuth) refuseInput(file_, number, notDegrees(fields[0]));
     const std::optional<double> elevation = numberField(fields[1]);
-    if (!elevation) refuse(number, notDegrees(fields[1]));
+    if (!elevation) refuseInput(file_, number, notDegrees(fields[1]));
     if (*azimuth < 0 || *azimuth > 360) {
-      refuse(number, "azimuth " + std::string(fields[0]) + " is outside 0 to 360 degrees");
+      refuseInput(file_, number,
+                  "azimuth " + shownInput(fields[0]) + " is outside 0 to 360 degrees");
     }
     if (*elevation < -90 || *elevation > 90) {
-      refuse(number, "elevation " + std::string(fields[1]) + " is outside -90 to 90 degrees");
+      refuseInput(file_, number,
+                  "elevation " + shownInput(fields[1]) + " is outside -90 to 90 degrees");
     }
     return {*azimuth, *elevation};
   }
@@ -94,20 +84,20 @@ class HorizonReader {
       const std::size_t number = next->number;
       std::string_view line = next->text;
       if (line.size() > kLongestHorizonLine) {
-        refuse(number,
-               "a line of more than " + std::to_string(kLongestHorizonLine) + " characters");
+        refuseInput(file_, number,
+                    "a line of more than " + std::to_string(kLongestHorizonLine) + " characters");
       }
-      line = trimmed(line.substr(0, line.find('#')));
+      line = trimBlanks(line.substr(0, line.find('#')));
       if (line.empty()) continue;
       const bool header = firstContent && isCsvHeader(line);
       firstContent = false;
       if (header) continue;
       if (points.size() == kMostHorizonPoints) {
-        refuse(number, "more than " + std::to_string(kMostHorizonPoints) + " points");
+        refuseInput(file_, number, "more than " + std::to_string(kMostHorizonPoints) + " points");
       }
       points.push_back(point(line, number));
     }
-    if (points.empty()) refuse(0, "no point of the horizon in the file");
+    if (points.empty()) refuseInput(file_, 0, "no point of the horizon in the file");
     return HorizonProfile(std::move(points));
   }
 

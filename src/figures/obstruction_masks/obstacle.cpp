@@ -7,6 +7,7 @@
 #include "figures/geometry/angle_units.h"
 #include "figures/obstruction_masks/number_field.h"
 #include "system/faults/tool_error.h"
+#include "system/terminal/shown_input.h"
 
 namespace arcscope {
 
@@ -22,8 +23,8 @@ std::vector<std::string_view> commaFields(std::string_view text) {
   return fields;
 }
 
-[[noreturn]] void refuse(std::string_view text, std::string_view reason) {
-  throw ToolError(ToolFailure::Usage, "'" + std::string(text) + "' " + std::string(reason));
+[[noreturn]] void refuseObstacle(std::string_view text, std::string_view reason) {
+  refuseUsage(quoted(text) + " " + std::string(reason));
 }
 
 }  // namespace
@@ -49,15 +50,16 @@ Obstacle parseObstacle(std::string_view text) {
     numbers.push_back(*number);
   }
   if ((fields.size() != 3 && fields.size() != 4) || numbers.size() != fields.size()) {
-    refuse(text, "is not BEARING,DISTANCE,HEIGHT[,WIDTH]: degrees and metres, such as 180,8,10");
+    refuseObstacle(text,
+                   "is not BEARING,DISTANCE,HEIGHT[,WIDTH]: degrees and metres, such as 180,8,10");
   }
   const Obstacle obstacle{numbers[0], numbers[1], numbers[2], numbers.size() == 4 ? numbers[3] : 1};
   if (obstacle.bearing < 0 || obstacle.bearing > 360) {
-    refuse(text, "has a bearing outside 0 to 360 degrees");
+    refuseObstacle(text, "has a bearing outside 0 to 360 degrees");
   }
-  if (obstacle.distance <= 0) refuse(text, "needs a distance of more than 0 metres");
-  if (obstacle.height < 0) refuse(text, "needs a height above the dish, not below it");
-  if (obstacle.width <= 0) refuse(text, "needs a width of more than 0 metres");
+  if (obstacle.distance <= 0) refuseObstacle(text, "needs a distance of more than 0 metres");
+  if (obstacle.height < 0) refuseObstacle(text, "needs a height above the dish, not below it");
+  if (obstacle.width <= 0) refuseObstacle(text, "needs a width of more than 0 metres");
   return obstacle;
 }
 

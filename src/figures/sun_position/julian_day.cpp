@@ -1,6 +1,7 @@
 #include "figures/sun_position/julian_day.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace arcscope {
 
@@ -61,6 +62,12 @@ int daysInMonth(int year, int month) {
   const CivilDate first{year, month, 1};
   const CivilDate next = month == 12 ? CivilDate{year + 1, 1, 1} : CivilDate{year, month + 1, 1};
   return static_cast<int>(daysFromCivil(next) - daysFromCivil(first));
+}
+
+std::string dateText(const CivilDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
 }
 
 }  // namespace arcscope

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <string>
 
 namespace arcscope {
 
@@ -37,5 +38,8 @@ UtcMinute nearestMinute(double julianDay);
 
 // The number of days in the month of date.
 int daysInMonth(int year, int month);
+
+// "2027-03-01": the date as ISO 8601 writes it.
+std::string dateText(const CivilDate& date);
 
 }  // namespace arcscope

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "lists/satellite_lists/list_lines.h"
+#include "system/terminal/shown_input.h"
+#include "system/text_lines/line_blanks.h"
 
 namespace arcscope {
 
@@ -38,7 +40,7 @@ PositionText readHemispherePosition(std::string_view word) {
   const bool number = digits > 0 && (digits == at || after > 0);
   const bool signedNumber =
       !word.empty() && (word[0] == '-' || word[0] == '+') && word.size() > 1 && isDigit(word[1]);
-  const std::string named = "position " + std::string(word);
+  const std::string named = "position " + shownInput(word);
   if (!number) {
     if (signedNumber) return {std::nullopt, named + " needs E or W, not a sign: 97.0W, 19.2E"};
     return {std::nullopt, "no position at the start of the line"};

@@ -7,8 +7,9 @@
 #include "lists/satellite_lists/arc_position.h"
 #include "lists/satellite_lists/list_bounds.h"
 #include "lists/satellite_lists/list_lines.h"
-#include "lists/satellite_lists/list_refusal.h"
 #include "lists/satellite_lists/name_text.h"
+#include "system/refusals/input_refusal.h"
+#include "system/text_lines/line_blanks.h"
 #include "system/text_lines/text_lines.h"
 
 namespace arcscope {
@@ -28,12 +29,12 @@ std::optional<ListedSatellite> satelliteOf(std::string_view content, LineRules r
     if (content[0] >= 'A' && content[0] <= 'Z' && !sLine) return std::nullopt;
     if (firstWord(content) == "S360E") return std::nullopt;
     if (!sLine)
-      refuseList(file, line, "not a VDR source: a line starts with its letter, as in S19.2E");
+      refuseInput(file, line, "not a VDR source: a line starts with its letter, as in S19.2E");
   }
   std::string_view word = firstWord(content);
   if (sLine) word.remove_prefix(1);
   const PositionText position = readHemispherePosition(word);
-  if (!position.tenthsEast) refuseList(file, line, position.reason);
+  if (!position.tenthsEast) refuseInput(file, line, position.reason);
   std::string_view rest = content.substr(firstWord(content).size());
   std::string_view band;
   if (rules == LineRules::PlainList) {
@@ -46,7 +47,7 @@ std::optional<ListedSatellite> satelliteOf(std::string_view content, LineRules r
                             listName(band, utf8)};
   for (const auto& [text, what] : {std::pair{&satellite.name, "name"}, {&satellite.band, "band"}}) {
     if (const std::string reason = nameRefusal(*text, what); !reason.empty()) {
-      refuseList(file, line, reason);
+      refuseInput(file, line, reason);
     }
   }
   return satellite;
@@ -60,7 +61,7 @@ std::vector<ListedSatellite> readLines(std::string_view text, std::string_view f
     auto satellite = satelliteOf(contentOf(line->text), rules, file, line->number, utf8);
     if (!satellite) continue;
     if (satellites.size() == kMostSatellites) {
-      refuseList(file, line->number, "more than 5000 satellites");
+      refuseInput(file, line->number, "more than 5000 satellites");
     }
     satellites.push_back(std::move(*satellite));
   }

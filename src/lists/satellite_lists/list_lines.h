@@ -15,7 +15,5 @@ std::string_view firstWord(std::string_view text);
 // else its bytes.
 std::size_t characterCount(std::string_view line, bool utf8);
 
-// The text without blanks at either end.
-std::string_view trimBlanks(std::string_view text);
 
 }  // namespace arcscope

@@ -1,7 +1,8 @@
 #include "lists/satellite_lists/order_from_site.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "figures/geometry/angle_units.h"
 
 namespace arcscope {
 
@@ -10,10 +11,7 @@ namespace {
 // How far east of the site a position stands, in tenths of a degree, in
 // (-1800, 1800].
 double eastOfSite(int tenthsEast, double siteTenths) {
-  double d = std::fmod(tenthsEast - siteTenths, 3600.0);
-  if (d <= -1800.0) d += 3600.0;
-  if (d > 1800.0) d -= 3600.0;
-  return d;
+  return halfTurnRange(tenthsEast - siteTenths, 3600.0);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "lists/satellite_lists/list_bounds.h"
 #include "lists/satellite_lists/list_format.h"
 #include "lists/satellite_lists/list_lines.h"
-#include "lists/satellite_lists/list_refusal.h"
 #include "lists/satellite_lists/name_text.h"
 #include "lists/satellite_lists/satellites_xml.h"
+#include "system/refusals/input_refusal.h"
 #include "system/file_safety/bounded_file.h"
 #include "system/text_lines/byte_order_mark.h"
 #include "system/text_lines/text_lines.h"
@@ -23,7 +23,7 @@ namespace {
 // that is larger is refused as one handed over whole is.
 std::string readListFile(const std::string& path) {
   BoundedText read = readBounded(path, kLargestList);
-  if (read.error != 0) refuseList(path, 0, std::strerror(read.error));
+  if (read.error != 0) refuseInput(path, 0, std::strerror(read.error));
   return std::move(read.text);
 }
 
@@ -32,7 +32,7 @@ void checkLineLengths(std::string_view text, std::string_view file, bool utf8) {
   TextLines lines(text);
   while (const auto line = lines.next()) {
     if (characterCount(line->text, utf8) > kLongestLine) {
-      refuseList(file, line->number, "line longer than 1000 characters");
+      refuseInput(file, line->number, "line longer than 1000 characters");
     }
   }
 }
@@ -40,7 +40,7 @@ void checkLineLengths(std::string_view text, std::string_view file, bool utf8) {
 }  // namespace
 
 std::vector<ListedSatellite> parseSatelliteList(std::string_view text, std::string_view file) {
-  if (text.size() > kLargestList) refuseList(file, 0, "larger than 16 MiB");
+  if (text.size() > kLargestList) refuseInput(file, 0, "larger than 16 MiB");
   text = withoutByteOrderMark(text);
   const bool utf8 = isUtf8(text);
   checkLineLengths(text, file, utf8);
@@ -56,7 +56,7 @@ std::vector<ListedSatellite> parseSatelliteList(std::string_view text, std::stri
       satellites = readPlainList(text, file, utf8);
       break;
   }
-  if (satellites.empty()) refuseList(file, 0, "no satellite in the list");
+  if (satellites.empty()) refuseInput(file, 0, "no satellite in the list");
   // Along the arc from east to west; those at one position keep the file's order.
   std::stable_sort(satellites.begin(), satellites.end(),
                    [](const ListedSatellite& a, const ListedSatellite& b) {

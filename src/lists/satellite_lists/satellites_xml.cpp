@@ -12,10 +12,11 @@
 
 #include "lists/satellite_lists/arc_position.h"
 #include "lists/satellite_lists/list_bounds.h"
-#include "lists/satellite_lists/list_refusal.h"
 #include "lists/satellite_lists/name_text.h"
 #include "lists/satellite_lists/transponder_band.h"
 #include "lists/satellite_lists/xml_memory_budget.h"
+#include "system/refusals/input_refusal.h"
+#include "system/terminal/shown_input.h"
 
 namespace arcscope {
 
@@ -61,12 +62,12 @@ struct XmlRefusal {
 };
 
 // What the handlers gather while expat reads; the first refusal stops it.
-class Reading {
+class SatellitesXmlReader {
  public:
-  explicit Reading(XML_Parser parser) : parser_(parser) {
+  explicit SatellitesXmlReader(XML_Parser parser) : parser_(parser) {
     XML_SetUserData(parser, this);
-    XML_SetElementHandler(parser, &Reading::started, &Reading::ended);
-    XML_SetEntityDeclHandler(parser, &Reading::declared);
+    XML_SetElementHandler(parser, &SatellitesXmlReader::started, &SatellitesXmlReader::ended);
+    XML_SetEntityDeclHandler(parser, &SatellitesXmlReader::declared);
   }
 
   std::vector<ListedSatellite> satellites;
@@ -74,7 +75,7 @@ class Reading {
 
  private:
   static void started(void* data, const XML_Char* name, const XML_Char** attributes) {
-    auto& self = *static_cast<Reading*>(data);
+    auto& self = *static_cast<SatellitesXmlReader*>(data);
     if (self.refusal) return;
     if (std::strcmp(name, "sat") == 0) self.startSatellite(attributes);
     if (std::strcmp(name, "transponder") == 0 && self.inSatellite_) self.addTransponder(attributes);
@@ -84,13 +85,13 @@ class Reading {
   // and a small file gigabytes of them: a list needs none.
   static void declared(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
                        const XML_Char*, const XML_Char*, const XML_Char*) {
-    auto& self = *static_cast<Reading*>(data);
+    auto& self = *static_cast<SatellitesXmlReader*>(data);
     if (!self.refusal)
-      self.refuse("an entity declaration: a list's names use only XML's own entities");
+      self.stopWithRefusal("an entity declaration: a list's names use only XML's own entities");
   }
 
   static void ended(void* data, const XML_Char* name) {
-    auto& self = *static_cast<Reading*>(data);
+    auto& self = *static_cast<SatellitesXmlReader*>(data);
     if (self.refusal || std::strcmp(name, "sat") != 0 || !self.inSatellite_) return;
     self.satellites.back().band = bandText(self.bands_);
     self.inSatellite_ = false;
@@ -98,20 +99,21 @@ class Reading {
 
   void startSatellite(const XML_Char** attributes) {
     const char* position = attribute(attributes, "position");
-    if (position == nullptr) return refuse("<sat> without a position");
+    if (position == nullptr) return stopWithRefusal("<sat> without a position");
     const std::optional<long> value = wholeNumber(position);
-    const std::string named = "position " + std::string(position);
-    if (!value) return refuse(named + " is not a whole number of tenths of a degree");
+    const std::string named = "position " + shownInput(position);
+    if (!value) return stopWithRefusal(named + " is not a whole number of tenths of a degree");
     std::optional<int> tenths = xmlTenthsEast(*value);
-    if (!tenths) return refuse(named + " is out of range");
-    if (satellites.size() == kMostSatellites) return refuse("more than 5000 satellites");
+    if (!tenths) return stopWithRefusal(named + " is out of range");
+    if (satellites.size() == kMostSatellites) return stopWithRefusal("more than 5000 satellites");
     const char* name = attribute(attributes, "name");
     const NameText text = withoutLeadingPosition(name != nullptr ? name : "");
     const std::optional<int> own =
         text.ownPosition ? text.ownPosition : trailingPosition(text.name);
     if (own && tenthApart(*own, *tenths)) tenths = own;
     std::string listed = listName(text.name, true);
-    if (std::string reason = nameRefusal(listed, "name"); !reason.empty()) return refuse(reason);
+    if (std::string reason = nameRefusal(listed, "name"); !reason.empty())
+      return stopWithRefusal(reason);
     satellites.push_back({*tenths, std::move(listed), {}});
     bands_ = {};
     inSatellite_ = true;
@@ -123,7 +125,7 @@ class Reading {
     if (const std::optional<long> kilohertz = wholeNumber(frequency)) bands_.add(*kilohertz);
   }
 
-  void refuse(std::string reason) {
+  void stopWithRefusal(std::string reason) {
     refusal =
         XmlRefusal{static_cast<std::size_t>(XML_GetCurrentLineNumber(parser_)), std::move(reason)};
     XML_StopParser(parser_, XML_FALSE);
@@ -162,8 +164,8 @@ const char* encodingToRead(std::string_view text, std::string_view file, bool ut
     case Declared::Nothing:
       return "ISO-8859-1";
     case Declared::Utf8:
-      refuseList(file, lineAt(text, firstBrokenUtf8(text)),
-                 "not UTF-8, though the file declares it (the bytes of a character are broken)");
+      refuseInput(file, lineAt(text, firstBrokenUtf8(text)),
+                  "not UTF-8, though the file declares it (the bytes of a character are broken)");
     case Declared::Other:
       break;
   }
@@ -177,23 +179,23 @@ std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::strin
   const char* encoding = encodingToRead(text, file, utf8);
   const XmlMemoryBudget budget(kXmlMemory);
   Parser parser(XML_ParserCreate_MM(encoding, budget.suite(), nullptr));
-  if (!parser) refuseList(file, 0, "out of memory");
-  Reading reading(parser.get());
+  if (!parser) refuseInput(file, 0, "out of memory");
+  SatellitesXmlReader reading(parser.get());
   for (;;) {
     const std::string_view chunk = text.substr(0, kChunk);
     text.remove_prefix(chunk.size());
     const bool last = text.empty();
     const XML_Status status =
         XML_Parse(parser.get(), chunk.data(), static_cast<int>(chunk.size()), last);
-    if (reading.refusal) refuseList(file, reading.refusal->line, reading.refusal->reason);
+    if (reading.refusal) refuseInput(file, reading.refusal->line, reading.refusal->reason);
     if (status != XML_STATUS_OK && budget.exhausted()) {
-      refuseList(
+      refuseInput(
           file, XML_GetCurrentLineNumber(parser.get()),
           "the XML would take more than " + std::to_string(kXmlMemory >> 20) + " MiB to read");
     }
     if (status != XML_STATUS_OK) {
-      refuseList(file, XML_GetCurrentLineNumber(parser.get()),
-                 std::string("XML ") + XML_ErrorString(XML_GetErrorCode(parser.get())));
+      refuseInput(file, XML_GetCurrentLineNumber(parser.get()),
+                  std::string("XML ") + XML_ErrorString(XML_GetErrorCode(parser.get())));
     }
     if (last) break;
   }

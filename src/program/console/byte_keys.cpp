@@ -7,42 +7,42 @@
 namespace arcscope {
 namespace {
 
-constexpr Key place(unsigned char code) { return {KeyName::Character, code}; }
+constexpr Key place(unsigned char code) { return {EditMeaning::Character, code}; }
 
 // Codes 0 to 31, each as the control key that gives it.
 constexpr std::array<Key, 32> kControlKeys = {
-    editKey(KeyName::Bell),        // 0   Ctrl+2
+    editKey(EditMeaning::Bell),        // 0   Ctrl+2
     place(1),                      // 1   Ctrl+A
-    editKey(KeyName::WordLeft),    // 2   Ctrl+B
-    editKey(KeyName::Break),       // 3   Ctrl+C
+    editKey(EditMeaning::WordLeft),    // 2   Ctrl+B
+    editKey(EditMeaning::Break),       // 3   Ctrl+C
     place(4),                      // 4   Ctrl+D
-    editKey(KeyName::EraseToEnd),  // 5   Ctrl+E
-    editKey(KeyName::WordRight),   // 6   Ctrl+F
-    editKey(KeyName::Bell),        // 7   Ctrl+G
-    editKey(KeyName::Backspace),   // 8   Ctrl+H
-    editKey(KeyName::Tab),         // 9   Ctrl+I
-    editKey(KeyName::CtrlJ),       // 10  Ctrl+J
-    editKey(KeyName::Home),        // 11  Ctrl+K
-    editKey(KeyName::Bell),        // 12  Ctrl+L
-    editKey(KeyName::Enter),       // 13  Ctrl+M
-    editKey(KeyName::End),         // 14  Ctrl+N
+    editKey(EditMeaning::EraseToEnd),  // 5   Ctrl+E
+    editKey(EditMeaning::WordRight),   // 6   Ctrl+F
+    editKey(EditMeaning::Bell),        // 7   Ctrl+G
+    editKey(EditMeaning::Backspace),   // 8   Ctrl+H
+    editKey(EditMeaning::Tab),         // 9   Ctrl+I
+    editKey(EditMeaning::CtrlJ),       // 10  Ctrl+J
+    editKey(EditMeaning::Home),        // 11  Ctrl+K
+    editKey(EditMeaning::Bell),        // 12  Ctrl+L
+    editKey(EditMeaning::Enter),       // 13  Ctrl+M
+    editKey(EditMeaning::End),         // 14  Ctrl+N
     place(15),                     // 15  Ctrl+O
     place(16),                     // 16  Ctrl+P
     place(17),                     // 17  Ctrl+Q
-    editKey(KeyName::Insert),      // 18  Ctrl+R
+    editKey(EditMeaning::Insert),      // 18  Ctrl+R
     place(19),                     // 19  Ctrl+S
-    editKey(KeyName::Ignored),     // 20  Ctrl+T: nothing visible
-    editKey(KeyName::Escape),      // 21  Ctrl+U
+    editKey(EditMeaning::Ignored),     // 20  Ctrl+T: nothing visible
+    editKey(EditMeaning::Escape),      // 21  Ctrl+U
     place(22),                     // 22  Ctrl+V
     place(23),                     // 23  Ctrl+W
     place(24),                     // 24  Ctrl+X
     place(25),                     // 25  Ctrl+Y
     place(26),                     // 26  Ctrl+Z
-    editKey(KeyName::Escape),      // 27  Esc
-    editKey(KeyName::Right),       // 28  Ctrl+backslash
-    editKey(KeyName::Left),        // 29  Ctrl+]
-    editKey(KeyName::Bell),        // 30  Ctrl+^
-    editKey(KeyName::Bell),        // 31  Ctrl+_
+    editKey(EditMeaning::Escape),      // 27  Esc
+    editKey(EditMeaning::Right),       // 28  Ctrl+backslash
+    editKey(EditMeaning::Left),        // 29  Ctrl+]
+    editKey(EditMeaning::Bell),        // 30  Ctrl+^
+    editKey(EditMeaning::Bell),        // 31  Ctrl+_
 };
 
 constexpr std::array<Key, 256> makeByteKeys() {
@@ -68,7 +68,7 @@ Key ByteKeyDecoder::decode(unsigned char byte) {
   // own meaning, so files with CR LF line ends behave as they always did.
   const bool lineEndsReply = byte == kLineFeed && !afterCarriageReturn_;
   afterCarriageReturn_ = byte == kCarriageReturn;
-  return lineEndsReply ? editKey(KeyName::Enter) : byteKey(byte);
+  return lineEndsReply ? editKey(EditMeaning::Enter) : byteKey(byte);
 }
 
 }  // namespace arcscope

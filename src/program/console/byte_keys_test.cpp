@@ -11,23 +11,23 @@ namespace {
 TEST(ByteKeys, PrintableAndHighCodesAreCharacters) {
   for (int byte = 32; byte < 256; ++byte) {
     const auto code = static_cast<unsigned char>(byte);
-    EXPECT_EQ(byteKey(code), (Key{KeyName::Character, code})) << byte;
+    EXPECT_EQ(byteKey(code), (Key{EditMeaning::Character, code})) << byte;
   }
 }
 
 TEST(ByteKeys, ControlCodes) {
   struct ControlCase {
     unsigned char byte;
-    KeyName name;
+    EditMeaning name;
   };
   const ControlCase editing[] = {
-      {13, KeyName::Enter},    {21, KeyName::Escape},    {27, KeyName::Escape},
-      {8, KeyName::Backspace}, {29, KeyName::Left},      {28, KeyName::Right},
-      {11, KeyName::Home},     {14, KeyName::End},       {2, KeyName::WordLeft},
-      {6, KeyName::WordRight}, {5, KeyName::EraseToEnd}, {18, KeyName::Insert},
-      {9, KeyName::Tab},       {10, KeyName::CtrlJ},     {20, KeyName::Ignored},
-      {3, KeyName::Break},     {0, KeyName::Bell},       {7, KeyName::Bell},
-      {12, KeyName::Bell},     {30, KeyName::Bell},      {31, KeyName::Bell},
+      {13, EditMeaning::Enter},    {21, EditMeaning::Escape},    {27, EditMeaning::Escape},
+      {8, EditMeaning::Backspace}, {29, EditMeaning::Left},      {28, EditMeaning::Right},
+      {11, EditMeaning::Home},     {14, EditMeaning::End},       {2, EditMeaning::WordLeft},
+      {6, EditMeaning::WordRight}, {5, EditMeaning::EraseToEnd}, {18, EditMeaning::Insert},
+      {9, EditMeaning::Tab},       {10, EditMeaning::CtrlJ},     {20, EditMeaning::Ignored},
+      {3, EditMeaning::Break},     {0, EditMeaning::Bell},       {7, EditMeaning::Bell},
+      {12, EditMeaning::Bell},     {30, EditMeaning::Bell},      {31, EditMeaning::Bell},
   };
   const unsigned char placed[] = {1, 4, 15, 16, 17, 19, 22, 23, 24, 25, 26};
 
@@ -37,25 +37,25 @@ TEST(ByteKeys, ControlCodes) {
     ++seen[c.byte];
   }
   for (unsigned char byte : placed) {
-    EXPECT_EQ(byteKey(byte), (Key{KeyName::Character, byte})) << int{byte};
+    EXPECT_EQ(byteKey(byte), (Key{EditMeaning::Character, byte})) << int{byte};
     ++seen[byte];
   }
   // Every control code is listed above exactly once.
   EXPECT_EQ(seen, std::vector<int>(32, 1));
 }
 
-std::vector<KeyName> decodeAll(std::string_view bytes) {
+std::vector<EditMeaning> decodeAll(std::string_view bytes) {
   ByteKeyDecoder decoder;
-  std::vector<KeyName> names;
+  std::vector<EditMeaning> names;
   for (char byte : bytes) names.push_back(decoder.decode(static_cast<unsigned char>(byte)).name);
   return names;
 }
 
 TEST(ByteKeyDecoder, LineFeedEndsTheReplyUnlessItCompletesCrLf) {
-  using K = KeyName;
+  using K = EditMeaning;
   struct DecodeCase {
     std::string_view bytes;
-    std::vector<KeyName> names;
+    std::vector<EditMeaning> names;
   };
   const DecodeCase cases[] = {
       {"\r\n", {K::Enter, K::CtrlJ}},
@@ -74,10 +74,10 @@ TEST(ByteKeyDecoder, LineFeedEndsTheReplyUnlessItCompletesCrLf) {
 
 TEST(ByteKeyDecoder, RemembersTheLastByteAcrossReplies) {
   ByteKeyDecoder decoder;
-  EXPECT_EQ(decoder.decode('\r').name, KeyName::Enter);
+  EXPECT_EQ(decoder.decode('\r').name, EditMeaning::Enter);
   // The next reply starts with the line feed of the previous CR LF.
-  EXPECT_EQ(decoder.decode('\n').name, KeyName::CtrlJ);
-  EXPECT_EQ(decoder.decode('A'), (Key{KeyName::Character, 'A'}));
+  EXPECT_EQ(decoder.decode('\n').name, EditMeaning::CtrlJ);
+  EXPECT_EQ(decoder.decode('A'), (Key{EditMeaning::Character, 'A'}));
 }
 
 }  // namespace

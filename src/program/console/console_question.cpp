@@ -20,7 +20,7 @@ std::string ConsoleQuestion::askText() {
     const std::string reply = readReply();
     TextItem item = readTextItem(reply, 0);
     if (item.stop == ItemStop::End) return std::move(item.text);
-    refuse({});
+    refuseReply({});
   }
 }
 
@@ -30,17 +30,17 @@ Single ConsoleQuestion::askNumber() {
     try {
       const NumberItem item = readNumberItem(reply, 0);
       if (item.stop == ItemStop::End) return item.value;
-      refuse({});
+      refuseReply({});
     } catch (const Fault& failure) {
       // The one place besides the run's end that catches a fault: a reply
       // that overflowed or carried a wrong type mark is asked for again.
       if (failure.code() != fault::Overflow && failure.code() != fault::TypeMismatch) throw;
-      refuse(faultMessage(failure.code()));
+      refuseReply(faultMessage(failure.code()));
     }
   }
 }
 
-void ConsoleQuestion::refuse(std::string_view message) {
+void ConsoleQuestion::refuseReply(std::string_view message) {
   constexpr OutputChannel kScreen = OutputChannel::Screen;
   output_.request(kScreen, {textItem("", ItemEnd::LineEnd)});
   if (!message.empty()) output_.request(kScreen, {textItem(message, ItemEnd::LineEnd)});
@@ -76,9 +76,9 @@ std::string ConsoleQuestion::readReply() {
       raiseFault(next.fault());
     }
     const Key& key = next.key;
-    if (key.name == KeyName::Redraw || key.name == KeyName::Resized) {
-      if (shown && key.name == KeyName::Redraw) shown->redraw(state);
-      if (shown && key.name == KeyName::Resized) shown->resize(state);
+    if (key.name == EditMeaning::Redraw || key.name == EditMeaning::Resized) {
+      if (shown && key.name == EditMeaning::Redraw) shown->redraw(state);
+      if (shown && key.name == EditMeaning::Resized) shown->resize(state);
       continue;
     }
     const EditEffect effect =

@@ -26,7 +26,7 @@ class ConsoleQuestion {
   std::string readReply();
   // Places the characters waiting behind `first` together, with one redraw.
   EditEffect placeTypeAhead(ReplyState& state, Key first);
-  void refuse(std::string_view message);
+  void refuseReply(std::string_view message);
 
   Output& output_;
   KeyboardCheck& keys_;

@@ -3,7 +3,7 @@
 namespace arcscope {
 
 // What a key means to the reply editor, whatever device it came from.
-enum class KeyName {
+enum class EditMeaning {
   Character,   // places `code` at the reply cursor
   Enter,       // ends the reply
   Escape,      // erases the reply
@@ -29,19 +29,19 @@ enum class KeyName {
 
 // One key: its meaning and, for a Character key, the 8-bit code it places.
 struct Key {
-  KeyName name = KeyName::Ignored;
+  EditMeaning name = EditMeaning::Ignored;
   unsigned char code = 0;
 
   friend bool operator==(const Key&, const Key&) = default;
 };
 
 // The key for an editing name: no character code.
-constexpr Key editKey(KeyName name) { return {name, 0}; }
+constexpr Key editKey(EditMeaning name) { return {name, 0}; }
 
 // What a key press is to the keyboard check between steps. The key's
 // meaning to the reply editor is told apart from this: a key may be both
 // (Ctrl+PrtSc records a printer echo and goes on as an ignored key).
-enum class CheckKey {
+enum class CheckMeaning {
   Ordinary,     // any other key: goes on to the editor; during a pause it ends the pause
   Break,        // Ctrl+Break (Ctrl+Pause), Alt not held; also Ctrl+C
   Pause,        // Ctrl+NumLock, Alt not held
@@ -59,13 +59,13 @@ enum class CheckKey {
 struct DecodedKey {
   Key key;
   bool pasted = false;
-  CheckKey check = CheckKey::Ordinary;
+  CheckMeaning check = CheckMeaning::Ordinary;
 
   friend bool operator==(const DecodedKey&, const DecodedKey&) = default;
 };
 
 // Whether the key places a plain character, so that it may join a type-ahead
 // run. Tab places spaces too, but as an editing key it ends a run.
-inline bool placesCharacter(const Key& key) { return key.name == KeyName::Character; }
+inline bool placesCharacter(const Key& key) { return key.name == EditMeaning::Character; }
 
 }  // namespace arcscope

@@ -8,9 +8,9 @@ namespace arcscope {
 
 namespace {
 
-constexpr Key kBreakKey{KeyName::Break, 0};
-constexpr Key kRedrawKey{KeyName::Redraw, 0};
-constexpr Key kResizedKey{KeyName::Resized, 0};
+constexpr Key kBreakKey{EditMeaning::Break, 0};
+constexpr Key kRedrawKey{EditMeaning::Redraw, 0};
+constexpr Key kResizedKey{EditMeaning::Resized, 0};
 // How long a lone Esc waits for the rest of a key sequence.
 constexpr int kEscapeWaitMs = 50;
 // How long a paste waits for its end: a paste whose end never comes must
@@ -20,8 +20,8 @@ constexpr int kPasteWaitMs = 1000;
 constexpr std::size_t kLongestRead = 64;
 
 // Redirected input knows one event key: Ctrl+C.
-CheckKey checkKeyOf(const Key& key) {
-  return key.name == KeyName::Break ? CheckKey::Break : CheckKey::Ordinary;
+CheckMeaning checkKeyOf(const Key& key) {
+  return key.name == EditMeaning::Break ? CheckMeaning::Break : CheckMeaning::Ordinary;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void KeySupply::readWaiting() {
 }
 
 void KeySupply::readSignalledBreak() {
-  if (keyboard_.takeBreak()) read_.push_back({kBreakKey, false, CheckKey::Break});
+  if (keyboard_.takeBreak()) read_.push_back({kBreakKey, false, CheckMeaning::Break});
 }
 
 void KeySupply::readSome() {
@@ -59,13 +59,13 @@ void KeySupply::read(const InputByte& in) {
       end_ = InputEnd::Failed;
       return;
     case InputByte::Kind::Break:
-      read_.push_back({kBreakKey, false, CheckKey::Break});
+      read_.push_back({kBreakKey, false, CheckMeaning::Break});
       return;
     case InputByte::Kind::Resumed:
-      read_.push_back({kRedrawKey, false, CheckKey::NotPressed});
+      read_.push_back({kRedrawKey, false, CheckMeaning::NotPressed});
       return;
     case InputByte::Kind::Resized:
-      read_.push_back({kResizedKey, false, CheckKey::NotPressed});
+      read_.push_back({kResizedKey, false, CheckMeaning::NotPressed});
       return;
     case InputByte::Kind::Byte:
       if (console_) {

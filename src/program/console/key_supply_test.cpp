@@ -29,10 +29,10 @@ TEST(KeySupply, AnEscWaitsFiftyMillisecondsForTheRestOfASequence) {
   };
   const std::vector<Row> rows = {
       // Up, within the wait: one key (the bell).
-      {30, "[A", {{KeyName::Bell, 0}}},
+      {30, "[A", {{EditMeaning::Bell, 0}}},
       // After the wait: the Esc key, then what follows on its own.
-      {80, "[A", {{KeyName::Escape, 0}, {KeyName::Character, '['}, {KeyName::Character, 'A'}}},
-      {80, "A", {{KeyName::Escape, 0}, {KeyName::Character, 'A'}}},
+      {80, "[A", {{EditMeaning::Escape, 0}, {EditMeaning::Character, '['}, {EditMeaning::Character, 'A'}}},
+      {80, "A", {{EditMeaning::Escape, 0}, {EditMeaning::Character, 'A'}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.restAt);
@@ -50,7 +50,7 @@ TEST(KeySupply, APasteWhoseEndNeverComesEndsAfterASecond) {
   // Left is an editing key again, not dropped as a pasted sequence.
   EXPECT_EQ(keysRead(supply),
             (std::vector<Key>{
-                {KeyName::Character, 'A'}, {KeyName::Character, 'B'}, editKey(KeyName::Left)}));
+                {EditMeaning::Character, 'A'}, {EditMeaning::Character, 'B'}, editKey(EditMeaning::Left)}));
 }
 
 TEST(KeySupply, TheEndOfInputComesAfterTheLastKeyAndStays) {
@@ -62,7 +62,7 @@ TEST(KeySupply, TheEndOfInputComesAfterTheLastKeyAndStays) {
     FakeKeyboard keyboard("A", false);
     keyboard.endKind = kind;
     KeySupply supply(keyboard);
-    EXPECT_EQ(keysRead(supply), (std::vector<Key>{{KeyName::Character, 'A'}}));
+    EXPECT_EQ(keysRead(supply), (std::vector<Key>{{EditMeaning::Character, 'A'}}));
     const int reads = keyboard.reads;
     supply.readSome();
     EXPECT_EQ(supply.end(), end);
@@ -77,8 +77,8 @@ TEST(KeySupply, ASignalledBreakIsReadAsTheBreakKey) {
   supply.readSignalledBreak();
   const std::optional<DecodedKey> read = supply.take();
   ASSERT_TRUE(read.has_value());
-  EXPECT_EQ(read->key.name, KeyName::Break);
-  EXPECT_EQ(read->check, CheckKey::Break);
+  EXPECT_EQ(read->key.name, EditMeaning::Break);
+  EXPECT_EQ(read->check, CheckMeaning::Break);
   supply.readSignalledBreak();
   EXPECT_FALSE(supply.take().has_value());  // taken once
 }

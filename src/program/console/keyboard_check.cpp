@@ -16,7 +16,7 @@ NextKey KeyboardCheck::next() {
     keys_.readSignalledBreak();
     takeRead();
     if (!waiting_.empty()) continue;
-    if (serve()) return {InputEnd::None, editKey(KeyName::Break)};
+    if (serve()) return {InputEnd::None, editKey(EditMeaning::Break)};
     if (keys_.end() != InputEnd::None) return {keys_.end(), {}};
     keys_.readSome();
   }
@@ -50,7 +50,7 @@ void KeyboardCheck::takeRead() {
   }
 }
 
-bool KeyboardCheck::capture(CheckKey check) {
+bool KeyboardCheck::capture(CheckMeaning check) {
   // The pause switches as its key is taken, so that the keys after it are
   // taken as during the pause.
   if (paused_) return captureDuringPause(check);
@@ -58,15 +58,15 @@ bool KeyboardCheck::capture(CheckKey check) {
   // discarded with the rest when the break is reported.
   if (breakPending()) return false;
   switch (check) {
-    case CheckKey::Break:
+    case CheckMeaning::Break:
       events_.push_back(Event::Break);
       return false;
-    case CheckKey::Pause:
+    case CheckMeaning::Pause:
       paused_ = true;
       return false;
-    case CheckKey::AltConsumed:
+    case CheckMeaning::AltConsumed:
       return false;
-    case CheckKey::PrinterEcho:
+    case CheckMeaning::PrinterEcho:
       events_.push_back(Event::PrinterEcho);
       return true;
     default:
@@ -74,16 +74,16 @@ bool KeyboardCheck::capture(CheckKey check) {
   }
 }
 
-bool KeyboardCheck::captureDuringPause(CheckKey check) {
+bool KeyboardCheck::captureDuringPause(CheckMeaning check) {
   switch (check) {
-    case CheckKey::PrinterEcho:
+    case CheckMeaning::PrinterEcho:
       events_.push_back(Event::PrinterEcho);
       return true;
-    case CheckKey::Pause:
-    case CheckKey::PauseExempt:
+    case CheckMeaning::Pause:
+    case CheckMeaning::PauseExempt:
       return false;
-    case CheckKey::Modifier:
-    case CheckKey::NotPressed:
+    case CheckMeaning::Modifier:
+    case CheckMeaning::NotPressed:
       return true;
     default:
       // A break too: during a pause any other key only resumes.

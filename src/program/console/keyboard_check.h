@@ -42,7 +42,6 @@ class KeyboardCheck : public BreakWatch {
     checkKeys();
   }
 
-  bool paused() const { return paused_; }
   bool isConsole() const { return keys_.isConsole(); }
 
   // The next key for the reply editor, waiting for one while the events
@@ -74,8 +73,8 @@ class KeyboardCheck : public BreakWatch {
   void readSome();
   void readWaiting();
   // Whether a key goes on to the editor.
-  bool capture(CheckKey check);
-  bool captureDuringPause(CheckKey check);
+  bool capture(CheckMeaning check);
+  bool captureDuringPause(CheckMeaning check);
   // Acts on the events taken; waits while paused. Whether a break waits to
   // be reported.
   bool serve();

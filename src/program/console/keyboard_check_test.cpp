@@ -55,11 +55,15 @@ Checked checkAfter(const std::string& typed) {
     checked.echo = on;
   });
   checked.fault = keys.checked();
-  checked.paused = keys.check.paused();
+  // A check that returns has waited the pause out: a second look finds
+  // nothing to wait for.
+  const auto before = keys.keyboard.now;
+  if (checked.fault == fault::None) keys.check.check();
+  checked.paused = keys.keyboard.now != before;
   while (std::optional<Key> key = keys.check.waitingKey()) {
     keys.check.next();
     ++checked.keptKeys;
-    if (key->name == KeyName::Character) checked.keptCharacters += static_cast<char>(key->code);
+    if (key->name == EditMeaning::Character) checked.keptCharacters += static_cast<char>(key->code);
   }
   return checked;
 }
@@ -136,10 +140,12 @@ TEST(KeyboardCheck, ABreakDuringAPauseOnlyResumesAndTheNextBreakBreaks) {
     keys.keyboard.typeAt(100, breakKey + "A");
     if (breakKey.empty()) keys.keyboard.breakAfter = kCtrlNumLock.size();
     EXPECT_EQ(keys.checked(), fault::None);
-    EXPECT_FALSE(keys.check.paused());
+    const auto resumedAt = keys.keyboard.now;
+    keys.check.check();
+    EXPECT_EQ(keys.keyboard.now, resumedAt);  // the pause is over
     // The check waited for the key that resumed (SIGINT came at once).
     EXPECT_EQ(keys.keyboard.now, breakKey.empty() ? 0 : 100);
-    EXPECT_EQ(keys.check.next().key, (Key{KeyName::Character, 'A'}));
+    EXPECT_EQ(keys.check.next().key, (Key{EditMeaning::Character, 'A'}));
     // The pause is over: the next break is a break again.
     keys.keyboard.breakPending = true;
     EXPECT_EQ(keys.checked(), fault::Break);
@@ -150,7 +156,7 @@ TEST(KeyboardCheck, ABreakTypedIntoAReplyReachesTheEditorFirst) {
   Keys keys("AB" + kCtrlBreak);
   EXPECT_EQ(keys.check.next().key.code, 'A');
   EXPECT_EQ(keys.check.next().key.code, 'B');
-  EXPECT_EQ(keys.check.next().key.name, KeyName::Break);
+  EXPECT_EQ(keys.check.next().key.name, EditMeaning::Break);
   EXPECT_EQ(keys.checked(), fault::Break);
 }
 
@@ -159,7 +165,7 @@ TEST(KeyboardCheck, ABreakSignalledWhileTheEditorWaitsIsTheBreakKey) {
     SCOPED_TRACE(console);
     Keys keys("", console);
     keys.keyboard.breakPending = true;  // SIGINT, as Ctrl+C without the kitty protocol
-    EXPECT_EQ(keys.check.next().key.name, KeyName::Break);
+    EXPECT_EQ(keys.check.next().key.name, EditMeaning::Break);
     EXPECT_EQ(keys.checked(), fault::Break);
   }
 }
@@ -185,7 +191,7 @@ TEST(KeyboardCheck, RedirectedInputOffersOnlyTheBreakAndIsNotRead) {
   // A file's bytes are answers, not keys pressed between steps: not read.
   EXPECT_EQ(keys.checked(), fault::None);
   EXPECT_EQ(keys.keyboard.reads, 0);
-  EXPECT_EQ(keys.check.next().key.name, KeyName::Escape);
+  EXPECT_EQ(keys.check.next().key.name, EditMeaning::Escape);
   keys.keyboard.breakPending = true;
   EXPECT_EQ(keys.checked(), fault::Break);
 }

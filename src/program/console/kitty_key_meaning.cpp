@@ -10,7 +10,7 @@
 namespace arcscope {
 namespace {
 
-constexpr Key kNothing = editKey(KeyName::Ignored);
+constexpr Key kNothing = editKey(EditMeaning::Ignored);
 
 // The protocol's codes of keys that have no character of their own.
 constexpr char32_t kTab = 9;
@@ -51,7 +51,7 @@ struct Held {
   bool capsLock = false;
 };
 
-void push(std::vector<DecodedKey>& out, Key key, CheckKey check = CheckKey::Ordinary) {
+void push(std::vector<DecodedKey>& out, Key key, CheckMeaning check = CheckMeaning::Ordinary) {
   out.push_back({key, false, check});
 }
 
@@ -95,16 +95,16 @@ void ctrlKey(char32_t key, std::vector<DecodedKey>& out) {
   const std::optional<unsigned char> code = controlCode(key);
   if (!code) return push(out, kNothing);
   const Key meaning = byteKey(*code);
-  push(out, meaning, meaning.name == KeyName::Break ? CheckKey::Break : CheckKey::Ordinary);
+  push(out, meaning, meaning.name == EditMeaning::Break ? CheckMeaning::Break : CheckMeaning::Ordinary);
 }
 
 // Ctrl+Alt+S and Ctrl+Alt+P are the pause and the printer echo on terminals
 // without Ctrl+NumLock and Ctrl+PrtSc; the editor has no use for them.
 void ctrlAltKey(char32_t key, std::vector<DecodedKey>& out) {
   const char32_t letter = lower(key);
-  const CheckKey check = letter == U's'   ? CheckKey::Pause
-                         : letter == U'p' ? CheckKey::PrinterEcho
-                                          : CheckKey::Ordinary;
+  const CheckMeaning check = letter == U's'   ? CheckMeaning::Pause
+                         : letter == U'p' ? CheckMeaning::PrinterEcho
+                                          : CheckMeaning::Ordinary;
   push(out, kNothing, check);
 }
 
@@ -138,13 +138,13 @@ void textKey(const KittyKeyEvent& event, Held held, std::vector<DecodedKey>& out
 
 // Enter, Backspace and Esc mean the same with Shift or Ctrl as the bytes a
 // terminal sends for them; Alt sends ESC before them, which is ignored.
-constexpr KeyMeanings kEnterMeanings = {editKey(KeyName::Enter), editKey(KeyName::Enter),
-                                        editKey(KeyName::Enter), kNothing};
-constexpr KeyMeanings kBackspaceMeanings = {editKey(KeyName::Backspace),
-                                            editKey(KeyName::Backspace),
-                                            editKey(KeyName::Backspace), kNothing};
-constexpr KeyMeanings kEscapeMeanings = {editKey(KeyName::Escape), editKey(KeyName::Escape),
-                                         editKey(KeyName::Escape), kNothing};
+constexpr KeyMeanings kEnterMeanings = {editKey(EditMeaning::Enter), editKey(EditMeaning::Enter),
+                                        editKey(EditMeaning::Enter), kNothing};
+constexpr KeyMeanings kBackspaceMeanings = {editKey(EditMeaning::Backspace),
+                                            editKey(EditMeaning::Backspace),
+                                            editKey(EditMeaning::Backspace), kNothing};
+constexpr KeyMeanings kEscapeMeanings = {editKey(EditMeaning::Escape), editKey(EditMeaning::Escape),
+                                         editKey(EditMeaning::Escape), kNothing};
 
 std::optional<Key> editingKey(char32_t code, const Modifiers& keys) {
   switch (code) {
@@ -158,7 +158,7 @@ std::optional<Key> editingKey(char32_t code, const Modifiers& keys) {
       // With Shift it is the Shift+Tab key, as CSI Z would give it.
       if (keys.shift) return pcKeyMeaning({PcKey::ShiftTab, keys});
       return strongestMeaning(
-          {editKey(KeyName::Tab), editKey(KeyName::Tab), editKey(KeyName::Tab), kNothing}, keys);
+          {editKey(EditMeaning::Tab), editKey(EditMeaning::Tab), editKey(EditMeaning::Tab), kNothing}, keys);
     default:
       return std::nullopt;
   }
@@ -182,9 +182,9 @@ void keypadKey(const KittyKeyEvent& event, const Modifiers& keys, std::vector<De
 // Alt alone (AltGr too) is exempt from a pause; Shift and Ctrl alone are
 // modifiers, and so are Super, Hyper and Meta, which change no key by
 // themselves either.
-CheckKey loneModifierCheck(char32_t code) {
+CheckMeaning loneModifierCheck(char32_t code) {
   const bool alt = code == kLeftAlt || code == kRightAlt || code == kLevel3Shift;
-  return alt ? CheckKey::PauseExempt : CheckKey::Modifier;
+  return alt ? CheckMeaning::PauseExempt : CheckMeaning::Modifier;
 }
 
 // The keys of the private-use range: locks, Pause, PrtSc, the keypad, the
@@ -195,17 +195,17 @@ void privateKey(const KittyKeyEvent& event, const Modifiers& keys, std::vector<D
   const bool ctrlAlt = keys.ctrl && keys.alt;
   switch (event.code) {
     case kPause:
-      if (ctrlOnly) return push(out, editKey(KeyName::Break), CheckKey::Break);
+      if (ctrlOnly) return push(out, editKey(EditMeaning::Break), CheckMeaning::Break);
       // The PC keyboard's Pause key is Ctrl+NumLock to the machine.
-      return push(out, kNothing, keys.alt ? CheckKey::AltConsumed : CheckKey::Pause);
+      return push(out, kNothing, keys.alt ? CheckMeaning::AltConsumed : CheckMeaning::Pause);
     case kNumLock:
-      if (ctrlOnly) return push(out, kNothing, CheckKey::Pause);
-      return push(out, kNothing, ctrlAlt ? CheckKey::AltConsumed : CheckKey::PauseExempt);
+      if (ctrlOnly) return push(out, kNothing, CheckMeaning::Pause);
+      return push(out, kNothing, ctrlAlt ? CheckMeaning::AltConsumed : CheckMeaning::PauseExempt);
     case kPrintScreen:
-      return push(out, kNothing, ctrlOnly ? CheckKey::PrinterEcho : CheckKey::Ordinary);
+      return push(out, kNothing, ctrlOnly ? CheckMeaning::PrinterEcho : CheckMeaning::Ordinary);
     case kCapsLock:
     case kScrollLock:
-      return push(out, kNothing, CheckKey::PauseExempt);
+      return push(out, kNothing, CheckMeaning::PauseExempt);
     default:
       break;
   }

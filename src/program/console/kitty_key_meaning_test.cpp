@@ -10,11 +10,11 @@
 namespace arcscope {
 namespace {
 
-using C = CheckKey;
-using K = KeyName;
+using C = CheckMeaning;
+using K = EditMeaning;
 
-DecodedKey key(KeyName name, CheckKey check = C::Ordinary) { return {{name, 0}, false, check}; }
-DecodedKey ch(unsigned char code) { return {{KeyName::Character, code}, false, C::Ordinary}; }
+DecodedKey key(EditMeaning name, CheckMeaning check = C::Ordinary) { return {{name, 0}, false, check}; }
+DecodedKey ch(unsigned char code) { return {{EditMeaning::Character, code}, false, C::Ordinary}; }
 
 struct KeyCase {
   int line;

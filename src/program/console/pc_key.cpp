@@ -8,8 +8,8 @@
 namespace arcscope {
 namespace {
 
-constexpr Key kBell = editKey(KeyName::Bell);
-constexpr Key kNothing = editKey(KeyName::Ignored);
+constexpr Key kBell = editKey(EditMeaning::Bell);
+constexpr Key kNothing = editKey(EditMeaning::Ignored);
 
 // One row per PcKey, in its order.
 //
@@ -26,12 +26,12 @@ constexpr Key kNothing = editKey(KeyName::Ignored);
 constexpr std::array<KeyMeanings, 23> kMeanings = {{
     {kBell, kBell, kNothing, kNothing},  // Up
     {kBell, kBell, kNothing, kNothing},  // Down
-    {editKey(KeyName::Left), editKey(KeyName::Left), editKey(KeyName::WordLeft), kNothing},
-    {editKey(KeyName::Right), editKey(KeyName::Right), editKey(KeyName::WordRight), kNothing},
-    {editKey(KeyName::Home), editKey(KeyName::Home), kBell, kNothing},
-    {editKey(KeyName::End), editKey(KeyName::End), editKey(KeyName::EraseToEnd), kNothing},
-    {editKey(KeyName::Insert), editKey(KeyName::Insert), kNothing, kNothing},
-    {editKey(KeyName::Delete), editKey(KeyName::Delete), kNothing, kNothing},
+    {editKey(EditMeaning::Left), editKey(EditMeaning::Left), editKey(EditMeaning::WordLeft), kNothing},
+    {editKey(EditMeaning::Right), editKey(EditMeaning::Right), editKey(EditMeaning::WordRight), kNothing},
+    {editKey(EditMeaning::Home), editKey(EditMeaning::Home), kBell, kNothing},
+    {editKey(EditMeaning::End), editKey(EditMeaning::End), editKey(EditMeaning::EraseToEnd), kNothing},
+    {editKey(EditMeaning::Insert), editKey(EditMeaning::Insert), kNothing, kNothing},
+    {editKey(EditMeaning::Delete), editKey(EditMeaning::Delete), kNothing, kNothing},
     {kBell, kBell, kBell, kNothing},     // PgUp
     {kBell, kBell, kBell, kNothing},     // PgDn
     {kBell, kBell, kNothing, kNothing},  // Shift+Tab: Shift is part of the key
@@ -68,13 +68,13 @@ Key pcKeyMeaning(PcKeyPress press) {
   return strongestMeaning(kMeanings[static_cast<std::size_t>(press.key)], press.modifiers);
 }
 
-CheckKey pcKeyCheck(PcKeyPress press) {
-  return press.key == PcKey::Insert ? CheckKey::PauseExempt : CheckKey::Ordinary;
+CheckMeaning pcKeyCheck(PcKeyPress press) {
+  return press.key == PcKey::Insert ? CheckMeaning::PauseExempt : CheckMeaning::Ordinary;
 }
 
 Key characterKey(char32_t point) {
   const std::optional<unsigned char> code = cp437CodeFor(point);
-  return code ? Key{KeyName::Character, *code} : kBell;
+  return code ? Key{EditMeaning::Character, *code} : kBell;
 }
 
 Key altMeaning(char32_t character) {

@@ -69,7 +69,7 @@ Key pcKeyMeaning(PcKeyPress press);
 
 // What the key press is to the keyboard check between steps: Ins is exempt
 // from a pause, whatever is held with it; every other key is ordinary.
-CheckKey pcKeyCheck(PcKeyPress press);
+CheckMeaning pcKeyCheck(PcKeyPress press);
 
 // What Alt with the key that typed `character` means: the bell for a
 // letter, a digit, '-' or '=', nothing for any other character.

@@ -117,18 +117,18 @@ EditEffect bell(const ReplyState& state) {
 }
 
 // Whether the key sets the mode back to overwrite before it acts.
-bool endsInsertMode(KeyName name) {
+bool endsInsertMode(EditMeaning name) {
   switch (name) {
-    case KeyName::Enter:
-    case KeyName::Escape:
-    case KeyName::Left:
-    case KeyName::Right:
-    case KeyName::Home:
-    case KeyName::End:
-    case KeyName::WordLeft:
-    case KeyName::WordRight:
-    case KeyName::EraseToEnd:
-    case KeyName::CtrlJ:
+    case EditMeaning::Enter:
+    case EditMeaning::Escape:
+    case EditMeaning::Left:
+    case EditMeaning::Right:
+    case EditMeaning::Home:
+    case EditMeaning::End:
+    case EditMeaning::WordLeft:
+    case EditMeaning::WordRight:
+    case EditMeaning::EraseToEnd:
+    case EditMeaning::CtrlJ:
       return true;
     default:
       return false;
@@ -160,45 +160,45 @@ EditEffect applyKey(ReplyState& state, Key key) {
   if (endsInsertMode(key.name)) state.insert = false;
 
   switch (key.name) {
-    case KeyName::Character: {
+    case EditMeaning::Character: {
       const char placed = static_cast<char>(key.code);
       return placeRun(state, std::string_view(&placed, 1));
     }
-    case KeyName::Enter:
+    case EditMeaning::Enter:
       return endReply(state);
-    case KeyName::Escape:
+    case EditMeaning::Escape:
       return eraseAll(state);
-    case KeyName::Backspace:
+    case EditMeaning::Backspace:
       return backspace(state);
-    case KeyName::Delete:
+    case EditMeaning::Delete:
       return deleteUnderCursor(state);
-    case KeyName::Left:
+    case EditMeaning::Left:
       return left(state);
-    case KeyName::Right:
+    case EditMeaning::Right:
       return right(state);
-    case KeyName::Home:
+    case EditMeaning::Home:
       return moveTo(state, 0);
-    case KeyName::End:
+    case EditMeaning::End:
       return moveTo(state, state.text.size());
-    case KeyName::WordLeft:
+    case EditMeaning::WordLeft:
       return wordLeft(state);
-    case KeyName::WordRight:
+    case EditMeaning::WordRight:
       return wordRight(state);
-    case KeyName::EraseToEnd:
+    case EditMeaning::EraseToEnd:
       return eraseToEnd(state);
-    case KeyName::Insert:
+    case EditMeaning::Insert:
       state.insert = !state.insert;
       return unchanged(state);
-    case KeyName::Tab:
+    case EditMeaning::Tab:
       return tab(state);
-    case KeyName::Break:
+    case EditMeaning::Break:
       return askBreak(state);
-    case KeyName::Bell:
+    case EditMeaning::Bell:
       return bell(state);
-    case KeyName::CtrlJ:
-    case KeyName::Ignored:
-    case KeyName::Redraw:
-    case KeyName::Resized:
+    case EditMeaning::CtrlJ:
+    case EditMeaning::Ignored:
+    case EditMeaning::Redraw:
+    case EditMeaning::Resized:
       break;
   }
   return unchanged(state);

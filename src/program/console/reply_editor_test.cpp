@@ -86,9 +86,9 @@ TEST(ReplyEditor, KeyScripts) {
 
 TEST(ReplyEditor, ControlCharactersArePlacedAsCodes) {
   ReplyState state;
-  applyKey(state, {KeyName::Character, 1});
-  applyKey(state, {KeyName::Character, 26});
-  applyKey(state, {KeyName::Character, 255});
+  applyKey(state, {EditMeaning::Character, 1});
+  applyKey(state, {EditMeaning::Character, 26});
+  applyKey(state, {EditMeaning::Character, 255});
   EXPECT_EQ(state.text, std::string("\x01\x1a\xff"));
 }
 

@@ -31,23 +31,23 @@ constexpr std::size_t kLongestBody = 64;
 Key typedByte(unsigned char byte) {
   // A terminal's Backspace key sends 127, which redirected input places as
   // a character.
-  if (byte == kDel) return editKey(KeyName::Backspace);
+  if (byte == kDel) return editKey(EditMeaning::Backspace);
   return byteKey(byte);
 }
 
 // What a typed control byte is to the keyboard check: Ctrl+C is the break.
-CheckKey typedByteCheck(unsigned char byte) {
-  return byte == kCtrlC ? CheckKey::Break : CheckKey::Ordinary;
+CheckMeaning typedByteCheck(unsigned char byte) {
+  return byte == kCtrlC ? CheckMeaning::Break : CheckMeaning::Ordinary;
 }
 
 // What ESC with a control byte (Ctrl+Alt with a letter) is to the keyboard
 // check: terminals without Ctrl+NumLock and Ctrl+PrtSc pause with
 // Ctrl+Alt+S and echo to the printer with Ctrl+Alt+P, keys the editor has
 // no use for.
-CheckKey altByteCheck(unsigned char byte) {
-  if (byte == kCtrlS) return CheckKey::Pause;
-  if (byte == kCtrlP) return CheckKey::PrinterEcho;
-  return CheckKey::Ordinary;
+CheckMeaning altByteCheck(unsigned char byte) {
+  if (byte == kCtrlS) return CheckMeaning::Pause;
+  if (byte == kCtrlP) return CheckMeaning::PrinterEcho;
+  return CheckMeaning::Ordinary;
 }
 
 constexpr bool isControl(unsigned char byte) { return byte < 0x20 || byte == kDel; }
@@ -96,7 +96,7 @@ void TerminalKeyDecoder::readGround(unsigned char byte, std::vector<DecodedKey>&
   } else if (encoding_ == InputEncoding::Utf8) {
     startUtf8(byte, false, out);
   } else {
-    emit({KeyName::Character, byte}, out);
+    emit({EditMeaning::Character, byte}, out);
   }
 }
 
@@ -105,9 +105,9 @@ void TerminalKeyDecoder::readPasted(unsigned char byte, std::vector<DecodedKey>&
   const bool secondHalfOfCrLf = byte == kLineFeed && afterCarriageReturn_;
   afterCarriageReturn_ = byte == kCarriageReturn;
   if (byte == kCarriageReturn || byte == kLineFeed) {
-    if (!secondHalfOfCrLf) emit(editKey(KeyName::Enter), out);
+    if (!secondHalfOfCrLf) emit(editKey(EditMeaning::Enter), out);
   } else if (byte == kTab) {
-    emit(editKey(KeyName::Tab), out);
+    emit(editKey(EditMeaning::Tab), out);
   } else if (byte == kEsc || !isControl(byte)) {
     readGround(byte, out);
   }
@@ -126,7 +126,7 @@ void TerminalKeyDecoder::readEscape(unsigned char byte, std::vector<DecodedKey>&
     return;
   }
   if (byte == kEsc) {
-    emit(editKey(KeyName::Escape), out);  // and the second ESC starts anew
+    emit(editKey(EditMeaning::Escape), out);  // and the second ESC starts anew
   } else if (byte == '[') {
     state_ = State::Csi;
   } else if (byte == 'O') {
@@ -172,7 +172,7 @@ void TerminalKeyDecoder::finishSequence(char final, std::vector<DecodedKey>& out
     paste_ = false;
   } else if (!paste_) {
     if (heldTooLong_) {
-      emit(editKey(KeyName::Ignored), out);
+      emit(editKey(EditMeaning::Ignored), out);
     } else {
       emitSequence(sequence, out);
     }
@@ -187,19 +187,19 @@ void TerminalKeyDecoder::emitSequence(const EscapeSequence& sequence,
   if (csi && sequence.final == 'u') {
     const std::optional<KittyKeyEvent> event = parseKittyKeyEvent(sequence.parameters);
     if (event) return appendKittyKeys(*event, out);
-    return emit(editKey(KeyName::Ignored), out);
+    return emit(editKey(EditMeaning::Ignored), out);
   }
   // The kitty protocol reports releases only when asked to; one that comes
   // all the same is no key.
   if (csi && isKeyRelease(sequence.parameters)) return;
   const std::optional<PcKeyPress> press = sequenceKey(sequence);
-  if (!press) return emit(editKey(KeyName::Ignored), out);
+  if (!press) return emit(editKey(EditMeaning::Ignored), out);
   emit(pcKeyMeaning(*press), out, pcKeyCheck(*press));
 }
 
 void TerminalKeyDecoder::startUtf8(unsigned char lead, bool alt, std::vector<DecodedKey>& out) {
   if (utf8Length(lead) == 0) {
-    emit(editKey(KeyName::Bell), out);
+    emit(editKey(EditMeaning::Bell), out);
     return;
   }
   state_ = State::Utf8;
@@ -220,7 +220,7 @@ void TerminalKeyDecoder::readUtf8(unsigned char byte, std::vector<DecodedKey>& o
   const bool alt = alt_;
   restart();
   if (!point) {
-    emit(editKey(KeyName::Bell), out);
+    emit(editKey(EditMeaning::Bell), out);
   } else {
     emit(alt ? altMeaning(*point) : characterKey(*point), out);
   }
@@ -231,26 +231,26 @@ void TerminalKeyDecoder::endUnfinished(std::vector<DecodedKey>& out) {
   const bool bodyEmpty = held_.empty() && !heldTooLong_;
   restart();
   if (paste_) {
-    if (state == State::Utf8) emit(editKey(KeyName::Bell), out);
+    if (state == State::Utf8) emit(editKey(EditMeaning::Bell), out);
     return;
   }
   switch (state) {
     case State::Ground:
       return;
     case State::Escape:
-      return emit(editKey(KeyName::Escape), out);
+      return emit(editKey(EditMeaning::Escape), out);
     case State::Csi:
-      return emit(bodyEmpty ? altMeaning(U'[') : editKey(KeyName::Ignored), out);
+      return emit(bodyEmpty ? altMeaning(U'[') : editKey(EditMeaning::Ignored), out);
     case State::Ss3:
-      return emit(bodyEmpty ? altMeaning(U'O') : editKey(KeyName::Ignored), out);
+      return emit(bodyEmpty ? altMeaning(U'O') : editKey(EditMeaning::Ignored), out);
     case State::LinuxFunction:
-      return emit(editKey(KeyName::Ignored), out);
+      return emit(editKey(EditMeaning::Ignored), out);
     case State::Utf8:
-      return emit(editKey(KeyName::Bell), out);
+      return emit(editKey(EditMeaning::Bell), out);
   }
 }
 
-void TerminalKeyDecoder::emit(Key key, std::vector<DecodedKey>& out, CheckKey check) const {
+void TerminalKeyDecoder::emit(Key key, std::vector<DecodedKey>& out, CheckMeaning check) const {
   out.push_back({key, paste_, check});
 }
 

@@ -98,7 +98,7 @@ class TerminalKeyDecoder {
   void finishSequence(char final, std::vector<DecodedKey>& out);
   void endUnfinished(std::vector<DecodedKey>& out);
   void emitSequence(const EscapeSequence& sequence, std::vector<DecodedKey>& out) const;
-  void emit(Key key, std::vector<DecodedKey>& out, CheckKey check = CheckKey::Ordinary) const;
+  void emit(Key key, std::vector<DecodedKey>& out, CheckMeaning check = CheckMeaning::Ordinary) const;
   void restart();
 
   InputEncoding encoding_;

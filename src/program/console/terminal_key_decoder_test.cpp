@@ -10,10 +10,10 @@
 namespace arcscope {
 namespace {
 
-using K = KeyName;
+using K = EditMeaning;
 
-Key key(KeyName name) { return {name, 0}; }
-Key ch(unsigned char code) { return {KeyName::Character, code}; }
+Key key(EditMeaning name) { return {name, 0}; }
+Key ch(unsigned char code) { return {EditMeaning::Character, code}; }
 
 std::vector<DecodedKey> typed(const std::vector<Key>& keys) {
   std::vector<DecodedKey> out;
@@ -57,7 +57,7 @@ void expectKeys(const std::vector<KeyCase>& cases, InputEncoding encoding = Inpu
     // Only the editor's keys here; what they are to the keyboard check has
     // its own table.
     std::vector<DecodedKey> keys = decodeBothWays(c.bytes + "x", encoding);
-    for (DecodedKey& k : keys) k.check = CheckKey::Ordinary;
+    for (DecodedKey& k : keys) k.check = CheckMeaning::Ordinary;
     EXPECT_EQ(keys, typed(expected));
   }
 }
@@ -216,12 +216,12 @@ TEST(TerminalKeyDecoder, AByteThatCannotContinueEndsTheSequenceAndIsReadAfresh) 
 }
 
 TEST(TerminalKeyDecoder, WhatKeysAreToTheKeyboardCheck) {
-  using C = CheckKey;
+  using C = CheckMeaning;
   struct CheckCase {
     int line;
     std::string bytes;
     Key key;
-    CheckKey check;
+    CheckMeaning check;
   };
   const CheckCase cases[] = {
       {__LINE__, "\x03", key(K::Break), C::Break},

@@ -4,6 +4,7 @@
 
 #include "figures/geometry/mount_angles.h"
 #include "figures/geometry/pointing.h"
+#include "figures/geometry/sight_pointing.h"
 #include "figures/geometry/site_coordinates.h"
 #include "lists/satellite_lists/name_text.h"
 #include "lists/satellite_lists/order_from_site.h"
@@ -166,7 +167,7 @@ class Run {
 
   // Whether the row is reported; counts the rows that are.
   bool shown(const PointingResult& result) {
-    const bool shown = !choices_.visibleOnly || result.elevation > 0;
+    const bool shown = !choices_.visibleOnly || aboveHorizon(result);
     if (shown) ++shownRows_;
     return shown;
   }

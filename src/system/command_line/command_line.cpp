@@ -21,14 +21,14 @@ struct Given {
 
 // The arguments sorted into options and operands, the request, and the
 // first thing wrong with them (empty when nothing is).
-struct Reading {
+struct SortedArguments {
   std::vector<const OptionRow*> rows;
   std::vector<Given> given;
   std::vector<std::string> operands;
   Request request = Request::Run;
   std::string fault;
 
-  void refuse(std::string message) {
+  void keepFirstFault(std::string message) {
     if (fault.empty()) fault = std::move(message);
   }
 
@@ -49,11 +49,11 @@ struct Reading {
     }
     if (matches.size() == 1) return matches.front();
     if (matches.empty()) {
-      refuse("unrecognized option " + quoted(word));
+      keepFirstFault("unrecognized option " + quoted(word));
     } else {
       std::string message = "option " + quoted(name) + " is ambiguous; possibilities:";
       for (const OptionRow* row : matches) message += " " + quoted(row->name);
-      refuse(message);
+      keepFirstFault(message);
     }
     return nullptr;
   }
@@ -62,7 +62,7 @@ struct Reading {
     for (const OptionRow* row : rows) {
       if (row->letter != '\0' && row->letter == letter) return row;
     }
-    refuse("invalid option -- " + quoted(std::string(1, letter)));
+    keepFirstFault("invalid option -- " + quoted(std::string(1, letter)));
     return nullptr;
   }
 
@@ -78,14 +78,14 @@ struct Reading {
       if (row->takesValue) {
         take(row, word.substr(equals + 1));
       } else {
-        refuse("option " + name + " doesn't allow an argument");
+        keepFirstFault("option " + name + " doesn't allow an argument");
       }
     } else if (!row->takesValue) {
       take(row, {});
     } else if (at + 1 < arguments.size()) {
       take(row, arguments[++at]);
     } else {
-      refuse("option " + name + " requires an argument");
+      keepFirstFault("option " + name + " requires an argument");
     }
     return at + 1;
   }
@@ -105,7 +105,7 @@ struct Reading {
       } else if (at + 1 < arguments.size()) {
         take(row, arguments[++at]);
       } else {
-        refuse("option requires an argument -- " + quoted(std::string(1, word[letterAt])));
+        keepFirstFault("option requires an argument -- " + quoted(std::string(1, word[letterAt])));
       }
       break;
     }
@@ -151,11 +151,9 @@ void apply(const std::vector<Given>& given) {
 
 }  // namespace
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 CommandLine readCommandLine(std::span<const std::string_view> arguments,
                             std::span<const OptionRow> rows, std::size_t mostOperands) {
-  Reading reading;
+  SortedArguments reading;
   reading.rows = {&kHelp, &kVersion};
   for (const OptionRow& row : rows) reading.rows.push_back(&row);
   reading.read(arguments);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "system/command_line/option_row.h"
+#include "system/terminal/shown_input.h"
 
 namespace arcscope {
 
@@ -40,8 +41,5 @@ struct CommandLine {
 // `mostOperands`, and a value its row refuses, named by the option.
 CommandLine readCommandLine(std::span<const std::string_view> arguments,
                             std::span<const OptionRow> rows, std::size_t mostOperands = 0);
-
-// A value as the messages show it, in single quotes: "'97W'".
-std::string quoted(std::string_view text);
 
 }  // namespace arcscope

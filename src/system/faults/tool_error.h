@@ -15,7 +15,8 @@ enum class ToolFailure {
 // The one error of the companion tools and of the readers they share with
 // the program (the program's own run fails with its FaultCode instead).
 // what() is the whole message without the program's name, in the compiler
-// form "FILE:LINE: reason" where a line is to blame. It is raised where the
+// form "FILE:LINE: reason" where a line is to blame (refuseInput,
+// system/refusals/input_refusal.h, makes it). It is raised where the
 // failure is met and answered in one place, the tool's main.
 class ToolError : public std::runtime_error {
  public:
@@ -29,5 +30,11 @@ class ToolError : public std::runtime_error {
  private:
   ToolFailure failure_;
 };
+
+// Refuses a command line that cannot be used: raises ToolError (Usage) with
+// `message`, which names the argument.
+[[noreturn]] inline void refuseUsage(const std::string& message) {
+  throw ToolError(ToolFailure::Usage, message);
+}
 
 }  // namespace arcscope

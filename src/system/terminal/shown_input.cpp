@@ -36,4 +36,6 @@ std::string shownInput(std::string_view input) {
   return shown;
 }
 
+std::string quoted(std::string_view input) { return "'" + shownInput(input) + "'"; }
+
 }  // namespace arcscope

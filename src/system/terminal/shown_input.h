@@ -17,4 +17,9 @@ inline constexpr std::size_t kShownInputCharacters = 100;
 // kShownInputCharacters characters the text is cut and `...` follows.
 std::string shownInput(std::string_view input);
 
+// A piece of outside input as a message quotes it: shownInput in single
+// quotes, "'97W'". Every message that quotes a value or a line does so
+// through this.
+std::string quoted(std::string_view input);
+
 }  // namespace arcscope

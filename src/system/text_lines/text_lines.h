@@ -8,7 +8,7 @@ namespace arcscope {
 
 struct TextLine {
   std::size_t number;     // from 1
-  std::string_view text;  // without its line end (LF, or CR LF)
+  std::string_view text;  // without its line end (LF, CR LF or CR)
 };
 
 // The lines of a text, one at a time: the one line splitter of the lists,

@@ -26,9 +26,10 @@ TEST(TextLines, SplitsAtEachLineEnd) {
       {"", {}},
       {"\n", {""}},
       {"a\r\nb\nc", {"a", "b", "c"}},
-      // A CR that ends no line belongs to the line; one that ends the text
-      // is a line end.
-      {"a\r\r\n\rb\r", {"a\r", "\rb"}},
+      // A CR alone ends a line too, and CR LF is one line end, not two.
+      {"a\r\r\n\rb\r", {"a", "", "", "b"}},
+      {"97W A | KU\r19.2E B\r", {"97W A | KU", "19.2E B"}},
+      {"a\n\rb\r\n", {"a", "", "b"}},
       {"a\n\n", {"a", ""}},
   };
   for (const auto& c : cases) {

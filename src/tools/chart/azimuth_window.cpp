@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "figures/geometry/angle_units.h"
+
 namespace arcscope {
 namespace {
 
@@ -13,9 +15,8 @@ constexpr double kMargin = 5;
 constexpr double kNarrowest = 90;
 constexpr double kCircle = 360;
 
-double unwrapAt(double seam, double azimuth) {
-  return seam + (azimuth - seam - kCircle * std::floor((azimuth - seam) / kCircle));
-}
+// The azimuth as the window counts it: from the seam up to a turn past it.
+double unwrapAt(double seam, double azimuth) { return seam + fullTurnRange(azimuth - seam); }
 
 struct Span {
   double low;

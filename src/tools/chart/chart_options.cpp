@@ -2,9 +2,11 @@
 
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
+#include "tools/companion_options/calendar_date.h"
 #include "tools/companion_options/mask_options.h"
 #include "tools/companion_options/site_options.h"
 #include "tools/companion_options/sun_outage_options.h"
+#include "tools/companion_options/zone_option.h"
 
 namespace arcscope {
 
@@ -15,6 +17,9 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options) {
       {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
       {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
       {"--compass", '\0', false, [o](std::string_view) { o->compass = true; }},
+      {"--sun-bearings", '\0', true,
+       [o](std::string_view v) { o->sunBearingsDate = parseCalendarDate(v); }},
+      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
   };
   // The mask, the dish, the site, the date and the variation, as
   // arcscope-table takes them.
@@ -43,6 +48,14 @@ ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
                         "33.87S,151.21E or --site-dm 33.52S,151.12E) or --magnetic-variation DEG");
   }
   if (options.request == Request::Run) {
+    if (options.sunBearingsDate && !options.site) {
+      throw ToolError(ToolFailure::Usage,
+                      "--sun-bearings: the Sun's bearings need the site (--site 33.87S,151.21E "
+                      "or --site-dm 33.52S,151.12E)");
+    }
+    if (options.zone && !options.sunBearingsDate) {
+      throw ToolError(ToolFailure::Usage, "--timezone: only with --sun-bearings");
+    }
     if (!asksForMask(options.mask)) {
       if (options.dishMetres) throw ToolError(ToolFailure::Usage, "--dish: only with a mask");
       if (options.gigahertz) throw ToolError(ToolFailure::Usage, "--ghz: only with a mask");
@@ -77,6 +90,11 @@ std::string_view chartUsage() {
          "  --magnetic-variation DEG\n"
          "                     the variation to use, east positive (or 3.9W, 12.8E),\n"
          "                     in place of the model\n"
+         "  --sun-bearings DATE\n"
+         "                     mark the Sun's transit that day and, under each position,\n"
+         "                     when the Sun and a vertical's shadow stand on its bearing\n"
+         "                     (needs the site)\n"
+         "  --timezone ZONE    the zone of those times (default TZ or the system's)\n"
          "  --horizon FILE     draw the site's skyline from a horizon survey: one\n"
          "                     AZIMUTH ELEVATION a line, in degrees from true north\n"
          "  --horizon-compass FILE\n"

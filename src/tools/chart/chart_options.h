@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "figures/local_time/zone_clock.h"
 #include "figures/obstruction_masks/mask_request.h"
 #include "figures/sun_position/julian_day.h"
 #include "system/command_line/command_line.h"
@@ -37,6 +38,11 @@ struct ChartOptions {
   // mask): the table's default dish when not given.
   std::optional<double> dishMetres;
   std::optional<double> gigahertz;
+  // --sun-bearings DATE: the Sun's transit and each position's times of the
+  // Sun and a shadow on its bearing, that day of the zone's clock
+  // (--timezone, else the environment's); needs the site.
+  std::optional<CivilDate> sunBearingsDate;
+  std::optional<ZoneClock> zone;
   // A chart, or only --help or --version.
   Request request = Request::Run;
 };

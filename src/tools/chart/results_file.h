@@ -20,13 +20,13 @@ inline constexpr std::size_t kLongestResultsLine = 255;  // without its line end
 // of any input to find its first fault.
 inline constexpr std::size_t kMostResultsBytes = kMostResultsLines * (kLongestResultsLine + 2);
 
-// Reads the whole text of a results file. Lines end with CR LF or LF alone;
+// Reads the whole text of a results file. Lines end with LF, CR LF or CR alone;
 // the last line may lack its line end. Every line must be three numbers (see
 // readResultsLine): a blank line is an error, and so is a file with no line,
 // a line longer than kLongestResultsLine and a line after kMostResultsLines.
 // Returns every row in file order. The first fault raises a ToolError
 // (Input) naming `source` (a path, or "standard input"), the line and the
-// reason: "SAT.DAT: line 3: expected 3 numbers, found 2", or
+// reason (refuseInput): "SAT.DAT:3: expected 3 numbers, found 2", or
 // "SAT.DAT: the file is empty".
 std::vector<ResultRow> readResultsFile(std::string_view text, std::string_view source);
 

@@ -53,18 +53,17 @@ TEST(ReadResultsFile, TakesLinesAndFilesUpToTheirBounds) {
 TEST(ReadResultsFile, NamesTheFileAndItsFirstBadLine) {
   const BadFile cases[] = {
       {__LINE__, "", "x.dat: the file is empty"},
-      {__LINE__, "\r\n", "x.dat: line 1: an empty line, not 3 numbers"},
-      {__LINE__, "1 2 3\r\n4 5\r\n7 8 x\r\n", "x.dat: line 2: expected 3 numbers, found 2"},
+      {__LINE__, "\r\n", "x.dat:1: an empty line, not 3 numbers"},
+      {__LINE__, "1 2 3\r\n4 5\r\n7 8 x\r\n", "x.dat:2: expected 3 numbers, found 2"},
       // A blank line between rows or after the last is still a line.
-      {__LINE__, "1 2 3\n\n4 5 6\n", "x.dat: line 2: an empty line, not 3 numbers"},
-      {__LINE__, "1 2 3\r\n\r\n", "x.dat: line 2: an empty line, not 3 numbers"},
-      // A CR that ends no line belongs to the line.
-      {__LINE__, "1 2 3\r\r\n", "x.dat: line 1: \"3?\" is not a number"},
+      {__LINE__, "1 2 3\n\n4 5 6\n", "x.dat:2: an empty line, not 3 numbers"},
+      {__LINE__, "1 2 3\r\n\r\n", "x.dat:2: an empty line, not 3 numbers"},
+      // A CR alone ends a line: here the first, then CR LF ends an empty one.
+      {__LINE__, "1 2 3\r\r\n", "x.dat:2: an empty line, not 3 numbers"},
       // The bounds: 255 characters a line (line ends not counted), 5000 lines.
-      {__LINE__, kLine255 + "\r\n" + kLine256 + "\r\n",
-       "x.dat: line 2: longer than 255 characters"},
-      {__LINE__, kLine256, "x.dat: line 1: longer than 255 characters"},
-      {__LINE__, kLongestRun + "1 2 3\r\n", "x.dat: line 5001: more than 5000 lines"},
+      {__LINE__, kLine255 + "\r\n" + kLine256 + "\r\n", "x.dat:2: longer than 255 characters"},
+      {__LINE__, kLine256, "x.dat:1: longer than 255 characters"},
+      {__LINE__, kLongestRun + "1 2 3\r\n", "x.dat:5001: more than 5000 lines"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.line);

@@ -5,13 +5,13 @@
 
 #include "program/items/number_item.h"
 #include "system/faults/raise_fault.h"
+#include "system/terminal/shown_input.h"
 
 namespace arcscope {
 namespace {
 
 constexpr std::size_t kNumbersPerLine = 3;
 // A token longer than this is cut short in a message.
-constexpr std::size_t kQuotedLength = 24;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -52,18 +52,6 @@ bool isDecimalShape(std::string_view token) {
     if (skipDigits(token, at) == 0) return false;
   }
   return at == token.size();
-}
-
-// The token as a message shows it: in quotes, cut short, with bytes that a
-// terminal would not show as themselves replaced by "?".
-std::string quoted(std::string_view token) {
-  std::string text = "\"";
-  for (std::size_t i = 0; i < token.size() && i < kQuotedLength; ++i) {
-    const auto code = static_cast<unsigned char>(token[i]);
-    text += code >= 32 && code < 127 ? token[i] : '?';
-  }
-  if (token.size() > kQuotedLength) text += "...";
-  return text + "\"";
 }
 
 }  // namespace

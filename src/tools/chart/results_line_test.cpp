@@ -43,8 +43,8 @@ TEST(ReadResultsLine, ReadsThreeNumbers) {
 
 struct BadLine {
   int line;
-  std::string_view text;
-  std::string_view reason;
+  std::string text;
+  std::string reason;
 };
 
 TEST(ReadResultsLine, NamesWhatIsWrong) {
@@ -54,26 +54,26 @@ TEST(ReadResultsLine, NamesWhatIsWrong) {
       {__LINE__, " 62            144.5465", "expected 3 numbers, found 2"},
       {__LINE__, "1 2 3 4", "expected 3 numbers, found 4"},
       // The first token that is no number is named, before the count.
-      {__LINE__, "62 abc", "\"abc\" is not a number"},
-      {__LINE__, "62,144.5,33.9", "\"62,144.5,33.9\" is not a number"},
+      {__LINE__, "62 abc", "'abc' is not a number"},
+      {__LINE__, "62,144.5,33.9", "'62,144.5,33.9' is not a number"},
       // What the item reader would take but a results file never holds.
-      {__LINE__, "62 144 -", "\"-\" is not a number"},
-      {__LINE__, "62 144 .", "\".\" is not a number"},
-      {__LINE__, "&H3E 144 33", "\"&H3E\" is not a number"},
-      {__LINE__, "62% 144 33", "\"62%\" is not a number"},
-      {__LINE__, "62 1.5D2 33", "\"1.5D2\" is not a number"},
-      {__LINE__, "62 144 1E", "\"1E\" is not a number"},
-      {__LINE__, "62 1.2.3 33", "\"1.2.3\" is not a number"},
-      {__LINE__, "inf 144 33", "\"inf\" is not a number"},
+      {__LINE__, "62 144 -", "'-' is not a number"},
+      {__LINE__, "62 144 .", "'.' is not a number"},
+      {__LINE__, "&H3E 144 33", "'&H3E' is not a number"},
+      {__LINE__, "62% 144 33", "'62%' is not a number"},
+      {__LINE__, "62 1.5D2 33", "'1.5D2' is not a number"},
+      {__LINE__, "62 144 1E", "'1E' is not a number"},
+      {__LINE__, "62 1.2.3 33", "'1.2.3' is not a number"},
+      {__LINE__, "inf 144 33", "'inf' is not a number"},
       // A CR inside the line is no blank; bytes a terminal would not show
       // are shown as "?", and a long token is cut short.
-      {__LINE__, "62 144\r 33", "\"144?\" is not a number"},
-      {__LINE__, "62 \xff 33", "\"?\" is not a number"},
-      {__LINE__, "1234567890abcdefghijklmnopqrstuvwxyz 1 2",
-       "\"1234567890abcdefghijklmn...\" is not a number"},
+      {__LINE__, "62 144\r 33", "'144?' is not a number"},
+      {__LINE__, "62 \xff 33", "'?' is not a number"},
+      {__LINE__, std::string(101, 'x') + " 1 2",
+       "'" + std::string(100, 'x') + "...' is not a number"},
       // Beyond the Single range.
-      {__LINE__, "62 1E39 33", "\"1E39\" is too large for a number"},
-      {__LINE__, "62 -3.5E38 33", "\"-3.5E38\" is too large for a number"},
+      {__LINE__, "62 1E39 33", "'1E39' is too large for a number"},
+      {__LINE__, "62 -3.5E38 33", "'-3.5E38' is too large for a number"},
   };
   for (const BadLine& c : cases) {
     SCOPED_TRACE(c.line);

@@ -19,24 +19,16 @@ constexpr std::string_view kSkylineGrey = "#e6e6e6";
 constexpr double kLegendY = 196;
 constexpr double kLegendLeft = 150;
 
-std::string n(double value) { return svgNumber(value); }
-
-std::string pointsText(const std::vector<ChartPoint>& points) {
-  std::string text;
-  for (const ChartPoint& p : points) {
-    if (!text.empty()) text += ' ';
-    text += n(p.x) + "," + n(p.y);
-  }
-  return text;
-}
-
 // A white disc with a cross through it, centred on (x, y).
 std::string blockedMark(double x, double y) {
   const double arm = kBlockedRadius * 0.72;
-  return "<circle cx=\"" + n(x) + "\" cy=\"" + n(y) + "\" r=\"" + n(kBlockedRadius) +
-         "\" fill=\"#fff\" stroke=\"#000\" stroke-width=\"0.3\"/>\n<path d=\"M" + n(x - arm) + "," +
-         n(y - arm) + " L" + n(x + arm) + "," + n(y + arm) + " M" + n(x - arm) + "," + n(y + arm) +
-         " L" + n(x + arm) + "," + n(y - arm) + "\" stroke=\"#000\" stroke-width=\"0.3\"/>\n";
+  return "<circle cx=\"" + svgNumber(x) + "\" cy=\"" + svgNumber(y) + "\" r=\"" +
+         svgNumber(kBlockedRadius) +
+         "\" fill=\"#fff\" stroke=\"#000\" stroke-width=\"0.3\"/>\n<path d=\"M" +
+         svgNumber(x - arm) + "," + svgNumber(y - arm) + " L" + svgNumber(x + arm) + "," +
+         svgNumber(y + arm) + " M" + svgNumber(x - arm) + "," + svgNumber(y + arm) + " L" +
+         svgNumber(x + arm) + "," + svgNumber(y - arm) +
+         "\" stroke=\"#000\" stroke-width=\"0.3\"/>\n";
 }
 
 // The hatched fill of the skyline: dark diagonals on a light grey.
@@ -62,12 +54,12 @@ std::string skylineSvg(const SkylineLayer& layer, const std::vector<PageBox>& cl
     out += clearingMaskSvg("skyline-clearings", clearings);
     masked = " mask=\"url(#skyline-clearings)\"";
   }
-  return out + "<g id=\"skyline\">\n<polygon points=\"" + pointsText(shape) + "\" fill=\"" +
+  return out + "<g id=\"skyline\">\n<polygon points=\"" + svgPoints(shape) + "\" fill=\"" +
          std::string(kSkylineGrey) + "\" stroke=\"none\"/>\n<g" + masked + ">\n<polygon points=\"" +
-         pointsText(shape) +
+         svgPoints(shape) +
          "\" fill=\"url(#skyline-hatch)\" stroke=\"none\"/>\n<polyline class=\"skyline-edge\" "
          "points=\"" +
-         pointsText(layer.skyline) +
+         svgPoints(layer.skyline) +
          "\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.4\" stroke-linejoin=\"round\"/>\n"
          "</g>\n</g>\n";
 }
@@ -89,11 +81,13 @@ std::string skylineLegendSvg(const SkylineLayer& layer) {
   std::snprintf(blocked, sizeof blocked,
                 "BLOCKED: LESS THAN %.2f\u00b0 (HALF THE BEAM) ABOVE THE SKYLINE",
                 layer.halfBeamwidth);
-  return "<g id=\"skyline-legend\" font-size=\"2.8\">\n<rect x=\"" + n(x) + "\" y=\"" + n(y - 3) +
+  return "<g id=\"skyline-legend\" font-size=\"2.8\">\n<rect x=\"" + svgNumber(x) + "\" y=\"" +
+         svgNumber(y - 3) +
          "\" width=\"8\" height=\"4\" fill=\"url(#skyline-hatch)\" stroke=\"#000\" "
          "stroke-width=\"0.3\"/>\n<text x=\"" +
-         n(x + 10) + "\" y=\"" + n(y) + "\">SKYLINE</text>\n" + blockedMark(x + 33, y - 1) +
-         "<text x=\"" + n(x + 35.5) + "\" y=\"" + n(y) + "\">" + blocked + "</text>\n</g>\n";
+         svgNumber(x + 10) + "\" y=\"" + svgNumber(y) + "\">SKYLINE</text>\n" +
+         blockedMark(x + 33, y - 1) + "<text x=\"" + svgNumber(x + 35.5) + "\" y=\"" +
+         svgNumber(y) + "\">" + blocked + "</text>\n</g>\n";
 }
 
 }  // namespace arcscope

@@ -18,4 +18,13 @@ std::string svgNumber(double value) {
   return text == "-0" ? std::string("0") : text;
 }
 
+std::string svgPoints(const std::vector<ChartPoint>& points) {
+  std::string text;
+  for (const ChartPoint& p : points) {
+    if (!text.empty()) text += ' ';
+    text += svgNumber(p.x) + "," + svgNumber(p.y);
+  }
+  return text;
+}
+
 }  // namespace arcscope

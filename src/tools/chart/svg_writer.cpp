@@ -29,21 +29,19 @@ constexpr double kMarkerRadius = 0.95;
 // centres capitals on the line they belong to.
 constexpr double kUprightCentring = 0.365;
 
-std::string n(double value) { return svgNumber(value); }
-
 class Svg {
  public:
   void raw(std::string_view text) { out_ += text; }
 
   void line(double x1, double y1, double x2, double y2, std::string_view attributes = "") {
-    out_ +=
-        "<line x1=\"" + n(x1) + "\" y1=\"" + n(y1) + "\" x2=\"" + n(x2) + "\" y2=\"" + n(y2) + "\"";
+    out_ += "<line x1=\"" + svgNumber(x1) + "\" y1=\"" + svgNumber(y1) + "\" x2=\"" +
+            svgNumber(x2) + "\" y2=\"" + svgNumber(y2) + "\"";
     if (!attributes.empty()) (out_ += ' ') += attributes;
     out_ += "/>\n";
   }
 
   void text(double x, double y, std::string_view content, std::string_view attributes = "") {
-    out_ += "<text x=\"" + n(x) + "\" y=\"" + n(y) + "\"";
+    out_ += "<text x=\"" + svgNumber(x) + "\" y=\"" + svgNumber(y) + "\"";
     if (!attributes.empty()) (out_ += ' ') += attributes;
     out_ += ">" + xmlText(content) + "</text>\n";
   }
@@ -58,7 +56,7 @@ std::string attribute(std::string_view name, std::string_view value) {
   return std::string(name) + "=\"" + xmlText(value) + "\"";
 }
 
-std::string fontSize(double millimetres) { return attribute("font-size", n(millimetres)); }
+std::string fontSize(double millimetres) { return attribute("font-size", svgNumber(millimetres)); }
 
 void writeHeading(Svg& svg, const SkyChart& chart) {
   svg.raw("<g id=\"heading\">\n");
@@ -78,10 +76,10 @@ void writeHeading(Svg& svg, const SkyChart& chart) {
 // clearings, or empty.
 void writeGrid(Svg& svg, const SkyChart& chart, std::string_view mask) {
   if (chart.horizonY < kPlotBottom) {
-    svg.raw("<rect id=\"below-horizon\" x=\"" + n(kPlotLeft) + "\" y=\"" + n(chart.horizonY) +
-            "\" width=\"" + n(kPlotRight - kPlotLeft) + "\" height=\"" +
-            n(kPlotBottom - chart.horizonY) + "\" " + attribute("fill", kBelowHorizonFill) +
-            "/>\n");
+    svg.raw("<rect id=\"below-horizon\" x=\"" + svgNumber(kPlotLeft) + "\" y=\"" +
+            svgNumber(chart.horizonY) + "\" width=\"" + svgNumber(kPlotRight - kPlotLeft) +
+            "\" height=\"" + svgNumber(kPlotBottom - chart.horizonY) + "\" " +
+            attribute("fill", kBelowHorizonFill) + "/>\n");
   }
   svg.raw("<g id=\"grid\" " + attribute("stroke", kGridInk) + " stroke-width=\"0.15\"" +
           std::string(mask) + ">\n");
@@ -131,9 +129,10 @@ void writeAxes(Svg& svg, const SkyChart& chart) {
            "stroke=\"none\" text-anchor=\"start\" " + fontSize(3));
   svg.raw("</g>\n");
 
-  svg.raw("<rect id=\"frame\" x=\"" + n(kPlotLeft) + "\" y=\"" + n(chart.plotTop) + "\" width=\"" +
-          n(kPlotRight - kPlotLeft) + "\" height=\"" + n(kPlotBottom - chart.plotTop) +
-          "\" fill=\"none\" " + attribute("stroke", kInk) + " stroke-width=\"0.3\"/>\n");
+  svg.raw("<rect id=\"frame\" x=\"" + svgNumber(kPlotLeft) + "\" y=\"" + svgNumber(chart.plotTop) +
+          "\" width=\"" + svgNumber(kPlotRight - kPlotLeft) + "\" height=\"" +
+          svgNumber(kPlotBottom - chart.plotTop) + "\" fill=\"none\" " + attribute("stroke", kInk) +
+          " stroke-width=\"0.3\"/>\n");
 }
 
 // "12.8°E", "3.9°W", "0.0°": a variation to a tenth of a degree.
@@ -216,15 +215,6 @@ std::string writeClearingMask(Svg& svg, const SkyChart& chart) {
   return " mask=\"url(#hidden-label-clearings)\"";
 }
 
-std::string points(const std::vector<ChartPoint>& run) {
-  std::string text;
-  for (const ChartPoint& p : run) {
-    if (!text.empty()) text += ' ';
-    text += n(p.x) + "," + n(p.y);
-  }
-  return text;
-}
-
 void writeArc(Svg& svg, const SkyChart& chart, std::string_view mask) {
   svg.raw("<g id=\"arc\" fill=\"none\" stroke-linejoin=\"round\"" + std::string(mask) + ">\n");
   for (const ArcRun& run : chart.arc) {
@@ -235,14 +225,15 @@ void writeArc(Svg& svg, const SkyChart& chart, std::string_view mask) {
       svg.raw("<polyline class=\"arc in-view\" " + attribute("stroke", kInk) +
               " stroke-width=\"0.45\"");
     }
-    svg.raw(" points=\"" + points(run.points) + "\"/>\n");
+    svg.raw(" points=\"" + svgPoints(run.points) + "\"/>\n");
   }
   svg.raw("</g>\n");
 }
 
 std::string markerCircle(const PositionMark& position) {
-  std::string circle = "<circle class=\"marker\" cx=\"" + n(position.marker.x) + "\" cy=\"" +
-                       n(position.marker.y) + "\" r=\"" + n(kMarkerRadius) + "\" ";
+  std::string circle = "<circle class=\"marker\" cx=\"" + svgNumber(position.marker.x) +
+                       "\" cy=\"" + svgNumber(position.marker.y) + "\" r=\"" +
+                       svgNumber(kMarkerRadius) + "\" ";
   if (position.hidden) {
     circle += "fill=\"#fff\" " + attribute("stroke", kHiddenInk) + " stroke-width=\"0.3\" " +
               attribute("stroke-dasharray", kHiddenMarkerDashes);
@@ -287,7 +278,7 @@ void writePosition(Svg& svg, const PositionMark& position) {
            std::string("class=\"label\" ") + fontSize(kLabelSize) + " " + attribute("fill", ink) +
                (position.labelAbove ? "" : " text-anchor=\"end\"") +
                (position.hidden ? " font-style=\"italic\"" : "") + " transform=\"rotate(-90 " +
-               n(x) + " " + n(y) + ")\"");
+               svgNumber(x) + " " + svgNumber(y) + ")\"");
   svg.raw("</g>\n");
 }
 
@@ -296,18 +287,18 @@ void writeLegend(Svg& svg) {
   svg.raw("<g id=\"legend\" " + fontSize(2.8) + ">\n");
   svg.line(kPlotLeft, y - 1, kPlotLeft + 8, y - 1,
            attribute("stroke", kInk) + " stroke-width=\"0.45\"");
-  svg.raw("<circle cx=\"" + n(kPlotLeft + 4) + "\" cy=\"" + n(y - 1) + "\" r=\"" +
-          n(kMarkerRadius) + "\" " + attribute("fill", kInk) + "/>\n");
+  svg.raw("<circle cx=\"" + svgNumber(kPlotLeft + 4) + "\" cy=\"" + svgNumber(y - 1) + "\" r=\"" +
+          svgNumber(kMarkerRadius) + "\" " + attribute("fill", kInk) + "/>\n");
   svg.text(kPlotLeft + 10, y, "IN VIEW");
   constexpr double hidden = kPlotLeft + 34;
-  svg.raw("<rect x=\"" + n(hidden - 1) + "\" y=\"" + n(y - 3) + "\" width=\"10\" height=\"4\" " +
-          attribute("fill", kBelowHorizonFill) + "/>\n");
+  svg.raw("<rect x=\"" + svgNumber(hidden - 1) + "\" y=\"" + svgNumber(y - 3) +
+          "\" width=\"10\" height=\"4\" " + attribute("fill", kBelowHorizonFill) + "/>\n");
   svg.line(hidden, y - 1, hidden + 8, y - 1,
            attribute("stroke", kHiddenInk) + " stroke-width=\"0.35\" " +
                attribute("stroke-dasharray", kHiddenDashes));
-  svg.raw("<circle cx=\"" + n(hidden + 4) + "\" cy=\"" + n(y - 1) + "\" r=\"" + n(kMarkerRadius) +
-          "\" fill=\"#fff\" " + attribute("stroke", kHiddenInk) + " stroke-width=\"0.3\" " +
-          attribute("stroke-dasharray", kHiddenMarkerDashes) + "/>\n");
+  svg.raw("<circle cx=\"" + svgNumber(hidden + 4) + "\" cy=\"" + svgNumber(y - 1) + "\" r=\"" +
+          svgNumber(kMarkerRadius) + "\" fill=\"#fff\" " + attribute("stroke", kHiddenInk) +
+          " stroke-width=\"0.3\" " + attribute("stroke-dasharray", kHiddenMarkerDashes) + "/>\n");
   svg.text(hidden + 10, y, "BELOW THE HORIZON (HIDDEN)",
            "font-style=\"italic\" " + attribute("fill", kHiddenInk));
   svg.raw("</g>\n");
@@ -327,17 +318,19 @@ void writeFooter(Svg& svg, const SkyChart& chart) {
 
 }  // namespace
 
-std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline) {
+std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline,
+                     const SunBearingLayer* sunBearings) {
   Svg svg;
   svg.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-  svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n(kWidth) + "mm\" height=\"" +
-          n(kHeight) + "mm\" viewBox=\"0 0 " + n(kWidth) + " " + n(kHeight) +
+  svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + svgNumber(kWidth) +
+          "mm\" height=\"" + svgNumber(kHeight) + "mm\" viewBox=\"0 0 " + svgNumber(kWidth) + " " +
+          svgNumber(kHeight) +
           "\" font-family=\"DejaVu Sans, Verdana, Arial, Helvetica, sans-serif\">\n");
   svg.raw("<title>" +
           xmlText(chart.title.empty() ? "Sky chart of the geostationary arc"
                                       : "Sky chart of the geostationary arc: " + chart.title) +
           "</title>\n");
-  svg.raw("<rect id=\"page\" width=\"" + n(kWidth) + "\" height=\"" + n(kHeight) +
+  svg.raw("<rect id=\"page\" width=\"" + svgNumber(kWidth) + "\" height=\"" + svgNumber(kHeight) +
           "\" fill=\"#fff\"/>\n");
   writeHeading(svg, chart);
   const std::string mask = writeClearingMask(svg, chart);
@@ -352,6 +345,7 @@ std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline) {
   for (const PositionMark& position : chart.positions) writePosition(svg, position);
   svg.raw("</g>\n");
   if (skyline) svg.raw(blockedMarksSvg(chart, *skyline));
+  if (sunBearings) svg.raw(sunBearingsSvg(*sunBearings));
   writeLegend(svg);
   if (skyline) svg.raw(skylineLegendSvg(*skyline));
   writeFooter(svg, chart);

@@ -4,6 +4,7 @@
 
 #include "tools/chart/sky_chart.h"
 #include "tools/chart/skyline.h"
+#include "tools/chart/sun_bearing_marks.h"
 
 namespace arcscope {
 
@@ -17,6 +18,9 @@ namespace arcscope {
 // lines of class "azimuth-mark" or "elevation-mark" with data-value in the
 // axis's own terms. A skyline layer, when there is one, is drawn under the
 // arc, its blocked marks over the markers, and named in the legend.
-std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline = nullptr);
+// The Sun's bearings of a day, when there are, are drawn over the plot's
+// foot and named above the footer.
+std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline = nullptr,
+                     const SunBearingLayer* sunBearings = nullptr);
 
 }  // namespace arcscope

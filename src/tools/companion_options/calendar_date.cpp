@@ -1,6 +1,5 @@
 #include "tools/companion_options/calendar_date.h"
 
-#include <cstdio>
 #include <ctime>
 
 #include "system/command_line/command_line.h"
@@ -48,12 +47,6 @@ double decimalYear(const CivilDate& date) {
   const double newYear = julianDayOf({date.year, 1, 1});
   const double nextNewYear = julianDayOf({date.year + 1, 1, 1});
   return date.year + (julianDayOf(date) - newYear) / (nextNewYear - newYear);
-}
-
-std::string dateText(const CivilDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
 }
 
 }  // namespace arcscope

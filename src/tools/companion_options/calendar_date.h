@@ -18,7 +18,5 @@ CivilDate today();
 // days before it over the days of its year (2027-03-01 is 2027 + 59/365).
 double decimalYear(const CivilDate& date);
 
-// "2027-03-01".
-std::string dateText(const CivilDate& date);
 
 }  // namespace arcscope

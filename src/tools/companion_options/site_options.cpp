@@ -12,13 +12,9 @@ namespace arcscope {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& message) {
-  throw ToolError(ToolFailure::Usage, message);
-}
-
 // --site and --site-dm are two ways of giving the one site.
 void onlySite(const std::optional<TableSite>& site) {
-  if (site) refuse("the site is given already: --site or --site-dm, not both");
+  if (site) refuseUsage("the site is given already: --site or --site-dm, not both");
 }
 
 }  // namespace
@@ -53,7 +49,7 @@ double parseVariation(std::string_view text) {
     sign = number.back() == 'W' || number.back() == 'w' ? -1.0 : 1.0;
     number.remove_suffix(1);
     if (number.starts_with('-') || number.starts_with('+')) {
-      refuse(quoted(text) + ": a sign or a letter, not both");
+      refuseUsage(quoted(text) + ": a sign or a letter, not both");
     }
   }
   if (number.starts_with('+')) number.remove_prefix(1);
@@ -62,9 +58,9 @@ double parseVariation(std::string_view text) {
                                             std::chars_format::fixed);
   if (number.empty() || error != std::errc{} || end != number.data() + number.size() ||
       !std::isfinite(value)) {
-    refuse(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
+    refuseUsage(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
   }
-  if (std::fabs(value) > 180.0) refuse(quoted(text) + " is beyond 180 degrees");
+  if (std::fabs(value) > 180.0) refuseUsage(quoted(text) + " is beyond 180 degrees");
   return sign * value;
 }
 

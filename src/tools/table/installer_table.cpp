@@ -128,8 +128,8 @@ TableCells installerCells(const InstallerTable& table) {
   for (const InstallerRow& row : table.rows) {
     cells.rows.push_back({
         textCell(positionText(row.position.tenthsEast)),
-        textCell(row.position.name),
-        textCell(row.position.band),
+        inputTextCell(row.position.name),
+        inputTextCell(row.position.band),
         singleCell(row.pointing.azimuth, 2),
         singleCell(row.pointing.elevation, 2),
         table.variation.defined ? bearingCell(row.compassAzimuth, 2) : missingCell(),

@@ -15,6 +15,7 @@ std::string jsonValue(const Cell& cell) {
     case CellKind::Missing:
       return "null";
     case CellKind::Text:
+    case CellKind::InputText:
       break;
   }
   return jsonString(cell.text);

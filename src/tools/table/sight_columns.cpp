@@ -52,7 +52,9 @@ SightFigures sightFigures(const SightRequest& request, const InstallerRow& row) 
   if (hasMask(request.mask)) {
     figures.horizon = maskElevation(request.mask, azimuth);
     figures.clearance = beamClearance(elevation, figures.horizon, halfBeam);
-    figures.clear = figures.clearance > 0;
+    // A position below the horizon (aboveHorizon) is never clear, even
+    // where the mask dips below it too (a site on a cliff, "0 -10").
+    figures.clear = row.visible && figures.clearance > 0;
   }
   if (row.visible && request.obstacleHeight) {
     figures.clearDistance = clearDistance(*request.obstacleHeight, elevation, halfBeam);
@@ -83,7 +85,7 @@ std::vector<std::pair<std::string, Cell>> sightHead(const SightRequest& request)
     head.push_back({"gigahertz", decimalCell(request.gigahertz, 2)});
     head.push_back({"half_beamwidth", decimalCell(halfBeamwidthOf(request), 2)});
   }
-  if (hasMask(request.mask)) head.push_back({"mask", textCell(request.maskSource)});
+  if (hasMask(request.mask)) head.push_back({"mask", inputTextCell(request.maskSource)});
   if (request.obstacleHeight) {
     head.push_back({"obstacle_height", decimalCell(*request.obstacleHeight, 2)});
   }

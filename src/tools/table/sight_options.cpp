@@ -12,13 +12,9 @@ namespace arcscope {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& message) {
-  throw ToolError(ToolFailure::Usage, message);
-}
-
 double numberOf(std::string_view text, std::string_view what) {
   const std::optional<double> value = numberField(text);
-  if (!value) refuse(quoted(text) + " is not a number of " + std::string(what));
+  if (!value) refuseUsage(quoted(text) + " is not a number of " + std::string(what));
   return *value;
 }
 
@@ -27,7 +23,7 @@ double numberOf(std::string_view text, std::string_view what) {
 double parseObstacleHeight(std::string_view text) {
   const double metres = numberOf(text, "metres");
   if (metres <= 0 || metres > 1000) {
-    refuse(quoted(text) + " must be more than 0 and at most 1000 metres");
+    refuseUsage(quoted(text) + " must be more than 0 and at most 1000 metres");
   }
   return metres;
 }
@@ -35,7 +31,7 @@ double parseObstacleHeight(std::string_view text) {
 double parseOffsetAngle(std::string_view text) {
   const double degrees = numberOf(text, "degrees");
   if (degrees < 0 || degrees >= 90) {
-    refuse(quoted(text) + " must be from 0 to less than 90 degrees");
+    refuseUsage(quoted(text) + " must be from 0 to less than 90 degrees");
   }
   return degrees;
 }
@@ -46,15 +42,15 @@ double parseReflector(std::string_view text) {
   const std::optional<double> height =
       comma == std::string_view::npos ? std::nullopt : numberField(text.substr(comma + 1));
   if (!width || !height) {
-    refuse(quoted(text) + " is not WIDTH,HEIGHT in metres, such as 1.2,1.3");
+    refuseUsage(quoted(text) + " is not WIDTH,HEIGHT in metres, such as 1.2,1.3");
   }
   if (*width <= 0 || *height <= 0) {
-    refuse(quoted(text) + ": the width and the height must be more than 0");
+    refuseUsage(quoted(text) + ": the width and the height must be more than 0");
   }
   if (*width > *height) {
-    refuse(quoted(text) +
-           ": an offset reflector is no wider than it is high (cos(offset) = "
-           "width / height)");
+    refuseUsage(quoted(text) +
+                ": an offset reflector is no wider than it is high (cos(offset) = "
+                "width / height)");
   }
   return reflectorOffset(*width, *height);
 }
@@ -70,7 +66,7 @@ void checkSightOptions(const TableOptions& options) {
       {options.offsetAngle.has_value(), "--offset-angle or --reflector"},
   };
   for (const auto& [given, name] : sightOptions) {
-    if (given) refuse(std::string(name) + ": not used with --sun-outage");
+    if (given) refuseUsage(std::string(name) + ": not used with --sun-outage");
   }
 }
 

@@ -75,7 +75,7 @@ CellRow dayCells(const SunOutageTable& table, const SunOutageRow& row, const Dai
   const LocalMinute peak = table.zone.at(day.closest);
   return {
       textCell(positionText(row.position.tenthsEast)),
-      textCell(row.position.name),
+      inputTextCell(row.position.name),
       textCell(std::string(seasonName(row.outage.season))),
       textCell(dateText(peak.date)),
       textCell(clockText(table.zone.at(day.start).minuteOfDay)),
@@ -115,7 +115,7 @@ CellRow seasonCells(const SunOutageTable& table, const SunOutageRow& row) {
   const LocalMinute peak = table.zone.at(peakDay.closest);
   return {
       textCell(positionText(row.position.tenthsEast)),
-      textCell(row.position.name),
+      inputTextCell(row.position.name),
       textCell(std::string(seasonName(o.season))),
       textCell(dateText(o.firstDay)),
       textCell(dateText(o.lastDay)),

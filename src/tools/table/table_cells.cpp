@@ -35,6 +35,8 @@ Cell singleCell(Single value, int places) {
 
 Cell textCell(std::string text) { return {std::move(text), CellKind::Text}; }
 
+Cell inputTextCell(std::string text) { return {std::move(text), CellKind::InputText}; }
+
 Cell truthCell(bool truth) { return {truth ? "yes" : "no", CellKind::Truth}; }
 
 Cell missingCell() { return {"", CellKind::Missing}; }

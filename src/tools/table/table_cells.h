@@ -10,8 +10,11 @@ namespace arcscope {
 
 // What a cell holds, which JSON tells by its type: a string, a number
 // (written bare), a truth (true or false, "yes" or "no" as text), or no
-// figure at all where none has a meaning (null, empty as text).
-enum class CellKind { Text, Number, Truth, Missing };
+// figure at all where none has a meaning (null, empty as text). Of the
+// strings, InputText is text the user's input gave (a list's name or band,
+// a mask's label), which CSV keeps from being read as a formula; Text is
+// made here (a position, a date, a clock time, an offset such as -05:00).
+enum class CellKind { Text, InputText, Number, Truth, Missing };
 
 // One cell of a table, as the text and CSV show it, and its kind.
 struct Cell {
@@ -36,6 +39,8 @@ Cell decimalCell(double value, int places);
 // on its exact binary value as the interactive program's reports round it.
 Cell singleCell(Single value, int places);
 Cell textCell(std::string text);
+// Text of the input: a list's name or band, a mask's label.
+Cell inputTextCell(std::string text);
 // "yes" or "no"; true or false in JSON.
 Cell truthCell(bool truth);
 // No figure: empty as text, null in JSON.

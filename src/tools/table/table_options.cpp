@@ -7,21 +7,18 @@
 #include "tools/companion_options/mask_options.h"
 #include "tools/companion_options/site_options.h"
 #include "tools/companion_options/sun_outage_options.h"
+#include "tools/companion_options/zone_option.h"
 #include "tools/table/sight_options.h"
 
 namespace arcscope {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& message) {
-  throw ToolError(ToolFailure::Usage, message);
-}
-
 TableFormat parseFormat(std::string_view text) {
   if (text == "text") return TableFormat::Text;
   if (text == "csv") return TableFormat::Csv;
   if (text == "json") return TableFormat::Json;
-  refuse(quoted(text) + " is not one of text, csv, json");
+  refuseUsage(quoted(text) + " is not one of text, csv, json");
 }
 
 // The sun outage options taken together: --dish and --ghz only with
@@ -33,26 +30,39 @@ void checkSunOutageOptions(const TableOptions& options) {
     // The beam's clearance and the stand-off distance need the dish too.
     const bool beam = needsBeamwidth(options);
     if (options.dishMetres && !beam) {
-      refuse("--dish: only with --sun-outage, a mask or --obstacle-height");
+      refuseUsage("--dish: only with --sun-outage, a mask or --obstacle-height");
     }
     if (options.gigahertz && !beam) {
-      refuse("--ghz: only with --sun-outage, a mask or --obstacle-height");
+      refuseUsage("--ghz: only with --sun-outage, a mask or --obstacle-height");
     }
-    if (options.zone) refuse("--timezone: only with --sun-outage");
-    if (options.daily) refuse("--daily: only with --sun-outage");
+    if (options.zone && !options.sunBearingsDate && !options.sunAt) {
+      refuseUsage("--timezone: only with --sun-outage, --sun-bearings or --sun-at");
+    }
+    if (options.daily) refuseUsage("--daily: only with --sun-outage");
     if (!beam) return;
   } else {
-    if (options.date) refuse("--date: not used with --sun-outage");
-    if (options.magneticVariation) refuse("--magnetic-variation: not used with --sun-outage");
+    if (options.date) refuseUsage("--date: not used with --sun-outage");
+    if (options.magneticVariation) refuseUsage("--magnetic-variation: not used with --sun-outage");
   }
   checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
                 options.gigahertz.value_or(kDefaultGigahertz));
 }
 
+// --sun-bearings and --sun-at: each a table of its own, so neither with the
+// other nor with --sun-outage.
+void checkSunBearingOptions(const TableOptions& options) {
+  if (options.sunBearingsDate && options.sunOutageYear) {
+    refuseUsage("--sun-bearings: not with --sun-outage");
+  }
+  if (options.sunAt && (options.sunOutageYear || options.sunBearingsDate)) {
+    refuseUsage("--sun-at: not with --sun-outage or --sun-bearings");
+  }
+}
+
 // One offset angle, given or from the reflector's size.
 void takeOffset(TableOptions& options, double degrees) {
   if (options.offsetAngle) {
-    refuse("the offset is given already: --offset-angle or --reflector, not both");
+    refuseUsage("the offset is given already: --offset-angle or --reflector, not both");
   }
   options.offsetAngle = degrees;
 }
@@ -68,8 +78,11 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
       {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
       {"--sun-outage", '\0', true,
        [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
-      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = ZoneClock::named(v); }},
+      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
       {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
+      {"--sun-bearings", '\0', true,
+       [o](std::string_view v) { o->sunBearingsDate = parseCalendarDate(v); }},
+      {"--sun-at", '\0', true, [o](std::string_view v) { o->sunAt = parseLocalDateTime(v); }},
       {"--obstacle-height", '\0', true,
        [o](std::string_view v) { o->obstacleHeight = parseObstacleHeight(v); }},
       {"--offset-angle", '\0', true,
@@ -90,9 +103,10 @@ TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   options.request = readCommandLine(arguments, rows).request;
   if (options.request != Request::Run) return options;
   if (!options.site) {
-    refuse("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
+    refuseUsage("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
   checkSunOutageOptions(options);
+  checkSunBearingOptions(options);
   checkSightOptions(options);
   return options;
 }
@@ -124,9 +138,14 @@ std::string_view tableUsage() {
          "  --dish METRES          the dish's diameter for --sun-outage and the beam's\n"
          "                         clearance (default 0.9)\n"
          "  --ghz GHZ              its frequency (default 12.0)\n"
-         "  --timezone ZONE        the zone of the outages' local times, such as\n"
+         "  --timezone ZONE        the zone of the local times, such as\n"
          "                         Australia/Sydney (default TZ or the system's; UTC)\n"
          "  --daily                one row per outage day instead of one per season\n"
+         "  --sun-bearings DATE    the Sun's transit, sunrise and sunset that day, and\n"
+         "                         for each position in view when the Sun stands on its\n"
+         "                         bearing and when a vertical's shadow points along it\n"
+         "  --sun-at DATE-TIME     the Sun's azimuth and elevation at that local moment\n"
+         "                         (2027-06-21T12:00) and the bearing of a shadow then\n"
          "  --horizon FILE         the site's skyline, one AZIMUTH ELEVATION a line in\n"
          "                         degrees from true north: adds the columns horizon,\n"
          "                         clearance and clear; --visible keeps the clear rows\n"

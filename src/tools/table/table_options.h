@@ -11,6 +11,7 @@
 #include "system/command_line/command_line.h"
 #include "system/command_line/option_row.h"
 #include "tools/companion_options/calendar_date.h"
+#include "tools/companion_options/local_date_time.h"
 #include "tools/companion_options/table_site.h"
 
 namespace arcscope {
@@ -34,9 +35,14 @@ struct TableOptions {
   std::optional<double> dishMetres;  // --dish, metres
   std::optional<double> gigahertz;   // --ghz
   // --timezone ZONE: the clock of the outages' local times; without it,
-  // TZ's (ZoneClock::ofTz).
+  // TZ's (chosenZone).
   std::optional<ZoneClock> zone;
   bool daily = false;  // --daily: one row per outage day
+  // --sun-bearings DATE: the Sun's transit, rise and set that day, and when
+  // the Sun and a vertical's shadow stand on each position's bearing.
+  std::optional<CivilDate> sunBearingsDate;
+  // --sun-at DATE-TIME: the Sun's bearing at one moment of the zone's clock.
+  std::optional<LocalDateTime> sunAt;
   // What stands in the way (--horizon or --horizon-compass, --obstacle),
   // and the figures that go with it.
   MaskRequest mask;

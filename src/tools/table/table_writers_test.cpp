@@ -51,6 +51,38 @@ TEST(TableWritersTest, CsvFieldsAtTheEdges) {
   }
 }
 
+// Input text that a spreadsheet would compute gets a leading quote; the
+// same text made here, a figure, and JSON keep it as it is.
+TEST(TableWritersTest, CsvKeepsInputTextFromBeingAFormula) {
+  const struct {
+    Cell cell;
+    const char* field;
+  } cases[] = {
+      {inputTextCell("=1+2"), "'=1+2"},
+      {inputTextCell("+1"), "'+1"},
+      {inputTextCell("-1"), "'-1"},
+      {inputTextCell("@SUM(A1)"), "'@SUM(A1)"},
+      {inputTextCell("\tx"), "'\tx"},
+      {inputTextCell("\rx"), "\"'\rx\""},
+      {inputTextCell("=HYPERLINK(\"x\",\"y\")"), "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+      {inputTextCell("a=1"), "a=1"},
+      {inputTextCell(""), ""},
+      {inputTextCell("'=1"), "'=1"},
+      {textCell("-05:00"), "-05:00"},
+      {decimalCell(-12.34, 2), "-12.34"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell.text);
+    TableCells one;
+    one.columns = {"name"};
+    one.rows = {{c.cell}};
+    EXPECT_EQ(csvText(one), std::string("name\r\n") + c.field + "\r\n");
+    if (c.cell.kind == CellKind::InputText) {
+      EXPECT_NE(jsonText(one).find(": " + jsonString(c.cell.text) + "}"), std::string::npos);
+    }
+  }
+}
+
 TEST(TableWritersTest, JsonEscapesAndKeepsNumbersBare) {
   EXPECT_EQ(jsonText(awkwardTable()),
             "{\n"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "system/faults/tool_error.h"
+#include "system/terminal/shown_input.h"
 
 namespace arcscope {
 
@@ -16,8 +17,8 @@ struct Coordinate {
   char letter = 0;
 };
 
-[[noreturn]] void refuse(std::string_view typed, const std::string& reason) {
-  throw ToolError(ToolFailure::Usage, "site: '" + std::string(typed) + "' " + reason);
+[[noreturn]] void refuseTypedSite(std::string_view typed, const std::string& reason) {
+  refuseUsage("site: " + quoted(typed) + " " + reason);
 }
 
 bool isSeparator(char c) {
@@ -58,19 +59,20 @@ std::vector<Coordinate> coordinatesOf(std::string_view typed) {
       point = point || text[at] == '.';
       c.digits += text[at++];
     }
-    if (c.digits.empty() || c.digits == ".") refuse(typed, "needs two numbers, latitude first");
+    if (c.digits.empty() || c.digits == ".")
+      refuseTypedSite(typed, "needs two numbers, latitude first");
     std::size_t letterAt = at;
     while (letterAt < text.size() && text[letterAt] == ' ') ++letterAt;
     if (letterAt < text.size() && std::isalpha(static_cast<unsigned char>(text[letterAt]))) {
       at = letterAt;
       c.letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[at++])));
       if (std::string_view("NSEW").find(c.letter) == std::string_view::npos) {
-        refuse(typed, "has a letter that is not N, S, E or W");
+        refuseTypedSite(typed, "has a letter that is not N, S, E or W");
       }
-      if (c.negative) refuse(typed, "has both a minus sign and a hemisphere letter");
+      if (c.negative) refuseTypedSite(typed, "has both a minus sign and a hemisphere letter");
     }
     if (at < text.size() && !isSeparator(text[at]))
-      refuse(typed, "needs two numbers, latitude first");
+      refuseTypedSite(typed, "needs two numbers, latitude first");
     found.push_back(c);
   }
 }
@@ -86,12 +88,12 @@ std::string lettered(const Coordinate& c, char positive, char negative) {
 
 SiteArgument siteArgument(std::string_view typed, SiteNumbers numbers) {
   std::vector<Coordinate> c = coordinatesOf(typed);
-  if (c.size() != 2) refuse(typed, "needs two numbers, latitude first");
+  if (c.size() != 2) refuseTypedSite(typed, "needs two numbers, latitude first");
   if (isLongitudeLetter(c[0].letter) && c[1].letter != 0 && !isLongitudeLetter(c[1].letter)) {
     std::swap(c[0], c[1]);
   }
   if (isLongitudeLetter(c[0].letter) || (c[1].letter != 0 && !isLongitudeLetter(c[1].letter))) {
-    refuse(typed, "needs the latitude (N or S) first, then the longitude (E or W)");
+    refuseTypedSite(typed, "needs the latitude (N or S) first, then the longitude (E or W)");
   }
   return {numbers == SiteNumbers::Degrees ? "--site" : "--site-dm",
           lettered(c[0], 'N', 'S') + "," + lettered(c[1], 'E', 'W')};

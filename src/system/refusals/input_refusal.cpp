@@ -1,11 +1,14 @@
-#include "lists/satellite_lists/list_refusal.h"
+#include "system/refusals/input_refusal.h"
+
+#include <string>
 
 #include "system/faults/tool_error.h"
+#include "system/terminal/shown_input.h"
 
 namespace arcscope {
 
-void refuseList(std::string_view file, std::size_t line, std::string_view reason) {
-  std::string message(file);
+void refuseInput(std::string_view file, std::size_t line, std::string_view reason) {
+  std::string message = shownInput(file);
   if (line > 0) message += ":" + std::to_string(line);
   message += ": ";
   message += reason;

@@ -1,0 +1,51 @@
+#include "web/page/sun_bearing_card.h"
+
+#include <limits>
+#include <optional>
+
+#include "figures/sun_bearings/sun_bearing_day.h"
+#include "figures/sun_position/julian_day.h"
+
+namespace arcscope {
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMillisecondsPerDay = 86400000.0;
+
+double julianDayOfMs(double milliseconds) {
+  return kUnixEpochJulianDay + milliseconds / kMillisecondsPerDay;
+}
+
+double msOf(const std::optional<SunMoment>& moment) {
+  return moment ? (moment->julianDayUtc - kUnixEpochJulianDay) * kMillisecondsPerDay : kNone;
+}
+
+double elevationOf(const std::optional<SunMoment>& moment) {
+  return moment ? moment->sun.elevation : kNone;
+}
+
+}  // namespace
+
+SunBearingCard sunBearingCard(double latitude, double eastLongitude, double dayStartMs,
+                              double dayEndMs, double azimuth) {
+  const double azimuths[] = {azimuth};
+  const SunBearingDay day = sunBearingDay(
+      {latitude, eastLongitude}, {julianDayOfMs(dayStartMs), julianDayOfMs(dayEndMs)}, azimuths);
+  const BearingMoments& moments = day.bearings.front();
+  return {msOf(day.sun.transit),
+          elevationOf(day.sun.transit),
+          msOf(moments.sunInLine),
+          elevationOf(moments.sunInLine),
+          moments.sunInLine && shadowUsable(*moments.sunInLine),
+          msOf(moments.shadowInLine),
+          elevationOf(moments.shadowInLine),
+          moments.shadowInLine && shadowUsable(*moments.shadowInLine)};
+}
+
+SunNow sunNow(double latitude, double eastLongitude, double instantMs) {
+  const SunMoment moment = sunMomentAt({latitude, eastLongitude}, julianDayOfMs(instantMs));
+  return {moment.sun.azimuth, moment.sun.elevation};
+}
+
+}  // namespace arcscope

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace arcscope {
+
+// The Sun's bearings of one position for the page's "point here" card, over
+// a day the page's script has made from the browser's own zone (its start
+// and end as milliseconds of the system clock, UTC). Instants are
+// milliseconds of the same clock, and an elevation goes with each; where
+// there is no such moment that day both are NaN (the script's own "none").
+struct SunBearingCard {
+  double transit;
+  double transitElevation;
+  double sunInLine;
+  double sunInLineElevation;
+  bool sunInLineUsable;
+  double shadowInLine;
+  double shadowInLineElevation;
+  bool shadowInLineUsable;
+};
+
+// For the position at true `azimuth` seen from the site (decimal degrees,
+// north and east positive).
+SunBearingCard sunBearingCard(double latitude, double eastLongitude, double dayStartMs,
+                              double dayEndMs, double azimuth);
+
+// The Sun's true azimuth and elevation at one instant (milliseconds, UTC)
+// from the site: for the page's check of the compass against a shadow.
+struct SunNow {
+  double azimuth;
+  double elevation;
+};
+SunNow sunNow(double latitude, double eastLongitude, double instantMs);
+
+}  // namespace arcscope
