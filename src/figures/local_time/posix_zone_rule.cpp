@@ -244,11 +244,11 @@ ZoneOffset PosixZoneRule::at(std::int64_t utcSeconds) const {
   std::stable_sort(moments.begin(), moments.end(), [](const Moment& a, const Moment& b) {
     return a.at < b.at || (a.at == b.at && !a.daylight && b.daylight);
   });
-  bool daylight = !moments.front().daylight;
-  for (const Moment& moment : moments) {
-    if (moment.at <= utcSeconds) daylight = moment.daylight;
-  }
-  return daylight ? *daylight_ : standard_;
+  // The last change at or before the instant: the year before's are all
+  // before it.
+  const auto last = std::find_if(moments.rbegin(), moments.rend(),
+                                 [utcSeconds](const Moment& m) { return m.at <= utcSeconds; });
+  return last->daylight ? *daylight_ : standard_;
 }
 
 }  // namespace arcscope

@@ -123,7 +123,7 @@ class TzifBytes {
       }
       if (clock.daylight > 1) return fail("a clock's daylight-saving flag is not 0 or 1");
       const std::size_t end = characters.find('\0', clock.abbreviation);
-      if (clock.abbreviation >= characters.size() || end == std::string_view::npos) {
+      if (end == std::string_view::npos) {
         return fail("an abbreviation runs past the end of its abbreviations");
       }
       const std::string_view name = characters.substr(clock.abbreviation, end - clock.abbreviation);

@@ -33,7 +33,8 @@ struct MadeZoneFile {
   std::vector<Clock> clocks{{3600, 0, 0}, {7200, 1, 4}};
   std::string characters{"AAA\0BBBB\0", 9};
   std::uint32_t leaps = 0;
-  std::vector<std::uint8_t> indicators;  // as many standard/wall as UT/local
+  std::vector<std::uint8_t> standardWall;  // one for each clock, or none
+  std::vector<std::uint8_t> utLocal;
   std::string footer = "\nAAA-1BBBB,M3.5.0,M10.5.0/3\n";
 
   static void put(std::string& to, std::uint64_t value, std::size_t size) {
@@ -43,7 +44,7 @@ struct MadeZoneFile {
     to += "TZif";
     to += version;
     to += std::string(15, '\0');
-    for (const std::size_t count : {indicators.size(), indicators.size(), std::size_t{leaps},
+    for (const std::size_t count : {utLocal.size(), standardWall.size(), std::size_t{leaps},
                                     changes.size(), clocks.size(), characters.size()}) {
       put(to, count, 4);
     }
@@ -61,9 +62,8 @@ struct MadeZoneFile {
       put(to, 78796800 + i, timeBytes);
       put(to, i + 1, 4);
     }
-    for (int twice = 0; twice < 2; ++twice) {
-      for (const std::uint8_t indicator : indicators) put(to, indicator, 1);
-    }
+    for (const std::uint8_t indicator : standardWall) put(to, indicator, 1);
+    for (const std::uint8_t indicator : utLocal) put(to, indicator, 1);
   }
   static MadeZoneFile versionOne() {
     MadeZoneFile made;
@@ -110,7 +110,8 @@ TEST(TzifFormatTest, AMadeFileOfEachVersion) {
   std::string reason;
   EXPECT_EQ(readTzif(made.bytes(), reason)->at(1814400000), (ZoneOffset{3600, false, "AAA"}));
   // Indicators, and a zone file with no change, the footer's rule for all times.
-  made.indicators = {0, 1};
+  made.standardWall = {0, 1};
+  made.utLocal = {0, 1};
   made.changes.clear();
   made.clockAfter.clear();
   made.footer = "\n<+0545>-5:45\n";
@@ -172,15 +173,27 @@ TEST(TzifFormatTest, RefusesWhatTheFormatDoesNot) {
       {"an abbreviation without its NUL",
        [](MadeZoneFile& f) { f.characters = std::string("AAA\0BBBB", 8); },
        "an abbreviation runs past the end of its abbreviations"},
-      {"indicators of 2",
+      {"a standard/wall indicator of 2",
        [](MadeZoneFile& f) {
-         f.indicators = {0, 2};
+         f.standardWall = {0, 2};
        },
        "an indicator is not 0 or 1"},
+      {"a UT/local indicator of 2",
+       [](MadeZoneFile& f) {
+         f.utLocal = {2, 0};
+       },
+       "an indicator is not 0 or 1"},
+      {"standard/wall indicators but one", [](MadeZoneFile& f) { f.standardWall = {0}; },
+       "its standard/wall indicators do not match its clocks"},
+      {"UT/local indicators but one", [](MadeZoneFile& f) { f.utLocal = {0}; },
+       "its UT/local indicators do not match its clocks"},
       {"bytes after the footer", [](MadeZoneFile& f) { f.footer += "x"; },
        "it has bytes after its rule for later times"},
       {"a footer without its first newline", [](MadeZoneFile& f) { f.footer = "AAA-1\n"; },
        "it is cut short in its rule for later times"},
+      {"a footer of one letter", [](MadeZoneFile& f) { f.footer = "\nA\n"; },
+       "its rule for later times 'A' is wrong: the abbreviation 'A' is not 3 to 6 characters of "
+       "A-Z, a-z, 0-9, + and -"},
       {"a footer of month 13",
        [](MadeZoneFile& f) { f.footer = "\nAAA-1BBBB,M13.5.0,M10.5.0/3\n"; },
        "its rule for later times 'AAA-1BBBB,M13.5.0,M10.5.0/3' is wrong: "
@@ -209,9 +222,6 @@ TEST(TzifFormatTest, RefusesWhatTheFormatDoesNot) {
   twoVersions[twoVersions.find("TZif", 4) + 4] = '3';
   EXPECT_EQ(readReason(twoVersions), "its two headers give two versions");
   EXPECT_EQ(readReason(MadeZoneFile::versionOne().bytes() + "x"), "it has bytes after its table");
-  MadeZoneFile counts;
-  counts.indicators = {0};
-  EXPECT_EQ(readReason(counts.bytes()), "its UT/local indicators do not match its clocks");
 }
 
 // A right/ zone counts leap seconds: its records are read as a count.

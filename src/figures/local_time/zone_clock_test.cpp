@@ -106,6 +106,7 @@ TEST(ZoneClockTest, ZonesThatCannotBeReadAreRefusedWithTheReason) {
       {":", "':'" + notAZone},
       {"Europe/Berlin\x1b[2J", "'Europe/Berlin?[2J'" + notAZone},
       {"Europe/Berlin,M3", "'Europe/Berlin,M3'" + notAZone},
+      {"Europe/Berlin/Extra", "'Europe/Berlin/Extra'" + notAZone},
       {"../../../etc/localtime",
        "'../../../etc/localtime' climbs out of the zone database with '..'"},
       {"Europe/../../etc/localtime",
@@ -150,6 +151,8 @@ TEST(ZoneClockTest, ADatabasesFaultsAreRefusals) {
   const std::string base = dir.path().substr(dir.path().rfind('/') + 1);
 
   EXPECT_EQ(ZoneClock::named("Berlin", database).at(julianDayOf({2027, 7, 1})).offsetMinutes, 120);
+  dir.write("rightmost", bytes);  // not a right/ zone
+  EXPECT_EQ(ZoneClock::named("rightmost", database).name(), "rightmost");
   EXPECT_EQ(refusalOf([&] { ZoneClock::named("../" + base + "/Berlin", database); }),
             "'../" + base + "/Berlin' climbs out of the zone database with '..'");
   EXPECT_EQ(
@@ -196,6 +199,10 @@ TEST(ZoneClockTest, TheZoneOfTz) {
   const Case cases[] = {
       {"Australia/Sydney", "Australia/Sydney", 660},
       {":Europe/Berlin", "Europe/Berlin", 60},
+      {"Europe/Berlin/Extra",
+       "TZ: 'Europe/Berlin/Extra' is not a zone of the system's zone database; give --timezone "
+       "ZONE",
+       0},
       {"/usr/share/zoneinfo/Australia/Sydney", "Australia/Sydney", 660},
       {":/usr/share/zoneinfo/Asia/Kathmandu", "Asia/Kathmandu", 345},
       {"AEST-10AEDT,M10.1.0,M4.1.0/3", "AEST-10AEDT,M10.1.0,M4.1.0/3", 660},
@@ -239,6 +246,15 @@ TEST(ZoneClockTest, TheZoneOfTz) {
     EXPECT_EQ(zone.name(), c.name);
     EXPECT_EQ(zone.at(julianDayOf({2027, 1, 15})).offsetMinutes, c.offsetInJanuary);
   }
+}
+
+// A zone file by its path is named by its place in the last zoneinfo
+// directory of the path.
+TEST(ZoneClockTest, AZoneFileIsNamedByItsPlaceInZoneinfo) {
+  ScratchDirectory dir;
+  ASSERT_EQ(::symlink("/usr/share", dir.file("zoneinfo").c_str()), 0);
+  const std::string tz = ":" + dir.file("zoneinfo") + "/zoneinfo/Europe/Berlin";
+  EXPECT_EQ(ZoneClock::ofTz(tz.c_str()).name(), "Europe/Berlin");
 }
 
 // Without TZ (or with it empty), the system's zone: named by its link, by
