@@ -237,9 +237,10 @@ ZoneOffset PosixZoneRule::at(std::int64_t utcSeconds) const {
     bool daylight;
   };
   std::array<Moment, 6> moments{};
-  for (int i = 0; i < 3; ++i) {
-    moments[2 * i] = {changeInstant(start_, year - 1 + i, standard_.seconds), true};
-    moments[2 * i + 1] = {changeInstant(end_, year - 1 + i, daylight_->seconds), false};
+  std::size_t filled = 0;
+  for (int y = year - 1; y <= year + 1; ++y) {
+    moments[filled++] = {changeInstant(start_, y, standard_.seconds), true};
+    moments[filled++] = {changeInstant(end_, y, daylight_->seconds), false};
   }
   std::stable_sort(moments.begin(), moments.end(), [](const Moment& a, const Moment& b) {
     return a.at < b.at || (a.at == b.at && !a.daylight && b.daylight);

@@ -39,14 +39,15 @@ std::string zoneNameOfPath(std::string_view path) {
   return std::string(at == std::string_view::npos ? path : path.substr(at + 9));
 }
 
-// The zone file's clock, or the refusal of `path`'s file, whose `name` is
-// what the message calls the zone.
+// A zone looked for: its clock, or whether no file is there, and why the
+// file is refused (quoting its path).
 struct ReadZone {
   std::optional<ZoneClock> clock;
   bool missing = false;  // no such file
   std::string refusal;   // why the file is refused, quoting the path
 };
 
+// The zone file at `path`, its clock named `name`.
 ReadZone readZoneAt(const std::string& path, const std::string& name, const SystemCalls& calls) {
   ReadZone read;
   const ZoneFileBytes file = readZoneFile(path, calls);
