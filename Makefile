@@ -4,7 +4,8 @@
 # make run, make install and make package those of the build, make test
 # those of the tests too. See scripts/dependencies.sh.)
 # make           builds what the build directory is configured for
-# make install   installs the programs, their manual pages and the page (PREFIX, DESTDIR)
+# make install   installs the programs, their manual pages and bash completions, and the page
+#                (PREFIX, DESTDIR)
 # make package   builds a Debian package in $(BUILD)-package
 # make web       builds the page, $(BUILD)/web/arcscope.html (Debian's emscripten)
 # The source tree: `make -f path/to/Makefile run` starts the program in the
@@ -16,6 +17,14 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 # Under `make -j` the build shares make's job slots instead of its own -j.
 PARALLEL = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j $(JOBS))
+
+# WERROR=ON makes every warning an error (make test sets it, for its build
+# and the page's; .ci/run for the package); unset, a build directory keeps
+# what it was configured with, OFF for a new one.
+WERROR ?=
+WERROR_OPTION = -DARCSCOPE_WERROR=$(if $(WERROR),$(WERROR),OFF)
+# Whether build directory $(1) was configured with the WERROR asked for.
+WERROR_KEPT = { test -z "$(WERROR)" || grep -qs '^ARCSCOPE_WERROR:BOOL=$(WERROR)$$' $(1)/CMakeCache.txt; }
 
 WEB_BUILD = $(BUILD)/web
 WEB_LIBRARIES = $(abspath $(WEB_BUILD))-libraries
@@ -50,10 +59,11 @@ run: program
 # missing (as root or through sudo), or the apt-get line to run and status 2.
 test:
 	@sh $(SOURCE)/scripts/dependencies.sh
-	@grep -qs '^ARCSCOPE_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && test -f $(BUILD)/Makefile \
-	  || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=ON
+	@grep -qs '^ARCSCOPE_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt \
+	  && grep -qs '^ARCSCOPE_WERROR:BOOL=ON' $(BUILD)/CMakeCache.txt && test -f $(BUILD)/Makefile \
+	  || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=ON -DARCSCOPE_WERROR=ON
 	+cmake --build $(BUILD) $(PARALLEL)
-	+@$(MAKE) --no-print-directory web >/dev/null
+	+@$(MAKE) --no-print-directory web WERROR=ON >/dev/null
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The page: one self-contained HTML file, built with Debian's emscripten
@@ -64,9 +74,9 @@ test:
 # CMake files change.
 web:
 	@sh $(SOURCE)/scripts/web_libraries.sh $(WEB_LIBRARIES)
-	@test -f $(WEB_BUILD)/Makefile \
+	@test -f $(WEB_BUILD)/Makefile && $(call WERROR_KEPT,$(WEB_BUILD)) \
 	  || NODE_PATH=/usr/share/nodejs emcmake cmake -S $(SOURCE) -B $(WEB_BUILD) \
-	  -DCMAKE_BUILD_TYPE=MinSizeRel -DARCSCOPE_TESTS=OFF \
+	  -DCMAKE_BUILD_TYPE=MinSizeRel -DARCSCOPE_TESTS=OFF $(WERROR_OPTION) \
 	  -DARCSCOPE_EXPAT=$(WEB_LIBRARIES)/prefix/lib/libexpat.a \
 	  -DARCSCOPE_ERFA=$(WEB_LIBRARIES)/prefix/lib/liberfa.a >/dev/null
 	+NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target arcscope-page $(PARALLEL)
@@ -75,7 +85,8 @@ web:
 programs:
 	@sh $(SOURCE)/scripts/dependencies.sh build
 	@test -f $(BUILD)/Makefile || cmake -S . -B $(BUILD) -DARCSCOPE_TESTS=OFF >/dev/null
-	+@cmake --build $(BUILD) --target arcscope arcscope-chart arcscope-table $(PARALLEL) >/dev/null
+	+@cmake --build $(BUILD) --target arcscope arcscope-chart arcscope-table arcscope-completions \
+	  $(PARALLEL) >/dev/null
 
 # The page goes with them where Debian's emscripten is there to build it.
 WEB_IF_POSSIBLE = if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web >/dev/null; fi
@@ -87,8 +98,8 @@ install: programs
 package:
 	@sh $(SOURCE)/scripts/dependencies.sh build
 	+@$(WEB_IF_POSSIBLE)
-	@test -f $(PACKAGE_BUILD)/Makefile \
-	  || cmake -S . -B $(PACKAGE_BUILD) -DARCSCOPE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@test -f $(PACKAGE_BUILD)/Makefile && $(call WERROR_KEPT,$(PACKAGE_BUILD)) \
+	  || cmake -S . -B $(PACKAGE_BUILD) -DARCSCOPE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_OPTION) \
 	     -DARCSCOPE_PAGE=$(abspath $(WEB_BUILD))/arcscope.html >/dev/null
 	+cmake --build $(PACKAGE_BUILD) --target package $(PARALLEL)
 

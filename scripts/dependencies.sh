@@ -10,31 +10,33 @@
 set -eu
 
 # One list for `make run`, `make test` and .ci/run. The build: the compiler,
-# CMake and make, and libexpat and ERFA, linked into the programs.
-build_packages="cmake make g++ libexpat1-dev liberfa-dev"
+# CMake and make, libexpat and ERFA, linked into the programs, and dpkg-dev
+# for `apt-get source sgp4`, the orbit model's source (scripts/sgp4_source.sh).
+build_packages="cmake make g++ libexpat1-dev liberfa-dev dpkg-dev"
 # The tests: util-linux (setpriv) and mount (losetup) serve the whole runs
 # against hostile files; groff-base and man-db the manual page checks; cups
 # and cups-client the spooler runs; lintian the package check; valgrind and
 # strace the start-up benchmark; tmux the runs at a real terminal; tzdata the
-# zones of the sun outages' local times; emscripten, dpkg-dev (apt-get
-# source), chromium, chromium-driver and python3-selenium the page, which
-# `make test` builds, and its runs in a browser; python3-astropy the Sun's
-# independent reference for the Sun's bearings.
+# zones of the sun outages' local times; emscripten, chromium, chromium-driver
+# and python3-selenium the page, which `make test` builds, and its runs in a
+# browser; python3-astropy the Sun's independent reference for the Sun's
+# bearings; python3-sgp4 the orbit model's verification set and the
+# independent check of its positions.
 test_packages="clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
 python3 python3-pyte valgrind strace librsvg2-bin util-linux mount binutils
-groff-base man-db cups cups-client lintian tmux tzdata emscripten dpkg-dev chromium
-chromium-driver python3-selenium python3-astropy"
+groff-base man-db cups cups-client lintian tmux tzdata emscripten chromium
+chromium-driver python3-selenium python3-astropy python3-sgp4"
 
 case "${1:-}" in
-  build) packages=$build_packages; purpose="the build"; sources="" ;;
+  build) packages=$build_packages; purpose="the build"; sources=yes ;;
   "") packages="$build_packages $test_packages"; purpose="the build and the tests"; sources=yes ;;
   *) echo "usage: scripts/dependencies.sh [build]" >&2; exit 2 ;;
 esac
 
-# The page's libexpat is built from Debian's source package (apt-get source),
-# which needs deb-src lines beside the deb ones: added once, for Debian's own
-# archive as the machine's sources name it. (ARCSCOPE_APT_SOURCES stands
-# for /etc/apt in the script's tests.)
+# The orbit model, and the page's libexpat and ERFA, are built from Debian's
+# source packages (apt-get source), which needs deb-src lines beside the deb
+# ones: added once, for Debian's own archive as the machine's sources name
+# it. (ARCSCOPE_APT_SOURCES stands for /etc/apt in the script's tests.)
 apt_sources=${ARCSCOPE_APT_SOURCES:-/etc/apt}
 source_lines=$apt_sources/sources.list.d/arcscope-deb-src
 has_deb_src() {

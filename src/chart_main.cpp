@@ -10,7 +10,8 @@
 
 #include "figures/obstruction_masks/mask_request.h"
 #include "figures/sun_outage/outage_angle.h"
-#include "lists/satellite_lists/satellite_list.h"
+#include "lists/orbital_elements/element_list.h"
+#include "lists/orbital_elements/list_at_moment.h"
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
 #include "system/file_safety/bounded_file.h"
@@ -43,6 +44,11 @@ arcscope::BoundedText readInput(const std::string& path) {
 
 // Draws the chart the options ask for; every failure is raised as a
 // ToolError.
+// A note on standard error; one that cannot be written is dropped.
+void tellNote(const std::string& note) {
+  static_cast<void>(arcscope::guardedWrite(STDERR_FILENO, note));
+}
+
 int drawChart(const arcscope::ChartOptions& options) {
   using namespace arcscope;
   // The variation first: a date the model does not hold is a usage error,
@@ -50,7 +56,7 @@ int drawChart(const arcscope::ChartOptions& options) {
   std::optional<VariationUsed> variation;
   if (needsVariation(options)) {
     variation = chooseVariation(options.magneticVariation, options.date,
-                                options.site ? siteDegrees(*options.site) : SiteDegrees{});
+                                options.site ? options.site->degrees : SiteDegrees{});
   }
   const std::string source = options.input == "-" ? "standard input" : options.input;
   const BoundedText input = readInput(options.input);
@@ -64,9 +70,16 @@ int drawChart(const arcscope::ChartOptions& options) {
   // Nothing is written until the whole chart is made, so bad input leaves
   // standard output and the output file untouched; the output file is
   // replaced whole or not at all.
+  // An element list's objects stand where they are now.
+  ListReading list;
+  if (!options.satellites.empty()) {
+    list = readListAt(options.satellites, julianDayNow());
+    if (list.passedOver > 0) {
+      tellNote("arcscope-chart: " + passedOverNote(options.satellites, list.passedOver) + "\n");
+    }
+  }
   const std::vector<SatelliteEntry> entries =
-      options.satellites.empty() ? catalogueRowsFor(rows)
-                                 : listedRowsFor(rows, readSatelliteList(options.satellites));
+      options.satellites.empty() ? catalogueRowsFor(rows) : listedRowsFor(rows, list.satellites);
   // The mask is drawn for the dish given, or the one the table assumes.
   std::optional<ObstructionMask> mask;
   if (asksForMask(options.mask)) {
@@ -83,11 +96,17 @@ int drawChart(const arcscope::ChartOptions& options) {
   }
   std::optional<SunBearingLayer> sunBearings;
   if (options.sunBearingsDate) {
-    sunBearings = layoutSunBearings(chart, siteDegrees(*options.site), chosenZone(options.zone),
+    sunBearings = layoutSunBearings(chart, options.site->degrees, chosenZone(options.zone),
                                     *options.sunBearingsDate);
   }
+  // Each inclined satellite's day, where the site says from where.
+  std::optional<DailyLoopLayer> loops;
+  if (list.elements && options.site) {
+    loops = layoutDailyLoops(chart, options.site->degrees, list.satellites);
+  }
   const std::string svg =
-      writeSvg(chart, skyline ? &*skyline : nullptr, sunBearings ? &*sunBearings : nullptr);
+      writeSvg(chart, skyline ? &*skyline : nullptr, sunBearings ? &*sunBearings : nullptr,
+               loops ? &*loops : nullptr);
   if (options.output.empty()) {
     writeStandardOutput(svg);
   } else {

@@ -36,15 +36,6 @@ PageSheet sheetFor(const std::string& arguments, const std::string& listName,
   return Sheet(views, {listName, std::string(bytes.begin(), bytes.end())});
 }
 
-// The site option and its value; or an empty option and the message.
-SiteArgument siteFor(const std::string& typed, bool degreesMinutes) {
-  try {
-    return siteArgument(typed, degreesMinutes ? SiteNumbers::DegreesMinutes : SiteNumbers::Degrees);
-  } catch (const std::exception& error) {
-    return {"", error.what()};
-  }
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(arcscope_page) {
@@ -54,12 +45,17 @@ EMSCRIPTEN_BINDINGS(arcscope_page) {
       .field("csv", &PageSheet::csv)
       .field("json", &PageSheet::json)
       .field("svg", &PageSheet::svg);
-  emscripten::value_object<SiteArgument>("SiteArgument")
-      .field("option", &SiteArgument::option)
-      .field("value", &SiteArgument::value);
+  emscripten::value_object<PageSite>("PageSite")
+      .field("error", &PageSite::error)
+      .field("latitude", &PageSite::latitude)
+      .field("longitude", &PageSite::longitude)
+      .field("label", &PageSite::label);
   emscripten::function("installerSheet", &sheetFor<installerSheet>);
   emscripten::function("sunOutageSheet", &sheetFor<sunOutageSheet>);
-  emscripten::function("siteArgument", &siteFor);
+  emscripten::function(
+      "readSite", +[](const std::string& typed, bool degreesMinutes) {
+        return pageSite(typed, degreesMinutes ? SiteForm::DegreesMinutes : SiteForm::Degrees);
+      });
   // The Sun's bearings of a position over a day the script makes from the
   // browser's zone, and the Sun now, for the card and the compass check.
   emscripten::value_object<SunBearingCard>("SunBearingCard")

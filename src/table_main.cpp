@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "figures/local_time/zone_clock.h"
+#include "lists/orbital_elements/element_list.h"
+#include "lists/orbital_elements/list_at_moment.h"
 #include "lists/satellite_lists/order_from_site.h"
-#include "lists/satellite_lists/satellite_list.h"
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
 #include "system/file_safety/guarded_open.h"
@@ -27,6 +28,7 @@
 #include "tools/table/installer_table.h"
 #include "tools/table/json_text.h"
 #include "tools/table/progress_line.h"
+#include "tools/table/sight_options.h"
 #include "tools/table/sun_bearing_table.h"
 #include "tools/table/sun_outage_table.h"
 #include "tools/table/table_options.h"
@@ -76,9 +78,23 @@ void tell(std::string_view note) {
 std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSite& site) {
   if (options.satellites.empty()) return builtInPositions();
   // A list that cannot be used raises its ToolError, answered by the main.
-  std::vector<ListedSatellite> satellites = readSatelliteList(options.satellites);
-  orderFromSite(satellites, siteDegrees(site).eastLongitude);
-  return listedPositions(satellites);
+  ListReading list = readListAt(options.satellites, options.at.value_or(julianDayNow()));
+  if (list.passedOver > 0) tell(passedOverNote(options.satellites, list.passedOver));
+  // The dish is the tracking's only where there is no other use for it.
+  if (!list.elements && !needsBeamwidth(options) && !options.sunOutageYear) {
+    if (options.dishMetres) {
+      throw ToolError(
+          ToolFailure::Usage,
+          "--dish: only with --sun-outage, a mask or --obstacle-height, or for an element list");
+    }
+    if (options.gigahertz) {
+      throw ToolError(
+          ToolFailure::Usage,
+          "--ghz: only with --sun-outage, a mask or --obstacle-height, or for an element list");
+    }
+  }
+  orderFromSite(list.satellites, site.degrees.eastLongitude);
+  return listedPositions(list.satellites);
 }
 
 // The table the options ask for, as the text to write.
@@ -92,7 +108,7 @@ std::string tableText(const TableOptions& options) {
   if (!options.sunOutageYear) {
     // The day of the Sun's bearings is the magnetic model's day too.
     const std::optional<CivilDate> day = options.date ? options.date : options.sunBearingsDate;
-    table.variation = chooseVariation(options.magneticVariation, day, siteDegrees(table.site));
+    table.variation = chooseVariation(options.magneticVariation, day, table.site.degrees);
   }
   const std::vector<ArcPosition> positions = positionsFor(options, table.site);
   if (options.sunOutageYear) {

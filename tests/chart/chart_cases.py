@@ -235,7 +235,8 @@ def test_bad_command_line():
     check("--help", run.returncode == 0 and run.stdout.startswith(
         b"Usage: arcscope-chart [--title TEXT] [-o FILE] [-s LIST] [RESULTS]\n"), run.stdout)
     run = run_chart(["--version"])
-    check("--version", (run.returncode, run.stdout) == (0, b"arcscope-chart 1.0.0\n"), run.stdout)
+    check("--version", run.returncode == 0 and run.stdout.startswith(b"arcscope-chart 1.0.0\n"
+                                                                     b"Copyright "), run.stdout)
 
 
 NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]

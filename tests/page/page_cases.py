@@ -70,6 +70,12 @@ SITES = [
     ("28.6139N,77.2090E", "degrees", ["--site", "28.6139N,77.2090E"]),
     ("61.2181N,149.9003W", "degrees", ["--site", "61.2181N,149.9003W"]),
     ("-45.0312, 168.6626", "degrees", ["--site", "45.0312S,168.6626E"]),
+    # The forms a phone copies, read by the table's own site reader.
+    ("33\u00b052'07.7\"S 151\u00b012'33.5\"E", "degrees",
+     ["--site", "33.868805555555556S,151.20930555555556E"]),
+    ("51\u00b030.5\u2032N 0\u00b007.6\u2032W", "dm", ["--site-dm", "51.305N,0.076W"]),
+    ("geo:-33.8688,151.2093;u=35", "degrees", ["--site", "33.8688S,151.2093E"]),
+    ("-33,8688 151,2093", "degrees", ["--site", "33.8688S,151.2093E"]),
 ]
 
 driver = None
@@ -168,6 +174,12 @@ def test_installer_table_is_the_csv_for_every_site():
         marks = driver.execute_script(
             "return document.querySelectorAll('#sky-chart g.position').length")
         check("%s: a mark on the chart for every row" % typed, marks == len(shown) - 1, marks)
+        # The site line is the table's own text of the site.
+        head = subprocess.run([os.path.abspath(TABLE)] + option + ["--date", DATE],
+                              capture_output=True).stdout.decode().split("\n")[0]
+        line = driver.find_element(By.ID, "site-line").text
+        check("%s: the site line" % typed,
+              head.startswith("INSTALLER'S TABLE FOR %s (" % line[len("Site "):]), (line, head))
 
 
 def test_the_address_asks_and_the_form_keeps_it():
@@ -377,7 +389,7 @@ def test_refusals_show_the_tools_message():
         check("%s: no sheet left" % params, not driver.find_element(By.ID, "sheet").is_displayed())
     open_page(site="43.0333 87.9167 1")
     check("a site that is not two numbers says so", driver.find_element(By.ID, "error").text
-          .startswith("site: '43.0333 87.9167 1'"), driver.find_element(By.ID, "error").text)
+          .startswith("--site: '43.0333 87.9167 1'"), driver.find_element(By.ID, "error").text)
     # A list the reader refuses: its own FILE:LINE: reason.
     scratch = tempfile.mkdtemp(prefix="arcscope-page-list-")
     try:

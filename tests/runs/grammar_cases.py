@@ -11,6 +11,12 @@ import tempfile
 
 from harness import PROGRAM, check, run_tests
 
+# The holder's line of the package's copyright file, which --version shows.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                       "copyright"), encoding="utf-8") as copyright_file:
+    COPYRIGHT_LINE = [line.strip() for line in copyright_file
+                      if line.startswith(" Copyright 2") and "Kestrel" in line][0]
+
 ARCSCOPE = os.path.abspath(PROGRAM)
 TABLE = os.path.abspath(os.environ.get("ARCSCOPE_TABLE", "build/arcscope-table"))
 CHART = os.path.abspath(os.environ.get("ARCSCOPE_CHART", "build/arcscope-chart"))
@@ -99,8 +105,38 @@ def test_help_and_version_anywhere():
             check(name + " help as " + arguments[0],
                   place.run(program, arguments).stdout == helped.stdout)
         version = place.run(program, own + ["--vers"])
-        check(name + " version", version.returncode == 0 and
-              version.stdout == name.encode() + b" 1.0.0\n" and place.untouched(), version.stdout)
+        lines = version.stdout.decode().split("\n")
+        check(name + " version", version.returncode == 0 and lines[0] == name + " 1.0.0"
+              and len(lines) == 4 and lines[3] == "" and place.untouched(), version.stdout)
+        check(name + " version: the copyright file's holder and licence",
+              lines[1:2] == [COPYRIGHT_LINE] and "installed and used" in version.stdout.decode(),
+              version.stdout)
+
+
+def test_a_list_on_standard_input():
+    """-s - reads the list from standard input in the companions, as from
+    the file; the program reads its answers there, so it refuses it, and the
+    chart refuses it beside a results file read from there too."""
+    place = Place()
+    for name, program, own in place.programs[1:]:
+        own = own[:-2]  # without -o: the table or the chart on standard output
+        from_file = place.run(program, own + ["-s", "list.txt"])
+        piped = subprocess.run([program, *own, "-s", "-"], input=LIST, cwd=place.path,
+                               capture_output=True, timeout=60)
+        check(name + " -s - reads standard input", piped.returncode == 0 and piped.stdout ==
+              from_file.stdout and b"Galaxy 19" in piped.stdout, piped.stderr)
+        bad = subprocess.run([program, *own, "-s", "-"], input=b"97 Galaxy 19\n", cwd=place.path,
+                             capture_output=True, timeout=60)
+        check(name + " a list refused on standard input", bad.returncode == 2 and bad.stderr ==
+              (name + ": standard input:1: position 97 needs its hemisphere letter: 97.0W, "
+               "19.2E\n").encode(), bad.stderr)
+    for name, program, arguments in (("arcscope", ARCSCOPE, ["-s", "-"]),
+                                     ("arcscope-chart", CHART, ["-s", "-", "-"])):
+        refused = place.run(program, arguments)
+        check(name + " refuses -s - where standard input is taken", refused.returncode == 2 and
+              refused.stderr.startswith((name + ": --satellites: '-' is standard input, which "
+                                         "holds the ").encode()) and place.untouched(),
+              refused.stderr)
 
 
 def test_a_failed_help_or_version_is_told():

@@ -262,6 +262,54 @@ def test_slow_printer_command_is_waited_for():
         run.close()
 
 
+def traced_run(directory, *options):
+    """A run with the hardcopy in `directory` under strace (its trace in
+    trace.txt there): its status and screen."""
+    # (A sanitizer build's leak check cannot work under a tracer.)
+    env = dict(os.environ, ARCSCOPE_PRINTER="|cat > printer.out", ASAN_OPTIONS="detect_leaks=0")
+    done = subprocess.run(["strace", "-o", "trace.txt", *options, os.path.abspath(PROGRAM)],
+                          input=HARDCOPY, cwd=directory, env=env, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, timeout=60)
+    return done.returncode, done.stdout
+
+
+def test_an_interrupted_close_of_the_printer_pipe_has_closed():
+    # Linux closes a descriptor whose close reports EINTR; strace's injected
+    # EINTR leaves it open, as a kernel that keeps it would. Either way the
+    # command gets the end of its input and every byte, and the run ends
+    # as without the interruption.
+    if shutil.which("strace") is None:
+        return skip("interrupted close", "no strace")
+    with tempfile.TemporaryDirectory() as d:
+        status, _ = traced_run(d, "-e", "trace=pipe2,close")
+        with open(os.path.join(d, "trace.txt")) as f:
+            calls = [line for line in f if line.startswith(("pipe2(", "close("))]
+        with open(os.path.join(d, "printer.out"), "rb") as f:
+            printed = f.read()
+        check("traced run", status == 0 and printed.endswith(b"*****\r\n"), status)
+        pipes = [i for i, line in enumerate(calls) if line.startswith("pipe2(")]
+        if not pipes:
+            return check("printer pipe made", False, calls)
+        write_end = re.match(r"pipe2\(\[\d+, (\d+)\]", calls[pipes[0]]).group(1)
+        # The first close of the pipe's write end is the end of the input.
+        at = next(i for i, line in enumerate(calls)
+                  if i > pipes[0] and line.startswith("close(%s)" % write_end))
+        nth = 1 + sum(1 for line in calls[:at] if line.startswith("close("))
+        # The same run again, from the same start.
+        for name in ("printer.out", "SAT.DAT"):
+            os.remove(os.path.join(d, name))
+        status, screen = traced_run(d, "-e", "trace=close",
+                                    "-e", "inject=close:error=EINTR:when=%d" % nth)
+        with open(os.path.join(d, "trace.txt")) as f:
+            injected = [line for line in f if "(INJECTED)" in line]
+        check("interrupted close: the pipe's", len(injected) == 1 and
+              injected[0].startswith("close(%s)" % write_end), injected)
+        with open(os.path.join(d, "printer.out"), "rb") as f:
+            check("interrupted close: every byte printed", f.read() == printed)
+        check("interrupted close: status", status == 0, (status, screen[-200:]))
+        check("interrupted close: no fault", b"Device timeout" not in screen, screen[-200:])
+
+
 IN_GROUP = "|sleep 100 & echo $! > pid; wait"
 
 

@@ -18,7 +18,8 @@ from harness import check, run_tests
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 WINGS = ["system", "figures", "lists", "program", "tools", "web"]
-MAINS = {"src/main.cpp", "src/chart_main.cpp", "src/table_main.cpp", "src/page_main.cpp"}
+MAINS = {"src/main.cpp", "src/chart_main.cpp", "src/table_main.cpp", "src/page_main.cpp",
+         "src/completion_main.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 

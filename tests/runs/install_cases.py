@@ -46,6 +46,11 @@ def test_make_install_puts_program_and_manual_under_destdir_and_prefix():
                                            "opt/arcscope/bin/arcscope-chart",
                                            "opt/arcscope/bin/arcscope-table",
                                            "opt/arcscope/share/arcscope/arcscope.html",
+                                           "opt/arcscope/share/bash-completion/completions/arcscope",
+                                           "opt/arcscope/share/bash-completion/completions/"
+                                           "arcscope-chart",
+                                           "opt/arcscope/share/bash-completion/completions/"
+                                           "arcscope-table",
                                            "opt/arcscope/share/doc/arcscope/changelog.gz",
                                            "opt/arcscope/share/doc/arcscope/copyright",
                                            "opt/arcscope/share/man/man1/arcscope-chart.1.gz",

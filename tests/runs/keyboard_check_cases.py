@@ -92,7 +92,7 @@ def test_ctrl_break_during_a_pause_resumes():
 
 
 def test_ctrl_c_during_a_pause_resumes_on_any_terminal():
-    # Without the kitty protocol Ctrl+C arrives as SIGINT.
+    # Without the kitty protocol Ctrl+C arrives as its byte, 3.
     t = Terminal()
     to_the_longitude(t, lambda text: text)
     t.type(("0\r" + CTRL_ALT_S).encode())
@@ -139,7 +139,7 @@ def test_a_query_answer_split_by_a_slow_link_is_not_typed():
 
 
 def test_a_break_ends_the_wait_for_the_printer_command():
-    # Typed as its kitty key, or as Ctrl+C (SIGINT) on any terminal.
+    # Typed as its kitty key, or as Ctrl+C (its byte) on any terminal.
     for modern, break_key in ((True, CTRL_BREAK), (False, "\x03")):
         typed = kitty if modern else (lambda text: text)
         t = Terminal(kitty=modern, extra_env={"ARCSCOPE_PRINTER": "|exec sleep 30"})

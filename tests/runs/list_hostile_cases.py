@@ -198,12 +198,17 @@ def test_lists_built_to_take_the_memory_are_refused_with_nothing_touched():
             place.close()
 
 
+# 5000 satellites with names and bands of 100 four-byte characters: the
+# largest such list.
+WIDE = "\U0001F6F0" * 100
+LARGEST = "".join("%d.%dW %s | %s\n" % (i % 180, i % 10, WIDE, WIDE)
+                  for i in range(5000)).encode()
+
+
 def test_the_largest_list_within_the_bounds_takes_less_than_64_mib():
-    # 5000 satellites with names and bands of 100 four-byte characters: the
-    # largest such list, and a SAT.DAT of 5000 lines for the chart.
-    wide = "\U0001F6F0" * 100
-    content = "".join("%d.%dW %s | %s\n" % (i % 180, i % 10, wide, wide) for i in range(5000))
-    place = Place(content.encode())
+    # The largest list, and a SAT.DAT of 5000 lines for the chart.
+    wide = WIDE
+    place = Place(LARGEST)
     try:
         run = place.report(limit=LIMIT)
         check("largest list: the report", run.returncode == 0, run.stderr)
@@ -219,6 +224,48 @@ def test_the_largest_list_within_the_bounds_takes_less_than_64_mib():
         # Each position's label stands in its title and its text.
         check("largest list: the chart of its SAT.DAT", run.returncode == 0 and
               run.stdout.decode().count(wide + " · " + wide) == 2 * 5000, run.stderr)
+    finally:
+        place.close()
+
+
+def test_memory_that_cannot_be_had_is_said_and_nothing_is_written_half():
+    place = Place(LARGEST)
+    try:
+        small = ["prlimit", "--as=%d" % (8 << 20)]
+        names = sorted(os.listdir(place.dir))
+        runs = {
+            b"arcscope": place.report(limit=small),
+            b"arcscope-table": place.table("-o", "old.csv", limit=small),
+            b"arcscope-chart": place.chart("-o", "old.svg", "one.dat", limit=small),
+        }
+        for program, run in runs.items():
+            check(program.decode() + " out of memory", run.returncode == 1 and
+                  run.stderr == program + b": out of memory\n" and run.stdout == b"",
+                  (run.returncode, run.stderr[-300:]))
+        check("out of memory touches nothing", place.read("SAT.DAT") == OLD and
+              place.read("old.csv") == OLD and place.read("old.svg") == OLD and
+              sorted(os.listdir(place.dir)) == names, os.listdir(place.dir))
+
+        # The list read, the run's address space is held where it stands at
+        # the first question: the run's own copy of the list cannot be had.
+        run = subprocess.Popen([ARCSCOPE, "-s", place.list], cwd=place.dir,
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE)
+        asked = b""
+        while not asked.endswith(b"(Y/N)\r\n? "):
+            piece = os.read(run.stdout.fileno(), 4096)
+            if not piece:
+                break
+            asked += piece
+        with open("/proc/%d/status" % run.pid) as f:
+            size = next(int(line.split()[1]) for line in f if line.startswith("VmSize:"))
+        subprocess.run(["prlimit", "--pid", str(run.pid), "--as=%d" % (size << 10)], check=True)
+        screen, said = run.communicate(b"N\r\nSITE\r\n0\r\n0\r\n", timeout=60)
+        head_end = b"-" * 64 + b"\r\n"
+        check("out of memory in the run: the report", screen.endswith(
+            head_end + b"\r\nOut of memory\r\n") and said == b"", (screen[-200:], said))
+        check("out of memory in the run: status", run.returncode == 255, run.returncode)
+        check("out of memory in the run: SAT.DAT empty", place.read("SAT.DAT") == b"")
     finally:
         place.close()
 
@@ -251,7 +298,8 @@ def test_refusals_show_the_input_they_quote_without_its_control_bytes():
             (place.run(CHART, "esc.dat"), b"arcscope-chart: esc.dat:2: '2" + shown +
              b"' is not a number"),
             (place.run(TABLE, "--site", "43N,88W" + escape.decode()),
-             b"arcscope-table: --site: longitude '88W" + shown + b"'"),
+             b"arcscope-table: --site: '43N,88W" + shown +
+             b"' has a character that is not part of a latitude or a longitude"),
             (place.run(TABLE, "--bo" + escape.decode()),
              b"arcscope-table: unrecognized option '--bo" + shown + b"'"),
             (place.run(ARCSCOPE, "-s", "a" + escape.decode()),

@@ -8,6 +8,7 @@ refusal must leave the old file byte for byte as it was."""
 import os
 import resource
 import shutil
+import socket
 import subprocess
 import tempfile
 
@@ -54,28 +55,49 @@ def write(path, text):
         f.write(text)
 
 
+# Standard output however it is spelled, through a link of one's own, and
+# by the name of the file the shell opened there.
+STANDARD_OUTPUT_NAMES = ("-", "/dev/stdout", "//dev//stdout", "/dev/./stdout",
+                         "/dev/../dev/stdout", "/dev/fd/1", "/dev/fd//1", "/dev//fd/1",
+                         "/dev/fd/../fd/1", "/proc/self/fd/1", "/proc/self/../self/fd/1",
+                         "mine", "log.txt")
+
+
 def test_standard_output_is_written_not_replaced():
     """Every name of standard output writes to descriptor 1, so a file the
-    shell opened there keeps what it had and gets the output after it."""
+    shell opened there keeps what it had and gets the output after it, and a
+    pipe or a socket there gets the output."""
     with tempfile.TemporaryDirectory() as directory:
+        os.symlink("/dev/stdout", os.path.join(directory, "mine"))
         for tool, command in tools(directory):
             expected = run(command, directory).stdout
             check(tool + " writes something", len(expected) > 100)
             log = os.path.join(directory, "log.txt")
-            for name in ("-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"):
+            for name in STANDARD_OUTPUT_NAMES:
                 write(log, OLD)
                 with open(log, "ab") as appended:
                     done = run(command + ["-o", name], directory, stdout=appended)
                 check(tool + " -o " + name + " >> log.txt", done.returncode == 0
                       and read(log) == OLD + expected, (done.stderr, read(log)[:80]))
                 check(tool + " -o " + name + " log.txt still a file", not os.path.islink(log))
+                if name == "log.txt":
+                    continue
+                done = run(command + ["-o", name], directory)
+                check(tool + " -o " + name + " | pipe", done.returncode == 0
+                      and done.stdout == expected, done.stderr)
+            ours, theirs = socket.socketpair()
+            with ours, theirs:
+                done = run(command + ["-o", "/dev/fd//1"], directory, stdout=theirs)
+                theirs.close()
+                got = b"".join(iter(lambda: ours.recv(65536), b""))
+            check(tool + " socket", done.returncode == 0 and got == expected, done.stderr)
             shell = "(echo header; \"$@\" -o /dev/stdout; echo footer) > f.txt"
             done = run(["sh", "-c", shell, "sh", *command], directory)
             check(tool + " header, output, footer", done.returncode == 0 and
                   read(os.path.join(directory, "f.txt")) == b"header\n" + expected + b"footer\n",
                   done.stderr)
             check(tool + " nothing left beside", sorted(os.listdir(directory)) ==
-                  ["SAT.DAT", "f.txt", "list.txt", "log.txt"], os.listdir(directory))
+                  ["SAT.DAT", "f.txt", "list.txt", "log.txt", "mine"], os.listdir(directory))
             os.remove(log)
             os.remove(os.path.join(directory, "f.txt"))
 

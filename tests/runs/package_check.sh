@@ -23,6 +23,8 @@ fail() {
 dpkg -i "$deb" >/dev/null || fail "dpkg -i $deb"
 dpkg -L arcscope | grep -qx /usr/share/man/man1/arcscope.1.gz || fail "no manual page in the package"
 dpkg -L arcscope | grep -qx /usr/share/lintian/overrides/arcscope || fail "no lintian overrides in the package"
+dpkg -L arcscope | grep -qx /usr/share/bash-completion/completions/arcscope-table ||
+  fail "no bash completion in the package"
 [ -x "$program" ] || fail "no $program after dpkg -i"
 dpkg -L arcscope | grep -qx /usr/share/arcscope/arcscope.html || fail "no page in the package"
 

@@ -6,8 +6,10 @@ ends the run as the end of piped answers does, with no key prompt."""
 
 import os
 import resource
+import select
 import signal
 import sys
+import tempfile
 import time
 
 from harness import check, run_tests
@@ -102,6 +104,32 @@ def test_a_hang_up_signal_ends_the_run_as_the_end_of_the_input():
     check("waiting for the key", t.wait_for_key_prompt_wait())
     t.process.send_signal(signal.SIGHUP)
     check_ending(t, "hang-up at the key prompt", 68)
+
+
+def test_a_hang_up_during_the_report_ends_a_run_with_piped_answers():
+    # The answers come from a file; the screen is the terminal, which takes
+    # nothing until the hang-up, so the run stands in the middle of its
+    # report, a long one: a list of 3000 satellites.
+    with tempfile.TemporaryDirectory() as d:
+        satellites = os.path.join(d, "list.txt")
+        with open(satellites, "w") as f:
+            f.writelines("%d.%dW SAT %d | KU\n" % (i % 180, i % 10, i) for i in range(3000))
+        answers = tempfile.TemporaryFile()
+        answers.write(b"N\rSITE\r0\r0\r")
+        answers.seek(0)
+        t = Terminal(stdin=answers, args=["-s", satellites])
+        # Held at a full terminal: asleep in its write, for a while.
+        still = 0
+        until = time.monotonic() + 10
+        while still < 5 and time.monotonic() < until:
+            still = still + 1 if process_state(t.process.pid) == "S" else 0
+            time.sleep(0.05)
+        t.process.send_signal(signal.SIGHUP)
+        # The rest is taken as it comes, unshown: a screen of it is enough.
+        while t.process.poll() is None:
+            if select.select([t.master], [], [], 0.1)[0]:
+                os.read(t.master, 65536)
+        check_ending(t, "hang-up during the report", 62)
 
 
 def test_a_signal_ignored_at_the_start_stays_ignored():

@@ -313,8 +313,15 @@ def test_default_date_is_today():
 
 REFUSALS = [
     ([], b"--site: the site is needed"),
-    (["--site", "43.0333,87.9167W"], b"--site: latitude '43.0333' has no hemisphere letter"),
-    (["--site", "43.0333N,87.9167"], b"--site: longitude '87.9167' has no hemisphere letter"),
+    (["--site", "-33,8688, 151,2093"],
+     b"--site: '-33,8688, 151,2093' is ambiguous: its commas may be decimal commas"),
+    (["--site", "33\u00ba52'S 151\u00ba12'E"],
+     "--site: '33\u00ba52'S 151\u00ba12'E': \u00ba is the masculine ordinal, not a degree sign"
+     .encode()),
+    (["--site", "33\u00b060'S 151\u00b012'E"], b"minutes and seconds are less than 60"),
+    (["--site", "43.0333 87.9167 1"], b"--site: '43.0333 87.9167 1' is not a latitude and a"),
+    (["--site", "-43.0333N,87.9167W"], b"--site: '-43.0333N' has both a sign and a hemisphere"),
+    (["--site", "91N,0E"], b"--site: latitude '91N' is beyond 90 degrees"),
     (["--site-dm", "43.60N,87.55W"], b"--site-dm: latitude '43.60N': the minutes"),
     (["--site", "1N,1E", "--date", "2030-01-02"], b"--date: 2030-01-02 is outside"),
     (["--site", "1N,1E", "--date", "2024-12-31"], b"--date: 2024-12-31 is outside"),
@@ -325,6 +332,34 @@ REFUSALS = [
     (["--site", "1N,1E", "--satellites", "no-such-list"], b"no-such-list"),
     (["--site", "1N,1E", "--bogus"], b"unrecognized option '--bogus'"),
 ]
+
+
+# A site as a map or a phone gives it, and the table's own form of the same
+# site: the whole output is the same, byte for byte.
+PHONE_SITES = [
+    (["--site", "33\u00b052'07.7\"S 151\u00b012'33.5\"E"],
+     ["--site", "33.868805555555556S,151.20930555555556E"]),
+    (["--site", "33\u00b052\u203207.7\u2033S 151\u00b012\u203233.5\u2033E"],
+     ["--site", "33.868805555555556S,151.20930555555556E"]),
+    (["--site", "51\u00b030'N 0\u00b007'W"], ["--site-dm", "51.30N,0.07W"]),
+    (["--site", "51\u00b030.5'N 0\u00b007.6'W"], ["--site-dm", "51.305N,0.076W"]),
+    (["--site", "(-33.8688, 151.2093)"], ["--site", "33.8688S,151.2093E"]),
+    (["--site", "S33.8688 E151.2093"], ["--site", "33.8688S,151.2093E"]),
+    (["--site", "geo:-33.8688,151.2093;u=35"], ["--site", "33.8688S,151.2093E"]),
+    (["--site", "\u221233.8688, 151.2093"], ["--site", "33.8688S,151.2093E"]),
+    (["--site", "-33,8688 151,2093"], ["--site", "33.8688S,151.2093E"]),
+    (["--site", "N51.5074 W0.1278"], ["--site", "51.5074N,0.1278W"]),
+    (["--site", "43.0333,-87.9167"], ["--site", "43.0333N,87.9167W"]),
+]
+
+
+def test_a_site_as_a_phone_copies_it():
+    for site, same in PHONE_SITES:
+        for form in ("text", "csv"):
+            run = table(*site, "--format", form, *DATE)
+            expected = table(*same, "--format", form, *DATE)
+            check("%s (%s): as %s" % (site[1], form, " ".join(same)), run.returncode == 0 and
+                  run.stdout == expected.stdout and expected.returncode == 0, run.stderr)
 
 
 def test_refusals():
@@ -452,7 +487,7 @@ def test_help_and_version():
     check("help", helped.returncode == 0 and helped.stdout.startswith(b"Usage: arcscope-table")
           and all(len(line) < 80 for line in helped.stdout.decode().split("\n")), helped.stdout)
     version = table("--version")
-    check("version", version.returncode == 0 and re.match(rb"^arcscope-table \d+\.\d+\.\d+\n$",
+    check("version", version.returncode == 0 and re.match(rb"^arcscope-table \d+\.\d+\.\d+\nCopyright ",
                                                           version.stdout), version.stdout)
 
 

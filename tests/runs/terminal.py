@@ -115,10 +115,13 @@ class Terminal:
     """The program with its standard output (and, unless `stdin` is given,
     its standard input) on a pseudo-terminal of `columns` by `rows`, set
     before the program starts. Every byte it writes is kept in `seen` and
-    shown on the screen. `typed_before` is typed before the program starts."""
+    shown on the screen. `typed_before` is typed before the program starts.
+    With `shell`, the program is started by that dash script ("$0" in it);
+    `args` are the program's arguments."""
 
     def __init__(self, stdin=None, columns=80, rows=25, job_control=False, stdout=None,
-                 kitty=False, extra_env=None, typed_before=b"", ignored=()):
+                 kitty=False, extra_env=None, typed_before=b"", ignored=(), shell=None,
+                 args=()):
         self.dir = tempfile.mkdtemp(prefix="arcscope-tty-")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
@@ -137,14 +140,22 @@ class Terminal:
         # Keys typed before the program starts, in the terminal's line mode.
         if typed_before:
             os.write(self.master, typed_before)
-        command = [os.path.abspath(PROGRAM)]
+        command = [os.path.abspath(PROGRAM), *args]
         if job_control:
             # A shell's job: the program in a process group of its own, in
             # the foreground, under a parent of the same session, so that
             # SIGTSTP stops it as Ctrl+Z would under a shell.
             command = [sys.executable, "-c", _JOB_LAUNCHER] + command
+        if shell:
+            # A script of Debian's /bin/sh, in which "$0" is the program:
+            # the two share the terminal's foreground process group.
+            command = ["dash", "-c", shell] + command
         def prepare():
             fcntl.ioctl(terminal_fd, termios.TIOCSCTTY, 0)
+            # SIGINT as a shell gets it, even when these tests run as a
+            # background job (which starts with it ignored).
+            if shell:
+                signal.signal(signal.SIGINT, signal.SIG_DFL)
             # Signals the program is started with ignored (nohup, a shell's
             # background job).
             for number in ignored:
@@ -248,10 +259,10 @@ class Terminal:
     def wait_for_key_prompt_wait(self, seconds=10):
         """Whether the program waits at its key prompt within `seconds`: the
         terminal is then set for one key, with no line mode and no signal
-        keys (the raw setting keeps Ctrl+C as a signal key)."""
+        keys, but with the output processing the raw setting turns off."""
         def one_key():
-            lflag = termios.tcgetattr(self.slave)[3]
-            return not lflag & (termios.ICANON | termios.ISIG)
+            _, oflag, _, lflag, _, _, _ = termios.tcgetattr(self.slave)
+            return not lflag & (termios.ICANON | termios.ISIG) and oflag & termios.OPOST
         return self.wait_until(one_key, seconds)
 
     def wait_for_settings(self, saved, seconds=10):

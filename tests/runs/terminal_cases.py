@@ -2,6 +2,9 @@
 """Runs of arcscope at a terminal: a pseudo-terminal stands for the user's
 screen and keyboard, and the checks read the screen as the user sees it."""
 
+import os
+import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -91,6 +94,27 @@ def test_break_at_a_question():
     check("waiting for the key", t.wait_for_key_prompt_wait())
     t.keys(" ")
     check_ending(t, "break", 130)
+
+
+def test_a_break_at_a_question_leaves_the_calling_script_running():
+    # Ctrl+C is the program's key, not a SIGINT for the whole foreground
+    # group: dash, which does not survive one as bash does, goes on.
+    if shutil.which("dash") is None:
+        print("skipped: no dash")
+        return
+    # A SIGINT sent to the program alone from outside is a break as well.
+    for name, send_break in (("Ctrl+C", lambda t: t.keys("<c-c>")),
+                             ("kill -INT", lambda t: os.kill(t.program_pid(), signal.SIGINT))):
+        t = Terminal(shell='"$0"; echo "AFTER $?"')
+        answer_hardcopy_no(t)
+        send_break(t)
+        check(name + ": key prompt after the break", t.wait_for("*Break*\n" + KEY_PROMPT),
+              t.shown())
+        check(name + ": waiting for the key", t.wait_for_key_prompt_wait())
+        t.keys(" ")
+        check(name + ": the script goes on after the run's 130", t.wait_for("AFTER 130"),
+              t.shown())
+        check_ending(t, name + " under dash", 0)
 
 
 def test_answers_from_a_file_shown_as_typed():

@@ -25,10 +25,10 @@ Extended azimuthLine(Single t, Single s, Single dLr, Single pi) {
 }
 }  // namespace
 
-PointingResult pointing(Single rowLongitude, Single siteLongitudeTyped, Single phi, Single pi,
+PointingResult pointing(Single rowLongitude, Extended siteLongitude, Single phi, Single pi,
                         Steps& steps) {
   steps.step(1030);
-  const Single dL = storeSingle(Extended(rowLongitude) - decimalDegrees(siteLongitudeTyped));
+  const Single dL = storeSingle(Extended(rowLongitude) - siteLongitude);
   steps.step(1040);
   const Single dLr = storeSingle(divide(Extended(dL) * Extended(pi), kHalfTurn));
   steps.step(1050);

@@ -12,13 +12,15 @@ struct PointingResult {
 };
 
 // Azimuth and elevation of the arc position at rowLongitude (decimal degrees
-// west) from a site at siteLongitudeTyped (degrees.minutes west) and latitude
-// phi (radians), with the stored PI. Eight formula lines, each announced to
-// steps (1030, 1040, 1050, 1060, 1070, 1110, 1120, 1130) before it runs and
-// each stored once. Keeps nothing between calls.
+// west) from a site at siteLongitude (decimal degrees west, the unrounded
+// decimalDegrees of the typed degrees.minutes, site_coordinates.h, made once
+// for the site) and latitude phi (radians), with the stored PI. Eight
+// formula lines, each announced to steps (1030, 1040, 1050, 1060, 1070,
+// 1110, 1120, 1130) before it runs and each stored once. Keeps nothing
+// between calls.
 // Faults: fault::IllegalFunctionCall at 1050 when the longitude difference
 // in radians exceeds 2^31 in magnitude.
-PointingResult pointing(Single rowLongitude, Single siteLongitudeTyped, Single phi, Single pi,
+PointingResult pointing(Single rowLongitude, Extended siteLongitude, Single phi, Single pi,
                         Steps& steps);
 
 }  // namespace arcscope

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "figures/obstruction_masks/number_field.h"
+#include "system/number_reading/number_reading.h"
 #include "system/refusals/input_refusal.h"
 #include "system/terminal/shown_input.h"
 #include "system/text_lines/byte_order_mark.h"
@@ -60,9 +60,9 @@ class HorizonReader {
     if (fields.size() != 2) {
       refuseInput(file_, number, quoted(line) + " is not AZIMUTH ELEVATION, two numbers");
     }
-    const std::optional<double> azimuth = numberField(fields[0]);
+    const std::optional<double> azimuth = readNumber(fields[0]);
     if (!azimuth) refuseInput(file_, number, notDegrees(fields[0]));
-    const std::optional<double> elevation = numberField(fields[1]);
+    const std::optional<double> elevation = readNumber(fields[1]);
     if (!elevation) refuseInput(file_, number, notDegrees(fields[1]));
     if (*azimuth < 0 || *azimuth > 360) {
       refuseInput(file_, number,

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "figures/geometry/angle_units.h"
-#include "figures/obstruction_masks/number_field.h"
 #include "system/faults/tool_error.h"
+#include "system/number_reading/number_reading.h"
 #include "system/terminal/shown_input.h"
 
 namespace arcscope {
@@ -45,7 +45,7 @@ Obstacle parseObstacle(std::string_view text) {
   const std::vector<std::string_view> fields = commaFields(text);
   std::vector<double> numbers;
   for (const std::string_view field : fields) {
-    const std::optional<double> number = numberField(field);
+    const std::optional<double> number = readNumber(field);
     if (!number) break;
     numbers.push_back(*number);
   }

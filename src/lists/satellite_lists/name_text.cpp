@@ -5,6 +5,7 @@
 
 #include "lists/satellite_lists/list_bounds.h"
 #include "system/terminal/cp437_glyphs.h"
+#include "system/terminal/shown_input.h"
 #include "system/terminal/utf8_character.h"
 
 namespace arcscope {
@@ -12,21 +13,6 @@ namespace arcscope {
 namespace {
 
 constexpr char32_t kDelete = 0x7F;
-constexpr char32_t kLastControl = 0x9F;
-
-bool isControl(char32_t point) {
-  return point < U' ' || (point >= kDelete && point <= kLastControl);
-}
-
-void appendNamePoint(char32_t point, std::string& name) {
-  if (point == U'\t') {
-    name += ' ';
-  } else if (isControl(point)) {
-    name += '?';
-  } else {
-    appendUtf8(point, name);
-  }
-}
 
 // The code page 437 code of `point`, or "?" where the code would be a
 // control code or there is none.
@@ -63,20 +49,11 @@ std::size_t firstBrokenUtf8(std::string_view text) {
 }
 
 std::string listName(std::string_view text, bool utf8) {
+  if (utf8) return printableText(text, true);
+  // Latin-1: each byte is the code point of its value.
   std::string name;
-  if (!utf8) {
-    for (const char byte : text) appendNamePoint(static_cast<unsigned char>(byte), name);
-    return name;
-  }
-  // A byte that starts no whole character is one "?".
-  forEachCharacter(text, [&name](std::optional<char32_t> point) {
-    if (point) {
-      appendNamePoint(*point, name);
-    } else {
-      name += '?';
-    }
-  });
-  return name;
+  for (const char byte : text) appendUtf8(static_cast<unsigned char>(byte), name);
+  return printableText(name, true);
 }
 
 std::string nameRefusal(std::string_view utf8Name, std::string_view what) {

@@ -1,5 +1,7 @@
 #include "lists/satellite_lists/satellite_list.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -10,22 +12,14 @@
 #include "lists/satellite_lists/list_lines.h"
 #include "lists/satellite_lists/name_text.h"
 #include "lists/satellite_lists/satellites_xml.h"
-#include "system/refusals/input_refusal.h"
 #include "system/file_safety/bounded_file.h"
+#include "system/refusals/input_refusal.h"
 #include "system/text_lines/byte_order_mark.h"
 #include "system/text_lines/text_lines.h"
 
 namespace arcscope {
 
 namespace {
-
-// The whole file, or its first kLargestList bytes and one more: the list
-// that is larger is refused as one handed over whole is.
-std::string readListFile(const std::string& path) {
-  BoundedText read = readBounded(path, kLargestList);
-  if (read.error != 0) refuseInput(path, 0, std::strerror(read.error));
-  return std::move(read.text);
-}
 
 // Longer lines are refused in every format, before any is read in part.
 void checkLineLengths(std::string_view text, std::string_view file, bool utf8) {
@@ -65,8 +59,17 @@ std::vector<ListedSatellite> parseSatelliteList(std::string_view text, std::stri
   return satellites;
 }
 
+std::string listFileName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+std::string readListText(const std::string& path) {
+  BoundedText read =
+      path == "-" ? readBoundedFrom(STDIN_FILENO, kLargestList) : readBounded(path, kLargestList);
+  if (read.error != 0) refuseInput(listFileName(path), 0, std::strerror(read.error));
+  return std::move(read.text);
+}
+
 std::vector<ListedSatellite> readSatelliteList(const std::string& path) {
-  return parseSatelliteList(readListFile(path), path);
+  return parseSatelliteList(readListText(path), listFileName(path));
 }
 
 }  // namespace arcscope

@@ -1,11 +1,15 @@
 #include "program/run/arguments.h"
 
+#include <unistd.h>
+
 #include <vector>
 
-#include "lists/satellite_lists/satellite_list.h"
+#include "lists/orbital_elements/element_list.h"
+#include "lists/orbital_elements/list_at_moment.h"
 #include "system/command_line/option_row.h"
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
+#include "system/file_safety/guarded_open.h"
 #include "system/file_safety/same_file.h"
 
 namespace arcscope {
@@ -14,7 +18,7 @@ namespace {
 // What the program asks, where its output goes, the editing keys and the
 // exit statuses, on one screen of 25 rows.
 constexpr std::string_view kUsage =
-    R"(Usage: arcscope [-s FILE | --satellites FILE] [--visible] | --help | --version
+    R"(Usage: arcscope [-s FILE] [--visible] | -h | --help | --version
 
 Tells a satellite-dish installer how to point a polar-mount dish. It asks
 whether to print the report (anything but N or n prints), the site's
@@ -41,14 +45,30 @@ Exit status: 0 after a complete run; after a fault its number (61 disk full,
 130 after Ctrl+C; 2 for a wrong argument or an unusable satellite list.
 )";
 
+// The list's file; "-" would be standard input, where the answers come.
+std::string listFileName(std::string_view value) {
+  if (value == "-") {
+    throw ToolError(ToolFailure::Usage,
+                    "'-' is standard input, which holds the answers; name the list's file");
+  }
+  return fileName(value);
+}
+
 }  // namespace
+
+std::vector<OptionRow> programOptionRows(Arguments& arguments) {
+  Arguments* read = &arguments;
+  return {
+      {"--satellites", 's', true,
+       [read](std::string_view v) { read->satellites = listFileName(v); }, false,
+       OptionValue::File},
+      {"--visible", '\0', false, [read](std::string_view) { read->visibleOnly = true; }},
+  };
+}
 
 Arguments parseArguments(std::span<const std::string_view> arguments) {
   Arguments read;
-  const std::vector<OptionRow> rows = {
-      {"--satellites", 's', true, [&read](std::string_view v) { read.satellites = fileName(v); }},
-      {"--visible", '\0', false, [&read](std::string_view) { read.visibleOnly = true; }},
-  };
+  const std::vector<OptionRow> rows = programOptionRows(read);
   read.request = readCommandLine(arguments, rows).request;
   return read;
 }
@@ -60,7 +80,15 @@ RunChoices makeChoices(const Arguments& arguments) {
   choices.visibleOnly = arguments.visibleOnly;
   if (arguments.satellites.empty()) return choices;
   // A list that cannot be used raises its ToolError, answered by the main.
-  choices.satellites = readSatelliteList(arguments.satellites);
+  // An element list's objects stand where they are at the run's moment.
+  ListReading list = readListAt(arguments.satellites, julianDayNow());
+  if (list.passedOver > 0) {
+    // Only a note: one that cannot be written is dropped.
+    static_cast<void>(
+        guardedWrite(STDERR_FILENO,
+                     "arcscope: " + passedOverNote(arguments.satellites, list.passedOver) + "\n"));
+  }
+  choices.satellites = std::move(list.satellites);
   // The run's results file must not take the list's place.
   refuseOutputOverInput("SAT.DAT", arguments.satellites);
   return choices;

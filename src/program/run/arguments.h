@@ -3,9 +3,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "program/run/run_choices.h"
 #include "system/command_line/command_line.h"
+#include "system/command_line/option_row.h"
 
 namespace arcscope {
 
@@ -18,9 +20,13 @@ struct Arguments {
   bool visibleOnly = false;
 };
 
+// The rows of the program's options, each writing into `arguments`.
+std::vector<OptionRow> programOptionRows(Arguments& arguments);
+
 // Reads the arguments after the program's name: -s FILE (--satellites),
 // --visible, --help and --version; no operand. Raises ToolError (Usage)
-// naming the argument to blame.
+// naming the argument to blame; "-s -" among them, as standard input holds
+// the answers.
 Arguments parseArguments(std::span<const std::string_view> arguments);
 
 // The text --help prints.

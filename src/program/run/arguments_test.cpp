@@ -17,7 +17,6 @@ TEST(Arguments, ReadsTheRunOptions) {
   const Arguments both = parse({"--vis", "-sa.xml"});
   EXPECT_EQ(both.satellites, "a.xml");
   EXPECT_TRUE(both.visibleOnly);
-  EXPECT_EQ(parse({"--satellites=-"}).satellites, "-");
   EXPECT_EQ(parse({"-s", "a.xml", "--help"}).request, Request::Help);
   EXPECT_EQ(parse({"--version"}).request, Request::Version);
 }
@@ -30,6 +29,9 @@ TEST(Arguments, BlamesTheWrongArgument) {
       {{"SAT.DAT"}, "extra operand 'SAT.DAT'"},
       {{"--visible", "-s"}, "option requires an argument -- 's'"},
       {{"--satellites="}, "--satellites: needs a file name"},
+      // Standard input holds the answers.
+      {{"--satellites=-"},
+       "--satellites: '-' is standard input, which holds the answers; name the list's file"},
       {{"--HELP"}, "unrecognized option '--HELP'"},
   };
   for (const auto& c : cases) {

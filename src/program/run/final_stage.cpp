@@ -37,7 +37,8 @@ int FinalStage::finish(FaultCode current, StepLine line) {
     }
   }
   const bool hungUp = current == fault::InputPastEndOfFile;
-  if (current != fault::None && !hungUp && keys_.isConsole() && standardOutput_.isConsole()) {
+  if (current != fault::None && !hungUp && !isStartUpRefusal(current) && keys_.isConsole() &&
+      standardOutput_.isConsole()) {
     keyPrompt();
   }
   standardOutput_.flush();

@@ -13,7 +13,8 @@ namespace arcscope {
 // The end that every run shares, after the orderly end, a fault report or a
 // break report: close the files (a write-out that fails there makes its own
 // report, and the stage starts again with nothing left to close), then the
-// key prompt when a fault ended a run at the console. Gives the exit status.
+// key prompt when a fault other than a start-up refusal ended a run at the
+// console. Gives the exit status.
 // A run whose input ended at the console (the terminal hung up) has nobody
 // left to press a key: no key prompt then.
 class FinalStage {

@@ -1,6 +1,7 @@
 #include "program/run/run_sequence.h"
 
 #include <array>
+#include <new>
 
 #include "figures/geometry/mount_angles.h"
 #include "figures/geometry/pointing.h"
@@ -125,6 +126,7 @@ class Run {
 
   void rows(const HardcopyAnswer& hardcopy, Single phi, Single pi) {
     step(990);
+    const Extended siteLongitude = decimalDegrees(site_.longitude);
     for (int row = 1; row <= kRows; ++row) {
       SatelliteEntry entry;
       step(1000);
@@ -133,7 +135,7 @@ class Run {
       entry.name = catalogue_.readCatalogueText();
       step(1020);
       entry.band = catalogue_.readCatalogueText();
-      const PointingResult result = pointing(entry.longitude, site_.longitude, phi, pi, steps_);
+      const PointingResult result = pointing(entry.longitude, siteLongitude, phi, pi, steps_);
       if (!shown(result)) continue;
       report_.screenRow(entry, result);
       report_.resultsLine(entry, result);
@@ -148,14 +150,15 @@ class Run {
     step(990);
     // The order along the arc as the site sees it, now that the site is known.
     std::vector<ListedSatellite> satellites = *choices_.satellites;
-    orderFromSite(satellites, -static_cast<double>(decimalDegrees(site_.longitude)));
+    const Extended siteLongitude = decimalDegrees(site_.longitude);
+    orderFromSite(satellites, -static_cast<double>(siteLongitude));
     for (const ListedSatellite& satellite : satellites) {
       step(1000);
       // The report and the printer write code page 437.
       const SatelliteEntry entry{listedLongitude(satellite.tenthsEast), cp437Name(satellite.name),
                                  cp437Name(satellite.band)};
       const std::string longitude = hemisphereText(satellite.tenthsEast);
-      const PointingResult result = pointing(entry.longitude, site_.longitude, phi, pi, steps_);
+      const PointingResult result = pointing(entry.longitude, siteLongitude, phi, pi, steps_);
       if (!shown(result)) continue;
       report_.listedScreenRow(entry, longitude, result);
       report_.resultsLine(entry, result);
@@ -217,6 +220,12 @@ int runArcscope(PlatformParts platform, const RunChoices& choices) {
     // reports a failing close; every other fault comes here.) The arithmetic
     // state needs no reset: no operation ever changes it.
     ending = failure.code();
+    finalStage.report(ending, steps.line());
+  } catch (const std::bad_alloc&) {
+    // Memory that cannot be had is the old program's start-up refusal: the
+    // step is abandoned as at any fault, and the files are closed as they
+    // stand.
+    ending = fault::OutOfMemory;
     finalStage.report(ending, steps.line());
   }
   return finalStage.finish(ending, steps.line());

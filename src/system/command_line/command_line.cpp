@@ -151,6 +151,9 @@ void apply(const std::vector<Given>& given) {
 
 }  // namespace
 
+const OptionRow& helpOption() { return kHelp; }
+const OptionRow& versionOption() { return kVersion; }
+
 CommandLine readCommandLine(std::span<const std::string_view> arguments,
                             std::span<const OptionRow> rows, std::size_t mostOperands) {
   SortedArguments reading;

@@ -42,4 +42,9 @@ struct CommandLine {
 CommandLine readCommandLine(std::span<const std::string_view> arguments,
                             std::span<const OptionRow> rows, std::size_t mostOperands = 0);
 
+// The grammar's own options, which every program takes and no table of
+// rows holds: --help (-h) and --version.
+const OptionRow& helpOption();
+const OptionRow& versionOption();
+
 }  // namespace arcscope

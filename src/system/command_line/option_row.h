@@ -5,6 +5,11 @@
 
 namespace arcscope {
 
+// What an option's value is, for the shell's completion of it: any text (no
+// completion), a file, a zone of the system's zone database, or one of a
+// few fixed words.
+enum class OptionValue { Text, File, Zone, Choice };
+
 // One option a program takes. A program's options are a table of these
 // rows, so that a new option is one more row. --help (-h) and --version
 // are the grammar's own and need no row.
@@ -24,6 +29,10 @@ struct OptionRow {
   // Whether the option may be given more than once; otherwise a second one
   // is refused.
   bool repeatable = false;
+  // What the value is, for the shell's completion.
+  OptionValue value = OptionValue::Text;
+  // For OptionValue::Choice, the words it takes, separated by spaces.
+  std::string_view choices = {};
 };
 
 }  // namespace arcscope

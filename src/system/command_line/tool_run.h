@@ -12,11 +12,13 @@ namespace arcscope {
 // anywhere in it, in the one form every program uses: "PROG: message" on
 // standard error, for a usage error followed by "Try 'PROG --help' for
 // more information.", and the error's status. A message that cannot be
-// written is no answer either: the status is then 1.
+// written is no answer either: the status is then 1. Memory that cannot be
+// had (std::bad_alloc) is answered "PROG: out of memory", status 1.
 int runTool(std::string_view program, const std::function<int()>& body);
 
 // Answers a request for the help or the version: `usage`, or the line
-// "PROG VERSION", on standard output. Gives whether it was such a request;
+// "PROG VERSION" followed by the copyright and licence lines, on standard
+// output. Gives whether it was such a request;
 // a failed write raises ToolError (Output) "standard output: REASON".
 bool answerRequest(Request request, std::string_view program, std::string_view usage);
 

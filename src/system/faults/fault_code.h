@@ -33,6 +33,9 @@ inline constexpr FaultCode DiskNotReady = 71;
 inline constexpr FaultCode DiskMediaError = 72;
 inline constexpr FaultCode PathFileAccessError = 75;
 inline constexpr FaultCode PathNotFound = 76;
+// A start-up refusal (class 0x98), reported by its message alone, with no
+// location and no key prompt: the memory the run needs cannot be had.
+inline constexpr FaultCode OutOfMemory = 0x9802;
 // The break is kept as the key of its message, "*Break*".
 inline constexpr FaultCode Break = 0x800D;
 }  // namespace fault

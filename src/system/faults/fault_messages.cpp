@@ -46,6 +46,7 @@ constexpr std::array kMessages{
     MessageEntry{message::Line, "line "},
     MessageEntry{message::Module, "module "},
     MessageEntry{message::AtAddress, " at address "},
+    MessageEntry{fault::OutOfMemory, "Out of memory"},
     MessageEntry{fault::Break, "*Break*"},
 };
 

@@ -13,9 +13,12 @@ std::string codeLocation(FaultCode code, StepLine line) {
   return text;
 }
 
+bool isStartUpRefusal(FaultCode code) { return code >> 8 == 0x98; }
+
 std::string faultReport(FaultCode code, StepLine line) {
   std::string report = "\r\n";
   report += faultMessage(code);
+  if (isStartUpRefusal(code)) return report + "\r\n";
   report += faultMessage(message::In);
   report += faultMessage(message::Line);
   report += std::to_string(line);

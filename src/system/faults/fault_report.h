@@ -10,10 +10,15 @@ namespace arcscope {
 // The name every report location shows.
 inline constexpr std::string_view kModuleName = "ARCSCOPE";
 
-// The whole fault report for a numbered fault raised at a step: an empty
-// line's worth of CR LF, the message, " in line N of module ARCSCOPE at
-// address SSSS:OOOO" and CR LF.
+// The whole fault report for a fault raised at a step: an empty line's
+// worth of CR LF, the message, for a numbered fault " in line N of module
+// ARCSCOPE at address SSSS:OOOO", and CR LF. A start-up refusal (class
+// 0x98) has no location.
 std::string faultReport(FaultCode code, StepLine line);
+
+// Whether `code` is a start-up refusal (class 0x98): no location, no key
+// prompt.
+bool isStartUpRefusal(FaultCode code);
 
 // The code location after " at address ": four hex digits, a colon and four
 // more. It is made from the fault and the line, so one failing place always

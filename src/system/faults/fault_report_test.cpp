@@ -7,9 +7,10 @@
 namespace arcscope {
 namespace {
 
-TEST(FaultReport, WholeTextOfAPrinterTimeout) {
+TEST(FaultReport, WholeTextOfAPrinterTimeoutAndOfARefusal) {
   EXPECT_EQ(faultReport(fault::DeviceTimeout, 790),
             "\r\nDevice timeout in line 790 of module ARCSCOPE at address 0018:0316\r\n");
+  EXPECT_EQ(faultReport(fault::OutOfMemory, 1000), "\r\nOut of memory\r\n");
 }
 
 // The address is the fault code and the line in hex, so one failing place

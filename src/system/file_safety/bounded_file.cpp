@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "system/file_safety/descriptor_close.h"
 #include "system/platform/interrupted.h"
 
 namespace arcscope {
@@ -36,7 +37,7 @@ BoundedText readBounded(const std::string& path, std::size_t most, const SystemC
     return failed;
   }
   BoundedText read = readBoundedFrom(fd, most, calls);
-  calls.close(fd);
+  closeDescriptor(fd, calls);
   return read;
 }
 

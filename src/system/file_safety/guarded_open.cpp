@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "system/file_safety/descriptor_close.h"
+
 namespace arcscope {
 
 OpenedFile openAtName(const PathPlace& place, bool create) {
@@ -27,7 +29,7 @@ OpenedFile openAtName(const PathPlace& place, bool create) {
     refused = errno;
   }
   if (refused != 0) {
-    calls.close(fd);
+    closeDescriptor(fd, calls);
     return {-1, refused};
   }
   return {fd, 0};

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "system/file_safety/descriptor_close.h"
 #include "system/file_safety/guarded_open.h"
 #include "system/file_safety/path_place.h"
 #include "system/file_safety/temporary_removal.h"
@@ -70,8 +71,8 @@ int fillAndMove(const PathPlace& place, int fd, const std::string& temporary,
   // The data is on the disk before the name is moved to it, so a crash
   // leaves the old file or the new one, never an empty one.
   if (error == 0 && place.again([&] { return calls.fsync(fd); }) != 0) error = errno;
-  // An interrupted close has released the descriptor all the same.
-  if (calls.close(fd) != 0 && errno != EINTR && error == 0) error = errno;
+  const int closed = closeDescriptor(fd, calls);
+  if (error == 0) error = closed;
   if (error == 0 && place.again([&] {
         return calls.renameat(place.directory(), temporary.c_str(), place.directory(),
                               place.name());
@@ -101,7 +102,7 @@ int replaceWhole(const PathPlace& place, const struct stat* old, std::string_vie
 // Writes all of `bytes` to `fd` and closes it: 0, or the errno.
 int writeAndClose(int fd, std::string_view bytes, const SystemCalls& calls) {
   const int error = guardedWrite(fd, bytes, calls);
-  const int closed = calls.close(fd) != 0 && errno != EINTR ? errno : 0;
+  const int closed = closeDescriptor(fd, calls);
   return error != 0 ? error : closed;
 }
 

@@ -100,6 +100,52 @@ TEST(GuardedReplace, TheOldOwnerAndModeAreSetBeforeAnyByteIsWritten) {
   EXPECT_EQ(dir.read("shared.csv"), "new");
 }
 
+// The setuid, setgid and sticky bits of a file replaced are kept with the
+// rest of its mode. (A write by a process without CAP_FSETID takes away
+// setuid, as the kernel does at every write.)
+TEST(GuardedReplace, TheSpecialModeBitsAreKept) {
+  ScratchDirectory dir;
+  for (const mode_t mode : {01644u, 02644u, 06755u, 07700u}) {
+    if ((mode & S_ISUID) != 0 && ::geteuid() != 0) continue;
+    SCOPED_TRACE(testing::Message() << std::oct << mode);
+    dir.write("tool", "old");
+    ASSERT_EQ(::chmod(dir.file("tool").c_str(), mode), 0);
+    ASSERT_EQ(guardedReplace(dir.file("tool"), "new"), 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file("tool").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+  }
+}
+
+// The mode the temporary file is created with: private to the process while
+// it replaces a file (until the old mode is set), as any new file for a
+// missing one.
+struct CreationMode {
+  static inline mode_t mode = 0;
+  static int openat(int directory, const char* name, int flags, mode_t mode) {
+    if ((flags & O_EXCL) != 0) CreationMode::mode = mode;
+    return ::openat(directory, name, flags, mode);
+  }
+};
+
+TEST(GuardedReplace, TheTemporaryFileIsPrivateUntilItHasTheOldMode) {
+  ScratchDirectory dir;
+  SystemCalls calls = SystemCalls::real();
+  calls.openat = CreationMode::openat;
+  const struct {
+    bool exists;
+    mode_t created;
+  } cases[] = {{true, 0600}, {false, 0666}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exists);
+    ::unlink(dir.file("table.csv").c_str());
+    if (c.exists) dir.write("table.csv", "old");
+    CreationMode::mode = 0;
+    ASSERT_EQ(guardedReplace(dir.file("table.csv"), "new", calls), 0);
+    EXPECT_EQ(CreationMode::mode, c.created);
+  }
+}
+
 // The temporary file is made exclusively: a file put at its name in the
 // meantime is neither written nor moved over the target.
 struct Planter {

@@ -1,5 +1,7 @@
 #include "system/file_safety/output_target.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -7,19 +9,22 @@
 #include "system/faults/tool_error.h"
 #include "system/file_safety/guarded_open.h"
 #include "system/file_safety/guarded_replace.h"
+#include "system/platform/interrupted.h"
 
 namespace arcscope {
 namespace {
 
-// The number that is the whole of `digits`, if it is a small one.
-std::optional<int> descriptorNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 6) return std::nullopt;
-  int number = 0;
-  for (const char digit : digits) {
-    if (digit < '0' || digit > '9') return std::nullopt;
-    number = number * 10 + (digit - '0');
-  }
-  return number;
+// The descriptors looked at beyond standard output and error: the ordinary
+// limit of open files, which a shell's redirections stay well within.
+constexpr int kDescriptorsLookedAt = 1024;
+
+// Whether descriptor `fd` is open for writing on the file `target`.
+bool writesTo(int fd, const struct stat& target, const SystemCalls& calls) {
+  struct stat info {};
+  if (againWhileInterrupted([&] { return calls.fstat(fd, &info); }) != 0) return false;
+  if (info.st_dev != target.st_dev || info.st_ino != target.st_ino) return false;
+  const int status = againWhileInterrupted([&] { return calls.getFlags(fd); });
+  return status >= 0 && (status & O_ACCMODE) != O_RDONLY;
 }
 
 std::string reason(Refused refused, int error) {
@@ -36,21 +41,23 @@ std::string reason(Refused refused, int error) {
 
 }  // namespace
 
-std::optional<int> descriptorNamed(const std::string& path) {
-  if (path == "-" || path == "/dev/stdout") return STDOUT_FILENO;
-  if (path == "/dev/stderr") return STDERR_FILENO;
-  const std::string ownProcess = "/proc/" + std::to_string(::getpid()) + "/fd/";
-  for (const std::string_view folder :
-       {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/"),
-        std::string_view("/proc/thread-self/fd/"), std::string_view(ownProcess)}) {
-    if (path.starts_with(folder))
-      return descriptorNumber(std::string_view(path).substr(folder.size()));
+std::optional<int> descriptorOpenedBy(const std::string& path, const SystemCalls& calls) {
+  if (path == "-") return STDOUT_FILENO;
+  // The file the name opens, as an open would reach it: through every
+  // link, the kernel's own links to open files in /proc among them.
+  struct stat target {};
+  if (againWhileInterrupted([&] { return calls.fstatat(AT_FDCWD, path.c_str(), &target, 0); }) !=
+      0) {
+    return std::nullopt;
+  }
+  for (int fd = STDOUT_FILENO; fd < kDescriptorsLookedAt; ++fd) {
+    if (writesTo(fd, target, calls)) return fd;
   }
   return std::nullopt;
 }
 
 void writeOutputFile(const std::string& path, std::string_view bytes) {
-  if (const std::optional<int> fd = descriptorNamed(path)) {
+  if (const std::optional<int> fd = descriptorOpenedBy(path)) {
     if (const int error = guardedWrite(*fd, bytes)) {
       throw ToolError(ToolFailure::Output, path + ": " + std::strerror(error));
     }

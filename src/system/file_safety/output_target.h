@@ -4,13 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "system/file_safety/system_calls.h"
+
 namespace arcscope {
 
-// The descriptor of the tool's own that an output name stands for: "-" and
-// /dev/stdout for standard output, /dev/stderr for standard error, and
-// /dev/fd/N, /proc/self/fd/N, /proc/thread-self/fd/N and /proc/PID/fd/N (the
-// tool's own PID) for descriptor N. None for any other name.
-std::optional<int> descriptorNamed(const std::string& path);
+// The tool's own descriptor that the output `path` stands for: "-" is
+// standard output, and any other name that opens the very file a
+// descriptor of the tool's, open for writing, has open (the same device and
+// inode, links followed) is that descriptor: standard output first, then
+// standard error, then the others in turn. So /dev/stdout and
+// /proc/self/fd/1 however they are spelled, a link of one's own to them,
+// and the name of the file the shell opened as standard output all stand
+// for descriptor 1, whether it is a terminal, a pipe, a socket or a regular
+// file. None for a name that opens no such file, or nothing.
+std::optional<int> descriptorOpenedBy(const std::string& path,
+                                      const SystemCalls& calls = SystemCalls::real());
 
 // Writes `bytes` as the output `path` of a companion tool. A name of a
 // descriptor (see above) is written to that descriptor itself, so that the

@@ -1,46 +1,100 @@
 #include "system/file_safety/output_target.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "pseudo_terminal.h"
 #include "scratch_directory.h"
 #include "system/faults/tool_error.h"
 
 namespace arcscope {
 namespace {
 
-TEST(OutputTarget, NamesOfTheToolsOwnDescriptors) {
-  const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";
-  const struct {
-    std::string name;
-    std::optional<int> descriptor;
-  } cases[] = {
-      {"-", 1},
-      {"/dev/stdout", 1},
-      {"/dev/fd/1", 1},
-      {"/proc/self/fd/1", 1},
-      {"/proc/thread-self/fd/1", 1},
-      {own + "1", 1},
-      {"/dev/stderr", 2},
-      {"/dev/fd/7", 7},
-      // Other names are files to be replaced.
-      {"./-", std::nullopt},
-      {"/dev/fd/", std::nullopt},
-      {"/dev/fd/1x", std::nullopt},
-      {"/dev/fd/../fd/1", std::nullopt},
-      {"/proc/1/fd/1", ::getpid() == 1 ? std::optional<int>(1) : std::nullopt},
-      {"stdout", std::nullopt},
-      {"/dev/null", std::nullopt},
+// Standard output is told by the file a name opens, not by its spelling:
+// every name of descriptor 1 stands for it, whatever descriptor 1 is.
+TEST(OutputTarget, EveryNameOfStandardOutputStandsForIt) {
+  ScratchDirectory scratch;
+  const std::string log = scratch.path() + "/log.txt";
+  const std::string link = scratch.path() + "/mine";
+  ASSERT_EQ(::symlink("/dev/stdout", link.c_str()), 0);
+  const std::string spellings[] = {
+      "-",
+      "/dev/stdout",
+      "//dev//stdout",
+      "/dev/./stdout",
+      "/dev/../dev/stdout",
+      "/dev/fd/1",
+      "/dev/fd//1",
+      "/dev//fd/1",
+      "/dev/fd/../fd/1",
+      "/proc/self/fd/1",
+      "/proc/self/../self/fd/1",
+      "/proc/thread-self/fd/1",
+      "/proc/" + std::to_string(::getpid()) + "/fd/1",
+      link,
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(descriptorNamed(c.name), c.descriptor) << c.name;
+  PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.ready());
+  int pipeEnds[2];
+  int socketEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, socketEnds), 0);
+  const int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  ASSERT_GE(file, 0);
+  const struct {
+    const char* kind;
+    int fd;
+  } kinds[] = {
+      {"terminal", terminal.device()},
+      {"pipe", pipeEnds[1]},
+      {"socket", socketEnds[1]},
+      {"regular file", file},
+  };
+  // Looked at with each kind as descriptor 1, told after it is back.
+  const int saved = ::dup(STDOUT_FILENO);
+  std::vector<std::string> wrong;
+  for (const auto& kind : kinds) {
+    ::dup2(kind.fd, STDOUT_FILENO);
+    for (const std::string& name : spellings) {
+      if (descriptorOpenedBy(name) != STDOUT_FILENO) wrong.push_back(kind.kind + (" " + name));
+    }
+    // The name the file itself has, as `>> log.txt` and then `-o log.txt`.
+    if (kind.fd == file && descriptorOpenedBy(log) != STDOUT_FILENO) wrong.push_back(log);
   }
+  ::dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  EXPECT_EQ(wrong, std::vector<std::string>());
+  for (const int fd : {pipeEnds[0], pipeEnds[1], socketEnds[0], socketEnds[1], file}) ::close(fd);
+}
+
+// Another descriptor stands for its file only while it is open for
+// writing; any other name is a file to be replaced.
+TEST(OutputTarget, OtherNamesAreFilesToReplace) {
+  ScratchDirectory scratch;
+  const std::string written = scratch.path() + "/written.txt";
+  const std::string read = scratch.path() + "/read.txt";
+  const int writing = ::open(written.c_str(), O_WRONLY | O_CREAT, 0600);
+  const int reading = ::open(read.c_str(), O_RDONLY | O_CREAT, 0600);
+  ASSERT_GE(writing, 0);
+  ASSERT_GE(reading, 0);
+  EXPECT_EQ(descriptorOpenedBy(written), writing);
+  EXPECT_EQ(descriptorOpenedBy("/dev/fd/" + std::to_string(writing)), writing);
+  for (const std::string& name :
+       {read, scratch.path() + "/missing", std::string("./-"), std::string("/dev/fd/1x")}) {
+    EXPECT_EQ(descriptorOpenedBy(name), std::nullopt) << name;
+  }
+  ::close(writing);
+  ::close(reading);
+  EXPECT_EQ(descriptorOpenedBy(written), std::nullopt);
 }
 
 std::string contents(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "system/file_safety/descriptor_close.h"
 #include "system/file_safety/protected_links.h"
 
 namespace arcscope {
@@ -129,7 +130,7 @@ bool PathPlace::onProc() const {
 }
 
 void PathPlace::release() {
-  if (directory_ >= 0) calls_.close(directory_);
+  if (directory_ >= 0) closeDescriptor(directory_, calls_);
   directory_ = -1;
 }
 

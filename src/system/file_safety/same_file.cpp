@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "system/faults/tool_error.h"
-#include "system/file_safety/output_target.h"
 #include "system/platform/interrupted.h"
 
 namespace arcscope {
@@ -27,7 +26,7 @@ std::optional<struct stat> regularFile(int fd, const std::string& path, const Sy
 
 void refuseOutputOverInput(const std::string& output, const std::string& input,
                            const SystemCalls& calls) {
-  const auto written = regularFile(descriptorNamed(output).value_or(-1), output, calls);
+  const auto written = regularFile(-1, output, calls);
   const auto read = regularFile(input == "-" ? STDIN_FILENO : -1, input, calls);
   if (!written || !read) return;
   if (written->st_dev != read->st_dev || written->st_ino != read->st_ino) return;

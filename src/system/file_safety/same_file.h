@@ -10,8 +10,8 @@ namespace arcscope {
 // Refuses an output that is one of the tool's inputs: raises ToolError
 // (ToolFailure::Input) saying "OUTPUT: the output would overwrite the input
 // INPUT" when `output` names the very regular file (the same device and
-// inode, links followed, a name of a descriptor looked at through it) that
-// the input `input` names ("-": standard input). Anything that cannot be
+// inode, links followed, the kernel's links to open files in /proc among
+// them) that the input `input` names ("-": standard input). Anything that cannot be
 // looked at, or is no regular file, is no input replaced.
 void refuseOutputOverInput(const std::string& output, const std::string& input,
                            const SystemCalls& calls = SystemCalls::real());

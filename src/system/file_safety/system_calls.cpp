@@ -9,7 +9,7 @@
 namespace arcscope {
 
 const SystemCalls& SystemCalls::real() {
-  static const SystemCalls kernel{
+  static constexpr SystemCalls kernel{
       [](int directory, const char* name, int flags, mode_t mode) {
         return ::openat(directory, name, flags, mode);
       },

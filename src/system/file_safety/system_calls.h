@@ -35,7 +35,8 @@ struct SystemCalls {
   // is, read or write the file.
   int (*accessAt)(int directory, const char* name, int mode);
 
-  // The kernel's own.
+  // The kernel's own: a constant table, so that a signal handler or a
+  // child between fork and exec may use it.
   static const SystemCalls& real();
 };
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <ctime>
 
+#include "system/file_safety/descriptor_close.h"
 #include "system/linux_platform/ordinary_action.h"
 #include "system/platform/ending_signals.h"
 #include "system/platform/interrupted.h"
@@ -85,7 +86,7 @@ void signalChildren(int signal) {
     }
   }
   if (pid > 0) hit(pid);
-  ::close(fd);
+  closeDescriptor(fd);
 }
 
 // Reaps every child that has ended; whether one is still running.

@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "system/file_safety/descriptor_close.h"
 #include "system/platform/interrupted.h"
 #include "system/terminal/spooler_text.h"
 
@@ -82,7 +83,7 @@ PrinterReport LinuxPrinterPort::openDevice(const char* path) {
   struct stat info {};
   const int looked = againWhileInterrupted([&] { return ::fstat(fd, &info); });
   if (looked != 0 || !S_ISCHR(info.st_mode)) {
-    ::close(fd);
+    closeDescriptor(fd);
     return PrinterReport::Unavailable;
   }
   fd_ = fd;
@@ -176,7 +177,7 @@ PrinterReport LinuxPrinterPort::close() {
   if (command_.started()) return command_.finish(deadline_, breaks_, clock_);
   if (terminal_) setTerminal(fd, saved_);
   terminal_ = false;
-  ::close(fd);
+  closeDescriptor(fd);
   return PrinterReport::Ok;
 }
 

@@ -368,15 +368,46 @@ TEST_F(LinuxPrinterPortTest, TheVariableOverridesTheMachinesPrinter) {
   EXPECT_EQ(dir.read("spooled"), "A");
 }
 
+// A descriptor the program inherited without close-on-exec, the first past
+// standard error among them, stays out of the command.
 TEST_F(LinuxPrinterPortTest, CommandInheritsOnlyItsStandardDescriptors) {
-  const int stray = ::open("/dev/null", O_RDONLY);  // not close-on-exec
-  ASSERT_GE(stray, 0);
-  // The command fails when it holds the stray descriptor.
-  printTo("|exec test ! -e /proc/self/fd/" + std::to_string(stray));
-  LinuxPrinterPort port;
-  ASSERT_EQ(port.open(), PrinterReport::Ok);
-  EXPECT_EQ(port.close(), PrinterReport::Ok);
-  ::close(stray);
+  for (const int stray : {3, 200}) {
+    SCOPED_TRACE(stray);
+    // Whatever the test has there is put back afterwards.
+    const int kept = ::fcntl(stray, F_DUPFD_CLOEXEC, 300);
+    const int null = ::open("/dev/null", O_RDONLY);  // not close-on-exec
+    ASSERT_GE(null, 0);
+    if (null != stray) {
+      ASSERT_EQ(::dup2(null, stray), stray);
+      ::close(null);
+    }
+    // The command fails when it holds the stray descriptor.
+    printTo("|exec test ! -e /proc/self/fd/" + std::to_string(stray));
+    LinuxPrinterPort port;
+    ASSERT_EQ(port.open(), PrinterReport::Ok);
+    EXPECT_EQ(port.close(), PrinterReport::Ok);
+    if (kept >= 0) {
+      ::dup2(kept, stray);
+      ::close(kept);
+    } else {
+      ::close(stray);
+    }
+  }
+}
+
+// What the program ignores for itself, a closed pipe and a file-size limit,
+// the command has as any command has it: a shell that sends itself either
+// signal is ended by it, a failure of the command.
+TEST_F(LinuxPrinterPortTest, CommandEndsByAClosedPipeOrAFileSizeLimitAsAnyCommand) {
+  const auto previousLimit = std::signal(SIGXFSZ, SIG_IGN);
+  for (const char* name : {"PIPE", "XFSZ"}) {
+    SCOPED_TRACE(name);
+    printTo(std::string("|kill -") + name + " $$; exit 0");
+    LinuxPrinterPort port;
+    ASSERT_EQ(port.open(), PrinterReport::Ok);
+    EXPECT_EQ(port.close(), PrinterReport::WriteFault);
+  }
+  std::signal(SIGXFSZ, previousLimit);
 }
 
 TEST_F(LinuxPrinterPortTest, DevicesThatCannotPrint) {

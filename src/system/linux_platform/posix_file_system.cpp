@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "system/file_safety/descriptor_close.h"
 #include "system/file_safety/guarded_open.h"
 #include "system/linux_platform/signal_record.h"
 #include "system/platform/interrupted.h"
@@ -55,9 +56,6 @@ FileSystem::Written PosixFileSystem::write(int handle, std::string_view bytes) {
   return {static_cast<std::size_t>(taken), 0};
 }
 
-int PosixFileSystem::close(int handle) {
-  if (calls_.close(handle) == 0 || errno == EINTR) return 0;
-  return errno;
-}
+int PosixFileSystem::close(int handle) { return closeDescriptor(handle, calls_); }
 
 }  // namespace arcscope

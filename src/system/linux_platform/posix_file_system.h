@@ -32,8 +32,7 @@ class PosixFileSystem : public FileSystem {
   // reader stopped reading cannot hold the run); a short count is returned
   // as it is.
   Written write(int handle, std::string_view bytes) override;
-  // An interrupted close(2) has released the descriptor all the same (on
-  // Linux), and is not repeated: that could close a file opened since.
+  // An interrupted close(2) has closed (see descriptor_close.h).
   int close(int handle) override;
 
  private:

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "system/file_safety/descriptor_close.h"
 #include "system/linux_platform/group_ending.h"
 #include "system/platform/interrupted.h"
 
@@ -26,7 +27,7 @@ void closeFrom(int first, int upTo) {
 #ifdef SYS_close_range
   if (::syscall(SYS_close_range, first, ~0U, 0) == 0) return;
 #endif
-  for (int fd = first; fd < upTo; ++fd) ::close(fd);
+  for (int fd = first; fd < upTo; ++fd) closeDescriptor(fd);
 }
 
 // In the child, between fork and exec: async-signal-safe calls only.
@@ -39,7 +40,7 @@ void closeFrom(int first, int upTo) {
   ::dup2(input, STDIN_FILENO);
   // Without /dev/null the command's output has nowhere to go but away: a
   // closed descriptor 1 gives its writes EBADF, and never the screen.
-  if (nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0) ::close(STDOUT_FILENO);
+  if (nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0) closeDescriptor(STDOUT_FILENO);
   closeFrom(STDERR_FILENO + 1, openMax);
   // The program's handlers are not the command's, and what the program
   // ignores for itself (a closed pipe, a file-size limit) the command must
@@ -113,11 +114,11 @@ bool SpoolerCommand::start(const std::string& command) {
   const pid_t parent = ::getpid();
   const pid_t child = ::fork();
   if (child == 0) runCommand(ends[0], nowhere, parent, openMax > 0 ? openMax : 1024, argv);
-  ::close(ends[0]);
-  if (nowhere >= 0) ::close(nowhere);
+  closeDescriptor(ends[0]);
+  if (nowhere >= 0) closeDescriptor(nowhere);
   if (child < 0) {
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    ::close(ends[1]);
+    closeDescriptor(ends[1]);
     return false;
   }
   ::setpgid(child, child);  // as the child does: whichever comes first
@@ -136,7 +137,8 @@ bool SpoolerCommand::start(const std::string& command) {
 PrinterReport SpoolerCommand::finish(std::chrono::milliseconds deadline, BreakWatch* breaks,
                                      WaitClock& clock) {
   if (!started()) return PrinterReport::Ok;
-  ::close(input_);
+  // The end of the command's input: every byte sent is then its to read.
+  closeDescriptor(input_);
   input_ = -1;
   siginfo_t info{};
   PrinterReport report = PrinterReport::Other;
@@ -159,7 +161,7 @@ PrinterReport SpoolerCommand::finish(std::chrono::milliseconds deadline, BreakWa
 }
 
 void SpoolerCommand::end() {
-  if (input_ >= 0) ::close(input_);
+  if (input_ >= 0) closeDescriptor(input_);
   input_ = -1;
   if (!started()) return;
   endCommand(pid_, static_cast<int>(kGrace.count()));

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "system/file_safety/descriptor_close.h"
 #include "system/platform/interrupted.h"
 
 namespace arcscope {
@@ -16,7 +17,7 @@ bool openMissingStandardStreams() {
     // lower one is open by now.
     const int opened = againWhileInterrupted([] { return ::open("/dev/null", O_RDWR | O_NOCTTY); });
     if (opened != fd) {
-      if (opened >= 0) ::close(opened);
+      if (opened >= 0) closeDescriptor(opened);
       return false;
     }
   }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string_view>
 
+#include "system/file_safety/descriptor_close.h"
 #include "system/platform/interrupted.h"
 #include "system/terminal/control_strings.h"
 
@@ -28,7 +29,7 @@ void registerCursorTerminal(int fd) {
   const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
   const int previous = gFd;
   gFd = copy;
-  if (previous >= 0) ::close(previous);
+  if (previous >= 0) closeDescriptor(previous);
 }
 
 void writeEndingBytes() { send(control::kCursorBack); }

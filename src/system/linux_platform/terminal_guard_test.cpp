@@ -155,6 +155,11 @@ TEST(TerminalMode, DerivesEverySettingFromTheSavedOneAndPutsItBack) {
     ::tcgetattr(pty.device(), &now);
     EXPECT_EQ(now.c_lflag & static_cast<tcflag_t>(ICANON | ECHO | ISIG), 0u);
     EXPECT_EQ(mode.current(), TerminalSetting::OneKey);
+    // The raw setting has no signal key either: Ctrl+C is a byte for the
+    // run, and no SIGINT for the shell that started it.
+    mode.enter(TerminalSetting::Raw);
+    ::tcgetattr(pty.device(), &now);
+    EXPECT_EQ(now.c_lflag & static_cast<tcflag_t>(ICANON | ECHO | ISIG), 0u);
     mode.enter(TerminalSetting::Saved);
     ::tcgetattr(pty.device(), &now);
     EXPECT_EQ(now.c_lflag, before.c_lflag);

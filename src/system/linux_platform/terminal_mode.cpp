@@ -36,14 +36,13 @@ termios settingFrom(const termios& saved, TerminalSetting setting) {
     case TerminalSetting::Saved:
       return wanted;
     case TerminalSetting::Raw:
+      // No signal key: Ctrl+C comes as its byte 3 (or the keyboard
+      // protocol's code), which the keyboard check takes as the break at
+      // every step and during every wait for a printer. The kernel sends no
+      // SIGINT then, which would reach the whole foreground process group,
+      // the shell script that started the run among it. Ctrl+Z and the
+      // quit key (Ctrl+\) come as their bytes too.
       ::cfmakeraw(&wanted);
-      // One signal key is kept: Ctrl+C, the break, arrives as SIGINT at any
-      // moment, also while the run waits for a printer. Every other key,
-      // Ctrl+Z and Ctrl+\ among them, comes as its bytes, and nothing typed
-      // ahead is dropped by it.
-      wanted.c_lflag |= ISIG | NOFLSH;
-      for (const int key : {VQUIT, VSUSP}) wanted.c_cc[key] = _POSIX_VDISABLE;
-      wanted.c_cc[VINTR] = 3;
       break;
     case TerminalSetting::OneKey:
       // ISIG off as well: at the key prompt Ctrl+C is a key like any other.

@@ -7,9 +7,9 @@ namespace arcscope {
 // How the terminal on the keyboard's descriptor is set.
 enum class TerminalSetting {
   Saved,   // as the run found it: normally the terminal's own line mode
-  Raw,     // every key as its bytes: no line mode, no echo, no flow
-           // control, no translation of input or output, and bracketed paste
-           // on; the one signal key left is Ctrl+C, for the break
+  Raw,     // every key as its bytes: no line mode, no echo, no signal
+           // keys (Ctrl+C too is a byte), no flow control, no translation of
+           // input or output, and bracketed paste on
   OneKey,  // the saved setting without line mode, echo and signal keys:
            // the key prompt's wait for one key
 };

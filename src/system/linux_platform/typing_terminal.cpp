@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "system/file_safety/descriptor_close.h"
+
 namespace arcscope {
 
 TypingTerminal::TypingTerminal(int keyboardFd, bool keyboardIsTerminal, bool screenIsTerminal) {
@@ -16,7 +18,7 @@ TypingTerminal::TypingTerminal(int keyboardFd, bool keyboardIsTerminal, bool scr
 
 TypingTerminal::~TypingTerminal() {
   display_.reset();  // sends what it still holds
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) closeDescriptor(fd_);
 }
 
 }  // namespace arcscope

@@ -10,29 +10,40 @@ bool isControlCode(char32_t point) { return point < 0x20 || (point >= 0x7F && po
 
 }  // namespace
 
-std::string shownInput(std::string_view input) {
+std::string printableText(std::string_view utf8, bool tabAsSpace) {
   std::string shown;
-  std::size_t characters = 0;
-  for (std::size_t at = 0; at < input.size();) {
-    if (characters == kShownInputCharacters) {
-      shown += "...";
-      break;
-    }
-    const std::size_t length = utf8CharacterAt(input, at);
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t length = utf8CharacterAt(utf8, at);
     if (length == 0) {
       shown += '?';
       ++at;
-    } else {
-      const auto point = decodeUtf8(input.substr(at, length));
-      if (!point || isControlCode(*point)) {
-        shown += '?';
-      } else {
-        shown.append(input.substr(at, length));
-      }
-      at += length;
+      continue;
     }
+    const auto point = decodeUtf8(utf8.substr(at, length));
+    if (point && *point == U'\t' && tabAsSpace) {
+      shown += ' ';
+    } else if (!point || isControlCode(*point)) {
+      shown += '?';
+    } else {
+      shown.append(utf8.substr(at, length));
+    }
+    at += length;
+  }
+  return shown;
+}
+
+std::string shownInput(std::string_view input) {
+  // Cut first, by characters as the text stands, then made printable: each
+  // character, whole or broken, stands for one of the shown ones.
+  std::size_t characters = 0;
+  std::size_t end = 0;
+  while (end < input.size() && characters < kShownInputCharacters) {
+    const std::size_t length = utf8CharacterAt(input, end);
+    end += length == 0 ? 1 : length;
     ++characters;
   }
+  std::string shown = printableText(input.substr(0, end));
+  if (end < input.size()) shown += "...";
   return shown;
 }
 

@@ -14,12 +14,15 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options) {
   ChartOptions* o = &options;
   std::vector<OptionRow> rows = {
       {"--title", '\0', true, [o](std::string_view v) { o->title = v; }},
-      {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
-      {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
+      {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }, false,
+       OptionValue::File},
+      {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }, false,
+       OptionValue::File},
       {"--compass", '\0', false, [o](std::string_view) { o->compass = true; }},
       {"--sun-bearings", '\0', true,
        [o](std::string_view v) { o->sunBearingsDate = parseCalendarDate(v); }},
-      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
+      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }, false,
+       OptionValue::Zone},
   };
   // The mask, the dish, the site, the date and the variation, as
   // arcscope-table takes them.
@@ -39,6 +42,12 @@ ChartOptions parseChartOptions(std::span<const std::string_view> arguments) {
   CommandLine line = readCommandLine(arguments, rows, 1);
   options.request = line.request;
   if (!line.operands.empty()) options.input = line.operands.front();
+  // Standard input can be read once: for the results file or for the list.
+  if (options.request == Request::Run && options.input == "-" && options.satellites == "-") {
+    throw ToolError(ToolFailure::Usage,
+                    "--satellites: '-' is standard input, which holds the results file; name "
+                    "the list's file");
+  }
   if (options.request == Request::Run && needsVariation(options) && !options.site &&
       !options.magneticVariation) {
     // The results file holds no site, so the variation needs it given.
@@ -79,7 +88,8 @@ std::string_view chartUsage() {
          "                     (- is standard output)\n"
          "  -s, --satellites LIST\n"
          "                     label the rows with the names and bands of the satellite\n"
-         "                     list the run read (arcscope --satellites LIST)\n"
+         "                     list the run read (arcscope --satellites LIST);\n"
+         "                     - reads it from standard input\n"
          "  --compass          add a scale of compass bearings (magnetic north) along\n"
          "                     the top: the World Magnetic Model 2025 at the site on\n"
          "                     --date, or --magnetic-variation\n"

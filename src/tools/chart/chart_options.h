@@ -57,8 +57,9 @@ std::vector<OptionRow> chartOptionRows(ChartOptions& options);
 // (which needs the variation as --compass does), --obstacle
 // BEARING,DISTANCE,HEIGHT[,WIDTH], --dish and --ghz (only with one of
 // those, a dish of at least 5 wavelengths) and at most one results file, whose path
-// "-" is standard input. Raises ToolError (Usage) naming the argument, and
-// for --compass with neither a site nor a variation.
+// "-" is standard input (as is the list's "-", but not both). Raises
+// ToolError (Usage) naming the argument, and for --compass with neither a
+// site nor a variation.
 ChartOptions parseChartOptions(std::span<const std::string_view> arguments);
 
 // Whether the chart needs the site's magnetic variation: for --compass,

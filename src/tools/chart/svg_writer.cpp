@@ -319,7 +319,7 @@ void writeFooter(Svg& svg, const SkyChart& chart) {
 }  // namespace
 
 std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline,
-                     const SunBearingLayer* sunBearings) {
+                     const SunBearingLayer* sunBearings, const DailyLoopLayer* dailyLoops) {
   Svg svg;
   svg.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + svgNumber(kWidth) +
@@ -340,6 +340,7 @@ std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline,
   writeCompassScale(svg, chart);
   writeHorizon(svg, chart, mask);
   writeArc(svg, chart, mask);
+  if (dailyLoops) svg.raw(dailyLoopsSvg(*dailyLoops));
   writeHiddenLeaders(svg, chart, mask);
   svg.raw("<g id=\"positions\">\n");
   for (const PositionMark& position : chart.positions) writePosition(svg, position);

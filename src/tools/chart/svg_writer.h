@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/chart/daily_loops.h"
 #include "tools/chart/sky_chart.h"
 #include "tools/chart/skyline.h"
 #include "tools/chart/sun_bearing_marks.h"
@@ -19,8 +20,10 @@ namespace arcscope {
 // axis's own terms. A skyline layer, when there is one, is drawn under the
 // arc, its blocked marks over the markers, and named in the legend.
 // The Sun's bearings of a day, when there are, are drawn over the plot's
-// foot and named above the footer.
+// foot and named above the footer. The daily loops of an element list's
+// satellites, when there are, are drawn over the arc, under the markers.
 std::string writeSvg(const SkyChart& chart, const SkylineLayer* skyline = nullptr,
-                     const SunBearingLayer* sunBearings = nullptr);
+                     const SunBearingLayer* sunBearings = nullptr,
+                     const DailyLoopLayer* dailyLoops = nullptr);
 
 }  // namespace arcscope

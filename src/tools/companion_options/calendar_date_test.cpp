@@ -13,8 +13,9 @@ TEST(CalendarDateTest, DaysAndDecimalYears) {
   EXPECT_DOUBLE_EQ(decimalYear(parseCalendarDate("2028-03-01")), 2028.0 + 60.0 / 366.0);
   EXPECT_DOUBLE_EQ(decimalYear(parseCalendarDate("2029-12-31")), 2029.0 + 364.0 / 365.0);
   EXPECT_EQ(dateText(parseCalendarDate("2000-02-29")), "2000-02-29");
-  for (const char* bad : {"2027-02-29", "2100-02-29", "2027-13-01", "2027-04-31", "0000-01-01",
-                          "2027-1-01", "2027/01/01", "2027-01-0x", "20270101"}) {
+  for (const char* bad :
+       {"2027-02-29", "2100-02-29", "2027-13-01", "2027-04-31", "0000-01-01", "2027-1-01",
+        "2027/01/01", "2027-01-0x", "20270101", "2026-01-011", "2026-01-1"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(parseCalendarDate(bad), ToolError);
   }

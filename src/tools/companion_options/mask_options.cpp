@@ -13,9 +13,11 @@ std::vector<OptionRow> maskOptionRows(MaskRequest& mask) {
   MaskRequest* m = &mask;
   return {
       {"--horizon", '\0', true,
-       [m](std::string_view v) { takeHorizonFile(*m, fileName(v), false); }},
+       [m](std::string_view v) { takeHorizonFile(*m, fileName(v), false); }, false,
+       OptionValue::File},
       {"--horizon-compass", '\0', true,
-       [m](std::string_view v) { takeHorizonFile(*m, fileName(v), true); }},
+       [m](std::string_view v) { takeHorizonFile(*m, fileName(v), true); }, false,
+       OptionValue::File},
       {"--obstacle", '\0', true,
        [m](std::string_view v) { m->obstacles.push_back(parseObstacle(v)); }, true},
   };

@@ -1,12 +1,13 @@
 #include "tools/companion_options/site_options.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "system/command_line/command_line.h"
 #include "system/faults/tool_error.h"
+#include "system/number_reading/number_reading.h"
 #include "tools/companion_options/calendar_date.h"
+#include "tools/companion_options/site_reader.h"
 
 namespace arcscope {
 
@@ -29,12 +30,12 @@ std::vector<OptionRow> siteOptionRows(std::optional<TableSite>& site,
       {"--site", '\0', true,
        [s](std::string_view v) {
          onlySite(*s);
-         *s = parseSiteDegrees(v);
+         *s = readSite(v, SiteForm::Degrees);
        }},
       {"--site-dm", '\0', true,
        [s](std::string_view v) {
          onlySite(*s);
-         *s = parseSiteDegreesMinutes(v);
+         *s = readSite(v, SiteForm::DegreesMinutes);
        }},
       {"--date", '\0', true, [d](std::string_view v) { *d = parseCalendarDate(v); }},
       {"--magnetic-variation", '\0', true, [m](std::string_view v) { *m = parseVariation(v); }},
@@ -42,26 +43,16 @@ std::vector<OptionRow> siteOptionRows(std::optional<TableSite>& site,
 }
 
 double parseVariation(std::string_view text) {
-  std::string_view number = text;
-  double sign = 1.0;
-  if (!number.empty() && (number.back() == 'E' || number.back() == 'e' || number.back() == 'W' ||
-                          number.back() == 'w')) {
-    sign = number.back() == 'W' || number.back() == 'w' ? -1.0 : 1.0;
-    number.remove_suffix(1);
-    if (number.starts_with('-') || number.starts_with('+')) {
-      refuseUsage(quoted(text) + ": a sign or a letter, not both");
-    }
+  const std::optional<double> degrees = readNumber(text, {'E', 'W'});
+  if (!degrees && (text.starts_with('+') || text.starts_with('-')) &&
+      std::string_view("EeWw").find(text.back()) != std::string_view::npos) {
+    refuseUsage(quoted(text) + ": a sign or a letter, not both");
   }
-  if (number.starts_with('+')) number.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                            std::chars_format::fixed);
-  if (number.empty() || error != std::errc{} || end != number.data() + number.size() ||
-      !std::isfinite(value)) {
+  if (!degrees) {
     refuseUsage(quoted(text) + " is not a number of degrees (east positive, or with E or W)");
   }
-  if (std::fabs(value) > 180.0) refuseUsage(quoted(text) + " is beyond 180 degrees");
-  return sign * value;
+  if (std::fabs(*degrees) > 180.0) refuseUsage(quoted(text) + " is beyond 180 degrees");
+  return *degrees;
 }
 
 }  // namespace arcscope

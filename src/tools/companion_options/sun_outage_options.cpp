@@ -8,26 +8,24 @@
 #include "figures/sun_outage/outage_angle.h"
 #include "system/command_line/command_line.h"
 #include "system/faults/tool_error.h"
+#include "system/number_reading/number_reading.h"
 
 namespace arcscope {
 
 namespace {
 
-// A plain decimal number, more than 0 and at most `most`.
+// A number, more than 0 and at most `most`.
 double positiveNumber(std::string_view text, double most, std::string_view what) {
-  double value = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-      !std::isfinite(value)) {
+  const std::optional<double> value = readNumber(text);
+  if (!value) {
     throw ToolError(ToolFailure::Usage, quoted(text) + " is not a number of " + std::string(what));
   }
-  if (value <= 0 || value > most) {
+  if (*value <= 0 || *value > most) {
     char range[64];
     std::snprintf(range, sizeof range, " must be more than 0 and at most %g", most);
     throw ToolError(ToolFailure::Usage, quoted(text) + range);
   }
-  return value;
+  return *value;
 }
 
 // The smallest dish, in wavelengths, for which 70 lambda / D still gives the

@@ -1,36 +1,33 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "figures/geometry/arc_view.h"
 #include "figures/numeric_model/numeric_types.h"
 
 namespace arcscope {
 
-// A site as the interactive program stores it: latitude and longitude in
-// degrees.minutes, each a Single, north positive and west positive, so
-// that its own pointing and mount-angle code gives the figures of its
-// report.
+// A site as the companion tools hold it: the numbers it means, each made
+// once when the site is read, and the rows take them as they are.
 struct TableSite {
+  // 0N 0E.
+  TableSite() = default;
+  // The site of the program's typed degrees.minutes (43.02 is 43 degrees 2
+  // minutes), north positive and west positive, and what is made of it.
+  TableSite(Single latitudeTyped, Single longitudeTyped);
+
+  // As the interactive program stores a typed answer, so that its own
+  // pointing and mount-angle code gives the figures of its report.
   Single latitudeTyped = 0;
   Single longitudeTyped = 0;
+  // What that code reads of them: the latitude in radians with the stored
+  // pi (phi), and the longitude in decimal degrees west, unrounded.
+  Single phi = 0;
+  Extended westLongitude = 0;
+  // The site in decimal degrees, north and east positive, as the
+  // program's conversion gives them: the figures in double take these.
+  SiteDegrees degrees;
 };
-
-// "43.0333N,87.9167W": decimal degrees, a hemisphere letter after each
-// number (N or S, then E or W, either case), the latitude at most 90 and
-// the longitude at most 180. Each is stored as the degrees.minutes value
-// the program would hold for it. Raises ToolError (Usage) naming the field.
-TableSite parseSiteDegrees(std::string_view text);
-
-// "43.02N,87.55W": degrees.minutes as the program reads a typed answer
-// (43.02 is 43 degrees 2 minutes), with the letters as above; minutes
-// beyond 59 are refused. Raises ToolError (Usage) naming the field.
-TableSite parseSiteDegreesMinutes(std::string_view text);
-
-// The site in decimal degrees, north and east positive, as the program's
-// conversion gives them.
-SiteDegrees siteDegrees(const TableSite& site);
 
 // "43.0333N 87.9167W" and "43.02N 87.55W": the site for a table's head.
 std::string siteDegreesText(const TableSite& site);

@@ -31,6 +31,9 @@ std::vector<ArcPosition> listedPositions(const std::vector<ListedSatellite>& sat
   for (const ListedSatellite& satellite : satellites) {
     positions.push_back({listedLongitude(satellite.tenthsEast), satellite.tenthsEast,
                          satellite.name, satellite.band});
+    positions.back().elements = satellite.elements;
+    positions.back().moment = satellite.moment;
+    positions.back().subsatelliteLongitude = satellite.subsatelliteLongitude;
   }
   return positions;
 }

@@ -2,6 +2,7 @@
 
 #include "figures/obstruction_masks/obstruction_mask.h"
 #include "tools/companion_options/mask_options.h"
+#include "tools/companion_options/sun_outage_options.h"
 #include "tools/table/installer_rows.h"
 #include "tools/table/sight_columns.h"
 #include "tools/table/sight_options.h"
@@ -19,6 +20,13 @@ void fillInstallerTable(InstallerTable& table, const TableOptions& options,
       installerRows(table.site, positions, table.variation.degrees, options.visibleOnly && !masked);
   if (options.visibleOnly) keepClearRows(table.sight, table.rows);
   table.visibleOnly = options.visibleOnly;
+  for (const ArcPosition& position : positions) {
+    if (!position.elements) continue;
+    table.elements = true;
+    table.moment = position.moment;
+  }
+  table.dishMetres = options.dishMetres.value_or(kDefaultDishMetres);
+  table.gigahertz = options.gigahertz.value_or(kDefaultGigahertz);
 }
 
 }  // namespace arcscope

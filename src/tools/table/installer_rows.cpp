@@ -21,29 +21,47 @@ class QuietSteps : public Steps {
   void step(StepLine) override {}
 };
 
-Single latitudeRadiansOf(const TableSite& site) {
-  return latitudeRadians(site.latitudeTyped, storedPi());
-}
-
 }  // namespace
 
 MountAngles tableMountAngles(const TableSite& site) {
-  const Single phi = latitudeRadiansOf(site);
-  if (phi == 0) return {0, 0};
+  if (site.phi == 0) return {0, 0};
   QuietSteps steps;
-  return mountAngles(phi, storedPi(), steps);
+  return mountAngles(site.phi, storedPi(), steps);
 }
 
 PointingResult tablePointing(const TableSite& site, const ArcPosition& position) {
-  const Single phi = latitudeRadiansOf(site);
-  if (phi == 0)
-    return sightPointing(siteDegrees(site), -static_cast<double>(position.westLongitude));
+  // Two numeric models, on purpose. Off the equator the table gives the
+  // interactive program's own azimuth and elevation (Single and Extended,
+  // its degrees.minutes site), so that its rows and the program's report
+  // agree to the last digit for the same site. At the equator those
+  // formulas divide by zero (sin phi is 0 in the azimuth's quotient), so
+  // the line of sight in double, which has no such point, takes over; just
+  // off the equator the two agree (installer_rows_test.cpp).
+  if (site.phi == 0) {
+    return sightPointing(site.degrees, -static_cast<double>(position.westLongitude));
+  }
   QuietSteps steps;
-  return pointing(position.westLongitude, site.longitudeTyped, phi, storedPi(), steps);
+  return pointing(position.westLongitude, site.westLongitude, site.phi, storedPi(), steps);
 }
 
 InstallerRow installerRow(const TableSite& site, const ArcPosition& position, double variation) {
-  const SiteDegrees degrees = siteDegrees(site);
+  const SiteDegrees& degrees = site.degrees;
+  if (std::optional<OrbitFigures> orbit = orbitFigures(site, position)) {
+    const LookAngles& look = orbit->sight.look;
+    const PointingResult aim{static_cast<Single>(look.azimuth),
+                             static_cast<Single>(look.elevation)};
+    const double motor = motorAngle(degrees, orbit->sight.subsatelliteLongitude);
+    InstallerRow row{position,
+                     aim,
+                     compassAzimuth(look.azimuth, variation),
+                     lnbSkew(degrees.latitude, look.hourAngle, look.declination),
+                     motor,
+                     usalsCommand(motor, degrees.latitude < 0),
+                     aboveHorizon(aim),
+                     std::nullopt};
+    row.orbit = std::move(orbit);
+    return row;
+  }
   const double eastLongitude = -static_cast<double>(position.westLongitude);
   const PointingResult aim = tablePointing(site, position);
   const SightAngles sight = sightAngles(degrees, eastLongitude);
@@ -54,7 +72,8 @@ InstallerRow installerRow(const TableSite& site, const ArcPosition& position, do
           lnbSkew(degrees.latitude, sight.hourAngle, sight.declination),
           motor,
           usalsCommand(motor, degrees.latitude < 0),
-          aboveHorizon(aim)};
+          aboveHorizon(aim),
+          std::nullopt};
 }
 
 std::vector<InstallerRow> installerRows(const TableSite& site,

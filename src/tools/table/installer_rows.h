@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "figures/geometry/mount_angles.h"
@@ -7,6 +8,7 @@
 #include "figures/installer/usals_command.h"
 #include "tools/companion_options/table_site.h"
 #include "tools/table/arc_positions.h"
+#include "tools/table/orbit_figures.h"
 
 namespace arcscope {
 
@@ -21,6 +23,9 @@ struct InstallerRow {
   UsalsCommand command{};
   // Above the horizon (aboveHorizon, sight_pointing.h).
   bool visible = false;
+  // For a position of an element list: its figures at the moment, which
+  // the row's pointing, compass, skew and motor are made from.
+  std::optional<OrbitFigures> orbit;
 };
 
 // The mount angles B and A the program gives for the site's latitude. At
@@ -34,7 +39,10 @@ MountAngles tableMountAngles(const TableSite& site);
 PointingResult tablePointing(const TableSite& site, const ArcPosition& position);
 
 // The row of `position` seen from `site` with the magnetic variation
-// `variation` (degrees, east positive), pointed by tablePointing.
+// `variation` (degrees, east positive), pointed by tablePointing; a
+// position of an element list where the orbit model puts it at its moment,
+// seen from the site on the WGS 84 ellipsoid (look_angles.h), its motor
+// turned to the longitude beneath it.
 InstallerRow installerRow(const TableSite& site, const ArcPosition& position, double variation);
 
 // The rows of every position, or of those above the horizon only.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "figures/sun_outage/outage_angle.h"
+#include "tools/companion_options/calendar_date.h"
 #include "tools/table/text_table.h"
 
 namespace arcscope {
@@ -95,7 +97,94 @@ std::string sightText(const InstallerTable& table) {
   return textTable(head, columns, rows);
 }
 
+double halfBeamwidthOf(const InstallerTable& table) {
+  return halfPowerBeamwidth(table.dishMetres, table.gigahertz) / 2;
+}
+
+bool oldElements(const OrbitFigures& orbit) { return orbit.ageDays > kOldElementsDays; }
+
+std::size_t oldElementsCount(const InstallerTable& table) {
+  std::size_t old = 0;
+  for (const InstallerRow& row : table.rows) old += row.orbit && oldElements(*row.orbit) ? 1 : 0;
+  return old;
+}
+
+// The cells of the orbit columns, `places` decimals for the box.
+std::vector<Cell> orbitCells(const InstallerTable& table, const InstallerRow& row, int places) {
+  if (!row.orbit) return std::vector<Cell>(orbitColumns().size(), missingCell());
+  const OrbitFigures& orbit = *row.orbit;
+  const std::optional<DailyBox>& box = orbit.box;
+  return {decimalCell(orbit.sight.subsatelliteLongitude, 3),
+          textCell(momentText(orbit.epochDay + orbit.epochFraction)),
+          textCell(oldElements(orbit) ? "older than 30 days" : ""),
+          decimalCell(orbit.inclination, places),
+          box ? decimalCell(box->azimuthRange, places) : missingCell(),
+          box ? decimalCell(box->elevationRange, places) : missingCell(),
+          box ? truthCell(needsTracking(*box, halfBeamwidthOf(table))) : missingCell()};
+}
+
+// The head's lines of an element list's table.
+std::vector<std::string> orbitHeadLines(const InstallerTable& table) {
+  char dish[96];
+  std::snprintf(dish, sizeof dish,
+                "TRK: the box exceeds the half beamwidth (%.2f) of %.2f m at %.1f GHz.",
+                halfBeamwidthOf(table), table.dishMetres, table.gigahertz);
+  std::vector<std::string> lines{
+      "Positions at " + momentText(table.moment) + " from orbital elements (SGP4).",
+      "LON: the longitude beneath; AZ-R, EL-R: the next 24 hours' box, peak to peak.", dish};
+  if (const std::size_t old = oldElementsCount(table)) {
+    lines.push_back("Warning: the elements of " + std::to_string(old) +
+                    (old == 1 ? " object are" : " objects are") +
+                    " older than 30 days: SGP4 drifts.");
+  }
+  return lines;
+}
+
+// The text table of an element list: the pointing figures, then LON, INCL
+// and the day's box in place of the motor's columns.
+std::string orbitText(const InstallerTable& table) {
+  // An element list names no band: its column gives way to the name.
+  std::vector<TextColumn> columns = pointingTextColumns();
+  columns.erase(columns.begin() + 2);
+  columns[1].width = 17;
+  columns.insert(columns.end(), {{"LON", 8, true},
+                                 {"INCL", 4, true},
+                                 {"AZ-R", 5, true},
+                                 {"EL-R", 5, true},
+                                 {"TRK", 3, false}});
+  std::vector<std::vector<std::string>> rows;
+  for (const InstallerRow& row : table.rows) {
+    std::vector<std::string> cells = pointingTextCells(table, row);
+    cells.erase(cells.begin() + 2);
+    const std::vector<Cell> orbit = orbitCells(table, row, 2);
+    for (const std::size_t at : {0u, 3u, 4u, 5u, 6u}) cells.push_back(orbit[at].text);
+    // One decimal of the inclination keeps its column narrow.
+    if (row.orbit) cells[7] = decimalCell(row.orbit->inclination, 1).text;
+    rows.push_back(std::move(cells));
+  }
+  std::vector<std::string> head = headLines(table, false, false);
+  for (const std::string& line : orbitHeadLines(table)) head.push_back(line);
+  return textTable(head, columns, rows);
+}
+
 }  // namespace
+
+const std::vector<std::string>& orbitColumns() {
+  static const std::vector<std::string> columns{
+      "subsatellite_longitude", "epoch",           "epoch_warning", "inclination",
+      "azimuth_range",          "elevation_range", "tracking"};
+  return columns;
+}
+
+std::string momentText(double julianDay) {
+  // To the nearest second: 23:59:59.6 is the next day's 00:00:00.
+  const double rounded = julianDay + 0.5 / 86400;
+  const long seconds = static_cast<long>(secondsOfDayOf(rounded));
+  char text[32];
+  std::snprintf(text, sizeof text, "%sT%02ld:%02ld:%02ldZ", dateText(civilDateOf(rounded)).c_str(),
+                seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
 
 bool noneVisible(const InstallerTable& table) { return table.visibleOnly && table.rows.empty(); }
 
@@ -111,7 +200,7 @@ const std::vector<std::string>& installerColumns() {
 }
 
 TableCells installerCells(const InstallerTable& table) {
-  const SiteDegrees site = siteDegrees(table.site);
+  const SiteDegrees site = table.site.degrees;
   TableCells cells;
   cells.head = {
       {"latitude", decimalCell(site.latitude, 4)},
@@ -123,8 +212,12 @@ TableCells installerCells(const InstallerTable& table) {
       {"magnetic_variation_source", textCell(table.variation.source)},
   };
   for (auto& value : sightHead(table.sight)) cells.head.push_back(std::move(value));
+  if (table.elements) cells.head.push_back({"moment", textCell(momentText(table.moment))});
   cells.columns = installerColumns();
   for (const std::string& column : sightColumns(table.sight)) cells.columns.push_back(column);
+  if (table.elements) {
+    for (const std::string& column : orbitColumns()) cells.columns.push_back(column);
+  }
   for (const InstallerRow& row : table.rows) {
     cells.rows.push_back({
         textCell(positionText(row.position.tenthsEast)),
@@ -139,12 +232,16 @@ TableCells installerCells(const InstallerTable& table) {
         truthCell(row.visible),
     });
     for (Cell& cell : sightCells(table.sight, row)) cells.rows.back().push_back(std::move(cell));
+    if (table.elements) {
+      for (Cell& cell : orbitCells(table, row, 2)) cells.rows.back().push_back(std::move(cell));
+    }
   }
   return cells;
 }
 
 std::string installerText(const InstallerTable& table) {
   if (anySightColumn(table.sight)) return sightText(table);
+  if (table.elements) return orbitText(table);
   std::vector<TextColumn> columns = pointingTextColumns();
   columns.insert(columns.end(),
                  {{"MOTOR", 6, true}, {"USALS COMMAND", 14, false}, {"VIS", 3, false}});

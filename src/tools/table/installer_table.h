@@ -25,7 +25,20 @@ struct InstallerTable {
   // The columns of what stands in the way and of an offset dish; none by
   // default.
   SightRequest sight;
+  // The table of an element list: the columns of the objects' orbits
+  // (orbitColumns) after the others, at `moment` (a Julian day of UTC),
+  // `tracking` for the dish given.
+  bool elements = false;
+  double moment = 0;
+  double dishMetres = 0;
+  double gigahertz = 0;
 };
+
+// The columns an element list adds to CSV and JSON, in order.
+const std::vector<std::string>& orbitColumns();
+
+// A moment as the table writes it: "2027-01-04T12:00:00Z", to the second.
+std::string momentText(double julianDay);
 
 // What stands in the text head, or on standard error for CSV and JSON,
 // when only the positions above the horizon are asked for and none is; and

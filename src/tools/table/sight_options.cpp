@@ -3,9 +3,9 @@
 #include <string>
 
 #include "figures/installer/offset_dish.h"
-#include "figures/obstruction_masks/number_field.h"
 #include "system/command_line/command_line.h"
 #include "system/faults/tool_error.h"
+#include "system/number_reading/number_reading.h"
 #include "tools/companion_options/sun_outage_options.h"
 
 namespace arcscope {
@@ -13,7 +13,7 @@ namespace arcscope {
 namespace {
 
 double numberOf(std::string_view text, std::string_view what) {
-  const std::optional<double> value = numberField(text);
+  const std::optional<double> value = readNumber(text);
   if (!value) refuseUsage(quoted(text) + " is not a number of " + std::string(what));
   return *value;
 }
@@ -38,9 +38,9 @@ double parseOffsetAngle(std::string_view text) {
 
 double parseReflector(std::string_view text) {
   const std::size_t comma = text.find(',');
-  const std::optional<double> width = numberField(text.substr(0, comma));
+  const std::optional<double> width = readNumber(text.substr(0, comma));
   const std::optional<double> height =
-      comma == std::string_view::npos ? std::nullopt : numberField(text.substr(comma + 1));
+      comma == std::string_view::npos ? std::nullopt : readNumber(text.substr(comma + 1));
   if (!width || !height) {
     refuseUsage(quoted(text) + " is not WIDTH,HEIGHT in metres, such as 1.2,1.3");
   }

@@ -51,7 +51,7 @@ SunBearingTable sunBearingTable(const InstallerTable& filled, const CivilDate& d
     table.installer.rows.push_back(row);
     azimuths.push_back(row.pointing.azimuth);
   }
-  const SunBearingDay day = sunBearingDay(siteDegrees(filled.site), zone, date, azimuths);
+  const SunBearingDay day = sunBearingDay(filled.site.degrees, zone, date, azimuths);
   table.day = day.sun;
   for (std::size_t i = 0; i < azimuths.size(); ++i) {
     table.rows.push_back({table.installer.rows[i], day.bearings[i]});
@@ -137,11 +137,11 @@ std::string sunBearingText(const SunBearingTable& table) {
 }
 
 SunAtMoment sunAtMoment(const TableSite& site, const LocalDateTime& at, const ZoneClock& zone) {
-  return {site, zone, sunMomentAt(siteDegrees(site), utcOfLocal(zone, at))};
+  return {site, zone, sunMomentAt(site.degrees, utcOfLocal(zone, at))};
 }
 
 TableCells sunAtCells(const SunAtMoment& sun) {
-  const SiteDegrees site = siteDegrees(sun.site);
+  const SiteDegrees site = sun.site.degrees;
   TableCells cells;
   cells.head = {{"latitude", decimalCell(site.latitude, 4)},
                 {"longitude", decimalCell(site.eastLongitude, 4)},

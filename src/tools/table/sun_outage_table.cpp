@@ -142,7 +142,7 @@ SunOutageTable sunOutageTable(const TableSite& site, const std::vector<ArcPositi
   table.zone = zone;
   table.beamwidth = halfPowerBeamwidth(request.dishMetres, request.gigahertz);
   table.outageAngle = outageAngle(request.dishMetres, request.gigahertz);
-  SunOutageSearch search(siteDegrees(site), request.year, table.outageAngle);
+  SunOutageSearch search(site.degrees, request.year, table.outageAngle);
   for (std::size_t i = 0; i < positions.size(); ++i) {
     const ArcPosition& position = positions[i];
     if (aboveHorizon(tablePointing(site, position))) {
@@ -172,7 +172,7 @@ const std::vector<std::string>& dailyOutageColumns() {
 }
 
 TableCells sunOutageCells(const SunOutageTable& table) {
-  const SiteDegrees site = siteDegrees(table.site);
+  const SiteDegrees site = table.site.degrees;
   TableCells cells;
   cells.head = {
       {"latitude", decimalCell(site.latitude, 4)},

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/companion_options/site_reader.h"
+
 namespace arcscope {
 namespace {
 
@@ -21,7 +23,7 @@ std::vector<std::string> texts(const CellRow& row) {
 // GHz gives it: 70 * 0.025714 / 1.2 / 2 + 0.25). A position on the far side
 // of the Earth gets no rows.
 TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
-  const TableSite site = parseSiteDegrees("0N,180E");
+  const TableSite site = readSite("0N,180E", SiteForm::Degrees);
   const std::vector<ArcPosition> positions{{-180.0f, 1800, "ZENITH \xC3\xBC", "KU"},
                                            {0.0f, 0, "HIDDEN", "C"}};
   const double gigahertz = 70 * 0.299792458 / 1.2 / 2 / 0.75;

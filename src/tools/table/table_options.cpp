@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "figures/sun_position/julian_day.h"
+#include "lists/orbital_elements/omm_record.h"
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
 #include "tools/companion_options/mask_options.h"
@@ -28,12 +30,16 @@ TableFormat parseFormat(std::string_view text) {
 void checkSunOutageOptions(const TableOptions& options) {
   if (!options.sunOutageYear) {
     // The beam's clearance and the stand-off distance need the dish too.
-    const bool beam = needsBeamwidth(options);
+    // So does an element list's `tracking`, which only the list's content
+    // tells (tableText refuses them for any other list).
+    const bool beam = needsBeamwidth(options) || !options.satellites.empty();
     if (options.dishMetres && !beam) {
-      refuseUsage("--dish: only with --sun-outage, a mask or --obstacle-height");
+      refuseUsage(
+          "--dish: only with --sun-outage, a mask or --obstacle-height, or for an element list");
     }
     if (options.gigahertz && !beam) {
-      refuseUsage("--ghz: only with --sun-outage, a mask or --obstacle-height");
+      refuseUsage(
+          "--ghz: only with --sun-outage, a mask or --obstacle-height, or for an element list");
     }
     if (options.zone && !options.sunBearingsDate && !options.sunAt) {
       refuseUsage("--timezone: only with --sun-outage, --sun-bearings or --sun-at");
@@ -46,6 +52,22 @@ void checkSunOutageOptions(const TableOptions& options) {
   }
   checkDishSize(options.dishMetres.value_or(kDefaultDishMetres),
                 options.gigahertz.value_or(kDefaultGigahertz));
+}
+
+// "2027-01-04T12:00", with seconds and a trailing Z allowed, in UTC.
+double parseMoment(std::string_view text) {
+  double day = 0;
+  double fraction = 0;
+  std::string given(text);
+  if (given.size() == 16 || (given.size() == 17 && given.back() == 'Z')) {
+    given.insert(16, ":00");
+  }
+  if (given.size() > 40 || !ommEpoch(given, day, fraction) || day < julianDayOf({1950, 1, 1}) ||
+      day > julianDayOf({2100, 12, 31})) {
+    refuseUsage(quoted(text) +
+                " is not a date and time of 1950 to 2100 in UTC such as 2027-01-04T12:00");
+  }
+  return day + fraction;
 }
 
 // --sun-bearings and --sun-at: each a table of its own, so neither with the
@@ -72,13 +94,17 @@ void takeOffset(TableOptions& options, double degrees) {
 std::vector<OptionRow> tableOptionRows(TableOptions& options) {
   TableOptions* o = &options;
   std::vector<OptionRow> rows = {
-      {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }},
+      {"--satellites", 's', true, [o](std::string_view v) { o->satellites = fileName(v); }, false,
+       OptionValue::File},
       {"--visible", '\0', false, [o](std::string_view) { o->visibleOnly = true; }},
-      {"--format", '\0', true, [o](std::string_view v) { o->format = parseFormat(v); }},
-      {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }},
+      {"--format", '\0', true, [o](std::string_view v) { o->format = parseFormat(v); }, false,
+       OptionValue::Choice, "text csv json"},
+      {"--output", 'o', true, [o](std::string_view v) { o->output = outputName(v); }, false,
+       OptionValue::File},
       {"--sun-outage", '\0', true,
        [o](std::string_view v) { o->sunOutageYear = parseOutageYear(v); }},
-      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }},
+      {"--timezone", '\0', true, [o](std::string_view v) { o->zone = parseZone(v); }, false,
+       OptionValue::Zone},
       {"--daily", '\0', false, [o](std::string_view) { o->daily = true; }},
       {"--sun-bearings", '\0', true,
        [o](std::string_view v) { o->sunBearingsDate = parseCalendarDate(v); }},
@@ -88,6 +114,7 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
       {"--offset-angle", '\0', true,
        [o](std::string_view v) { takeOffset(*o, parseOffsetAngle(v)); }},
       {"--reflector", '\0', true, [o](std::string_view v) { takeOffset(*o, parseReflector(v)); }},
+      {"--at", '\0', true, [o](std::string_view v) { o->at = parseMoment(v); }},
   };
   // The dish, the mask, the site, the date and the variation, as the chart
   // takes them too.
@@ -124,19 +151,23 @@ std::string_view tableUsage() {
          "                         43.0333N,87.9167W\n"
          "  --site-dm LAT,LON      degrees.minutes as arcscope reads them: 43.02N,87.55W\n"
          "  -s, --satellites FILE  the positions of a satellites.xml, VDR sources.conf or\n"
-         "                         a plain list, in place of the 32 built-in rows\n"
+         "                         a plain list, in place of the 32 built-in rows; or\n"
+         "                         orbital elements (TLE, OMM in CSV, XML or JSON);\n"
+         "                         - reads it from standard input\n"
          "  --date YYYY-MM-DD      day for the magnetic variation, default today (UTC);\n"
          "                         the model holds from 2025-01-01 to 2030-01-01\n"
          "  --magnetic-variation DEG\n"
          "                         the variation to use, east positive (or 3.9W, 3.9E),\n"
          "                         in place of the World Magnetic Model 2025\n"
          "  --visible              only the positions above the horizon\n"
+         "  --at DATE-TIME         the moment an element list (TLE, OMM) is placed at,\n"
+         "                         such as 2027-01-04T12:00 in UTC; default now\n"
          "  --sun-outage YEAR      in place of the installer's table, the sun outages of\n"
          "                         every visible position in YEAR (1950 to 2100): the\n"
          "                         days around the March and September equinoxes the\n"
          "                         Sun stands behind it\n"
-         "  --dish METRES          the dish's diameter for --sun-outage and the beam's\n"
-         "                         clearance (default 0.9)\n"
+         "  --dish METRES          the dish's diameter for --sun-outage, the beam's\n"
+         "                         clearance and an element list's tracking (default 0.9)\n"
          "  --ghz GHZ              its frequency (default 12.0)\n"
          "  --timezone ZONE        the zone of the local times, such as\n"
          "                         Australia/Sydney (default TZ or the system's; UTC)\n"

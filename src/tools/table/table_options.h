@@ -48,6 +48,9 @@ struct TableOptions {
   MaskRequest mask;
   std::optional<double> obstacleHeight;  // --obstacle-height, metres
   std::optional<double> offsetAngle;     // --offset-angle, or from --reflector
+  // --at DATE-TIME: the moment an element list's objects are placed at, a
+  // Julian day of UTC; without it, the run's.
+  std::optional<double> at;
   // A run, or only --help or --version.
   Request request = Request::Run;
 };

@@ -42,6 +42,46 @@ TEST(TableOptionsTest, EveryOption) {
   EXPECT_EQ(parse({"--site", "bad", "--version"}).request, Request::Version);
 }
 
+// Every option's number is read by the one grammar: a sign, a fraction
+// and an exponent alike, a hemisphere letter in either case where the
+// option takes one.
+TEST(TableOptionsTest, EveryNumberByTheOneGrammar) {
+  const std::vector<std::string_view> outage = {"--site", "1N,2E", "--sun-outage", "2027"};
+  const auto with = [](std::vector<std::string_view> head, std::vector<std::string_view> more) {
+    head.insert(head.end(), more.begin(), more.end());
+    return parse(head);
+  };
+  EXPECT_EQ(with(outage, {"--dish", "1e0"}).dishMetres, 1.0);
+  EXPECT_EQ(with(outage, {"--dish", "+12"}).dishMetres, 12.0);
+  EXPECT_EQ(with(outage, {"--ghz", "1.2E1"}).gigahertz, 12.0);
+  EXPECT_EQ(parse({"--site", "1N,2E", "--magnetic-variation", "1e0"}).magneticVariation, 1.0);
+  EXPECT_EQ(parse({"--site", "1N,2E", "--magnetic-variation", "+4"}).magneticVariation, 4.0);
+  EXPECT_EQ(parse({"--site", "1N,2E", "--magnetic-variation", "4w"}).magneticVariation, -4.0);
+  EXPECT_EQ(parse({"--site", "1N,2E", "--magnetic-variation", "4e"}).magneticVariation, 4.0);
+  EXPECT_EQ(parse({"--site", "1N,2E", "--obstacle", "1e2,8,+10"}).mask.obstacles.at(0).bearing,
+            100.0);
+  EXPECT_EQ(parse({"--site", "1N,2E", "--obstacle-height", "1e1"}).obstacleHeight, 10.0);
+  EXPECT_EQ(parse({"--site", "1e1N,2E"}).site->latitudeTyped, 10.0f);
+  const std::vector<std::string_view> plain = {"--site", "1N,2E"};
+  const struct {
+    const std::vector<std::string_view>& head;
+    std::string_view option;
+    std::string_view value;
+  } refused[] = {{outage, "--dish", "+-5"},           {outage, "--ghz", "1e"},
+                 {outage, "--dish", "0x1"},           {plain, "--magnetic-variation", "+-5"},
+                 {plain, "--obstacle-height", "--5"}, {plain, "--offset-angle", "nan"}};
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.value);
+    try {
+      with(r.head, {r.option, r.value});
+      ADD_FAILURE() << "accepted";
+    } catch (const ToolError& error) {
+      EXPECT_NE(std::string(error.what()).find("is not a number"), std::string::npos)
+          << error.what();
+    }
+  }
+}
+
 // Every refusal names the option it is about.
 TEST(TableOptionsTest, Refusals) {
   struct Case {

@@ -20,10 +20,16 @@
   const kWidestOnly = new Set(['start_utc', 'end_utc', 'peak_local', 'start_local', 'end_local',
                                'utc_offset']);
   const isNumber = (field) => /^-?[0-9]+(\.[0-9]+)?$/.test(field) || field === '';
-  // The card's figures from the sight columns, where the table has them.
+  // The card's figures from the sight columns, and from an element list's
+  // (its object's day: the box and whether the dish must track), where the
+  // table has them.
   const kSightFigures = [['dish_tilt', 'Dish tilt', '°'], ['horizon', 'Horizon', '°'],
                          ['clearance', 'Clearance', '°'], ['clear', 'Beam clear', ''],
-                         ['clear_distance', 'Clear distance', ' m']];
+                         ['clear_distance', 'Clear distance', ' m'],
+                         ['subsatellite_longitude', 'Longitude beneath', '°'],
+                         ['azimuth_range', 'Day\'s azimuth range', '°'],
+                         ['elevation_range', 'Day\'s elevation range', '°'],
+                         ['tracking', 'Must track', ''], ['epoch_warning', 'Elements', '']];
   const kCompassPoints = ['N', 'NNE', 'NE', 'ENE', 'E', 'ESE', 'SE', 'SSE',
                           'S', 'SSW', 'SW', 'WSW', 'W', 'WNW', 'NW', 'NNW'];
 
@@ -33,6 +39,7 @@
     horizon: null,     // {name, bytes} of the horizon survey, or null
     sheet: null,       // the installer's sheet shown
     outages: null,     // the sun outage sheet shown, or null
+    site: null,        // the site read: {latitude, longitude, label}
     rows: [],          // the installer's rows, each an object by column name
     outageRows: [],    // the sun outage rows likewise
     dateGiven: false,  // whether the date came from the user rather than today
@@ -228,14 +235,18 @@
       return;
     }
     const module = state.module;
-    const site = module.siteArgument(typed, $('site-form').value === 'dm');
-    if (site.option === '') {
-      showError(site.value);
+    // The one site reader: the numbers and the site line come back read,
+    // and the sheet's option reads the same text.
+    const dm = $('site-form').value === 'dm';
+    const site = module.readSite(typed, dm);
+    if (site.error !== '') {
+      showError(site.error);
       return;
     }
+    const siteArgs = [dm ? '--site-dm' : '--site', typed];
     const date = $('date').value || todayIn(zone);
     const list = state.list || { name: '', bytes: new Uint8Array(0) };
-    const args = [site.option, site.value, '--date', date];
+    const args = [...siteArgs, '--date', date];
     const variation = oneLine($('variation').value);
     if (variation !== '') args.push('--magnetic-variation', variation);
     if ($('visible').checked) args.push('--visible');
@@ -263,7 +274,7 @@
     let outages = null;
     const year = oneLine($('sun').value);
     if (year !== '') {
-      const outageArgs = [site.option, site.value, '--sun-outage', year,
+      const outageArgs = [...siteArgs, '--sun-outage', year,
                           '--dish', oneLine($('dish').value), '--ghz', oneLine($('ghz').value)];
       if ($('visible').checked) outageArgs.push('--visible');
       if ($('daily').checked && !$('daily-field').hidden) outageArgs.push('--daily');
@@ -275,6 +286,7 @@
     }
     state.sheet = sheet;
     state.outages = outages;
+    state.site = site;
     show(sheet, outages, date, zone, list.name);
     rememberInAddress();
     $('inputs-summary').textContent = `${typed} · ${date}${year ? ` · sun ${year}` : ''} · change`;
@@ -284,10 +296,7 @@
 
   function show(sheet, outages, date, zone, listName) {
     const head = JSON.parse(sheet.json);
-    const lat = Number(head.latitude);
-    const lon = Number(head.longitude);
-    const hemi = (value, plus, minus) => `${Math.abs(value).toFixed(4)}${value < 0 ? minus : plus}`;
-    $('site-line').textContent = `Site ${hemi(lat, 'N', 'S')} ${hemi(lon, 'E', 'W')}`;
+    $('site-line').textContent = `Site ${state.site.label}`;
     const variation = typeof head.magnetic_variation === 'number' ? ` Magnetic variation ${head.magnetic_variation}°.` : '';
     const none = sheet.note ? ` ${sheet.note[0].toUpperCase()}${sheet.note.slice(1)}.` : '';
     $('sheet-note').textContent =

@@ -5,8 +5,8 @@
 
 #include "figures/local_time/zone_clock.h"
 #include "figures/obstruction_masks/obstruction_mask.h"
+#include "lists/orbital_elements/list_at_moment.h"
 #include "lists/satellite_lists/order_from_site.h"
-#include "lists/satellite_lists/satellite_list.h"
 #include "system/faults/tool_error.h"
 #include "tools/chart/catalogue_match.h"
 #include "tools/chart/sky_chart.h"
@@ -34,11 +34,14 @@ struct SheetPositions {
   std::vector<ArcPosition> positions;
 };
 
-SheetPositions sheetPositions(const PickedList& list, const TableSite& site) {
+SheetPositions sheetPositions(const PickedList& list, const TableSite& site,
+                              const TableOptions& options) {
   if (list.name.empty()) return {{}, builtInPositions()};
   SheetPositions sheet;
-  sheet.satellites = parseSatelliteList(list.text, list.name);
-  orderFromSite(sheet.satellites, siteDegrees(site).eastLongitude);
+  // An element list's objects stand where they are at --at, or now.
+  sheet.satellites =
+      parseListAt(list.text, list.name, options.at.value_or(julianDayNow())).satellites;
+  orderFromSite(sheet.satellites, site.degrees.eastLongitude);
   sheet.positions = listedPositions(sheet.satellites);
   return sheet;
 }
@@ -93,9 +96,8 @@ PageSheet installerSheet(std::span<const std::string_view> arguments, const Pick
     refusePageOptions(options);
     InstallerTable table;
     table.site = options.site.value_or(TableSite{});
-    table.variation =
-        chooseVariation(options.magneticVariation, options.date, siteDegrees(table.site));
-    const SheetPositions sheet = sheetPositions(list, table.site);
+    table.variation = chooseVariation(options.magneticVariation, options.date, table.site.degrees);
+    const SheetPositions sheet = sheetPositions(list, table.site, options);
     fillInstallerTable(table, options, sheet.positions);
     const TableCells cells = installerCells(table);
     PageSheet made;
@@ -120,8 +122,8 @@ PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const Pick
     // The page holds no zone database: its local times are UTC's unless
     // --timezone names another (which a native build of the glue can read).
     const ZoneClock zone = options.zone.value_or(ZoneClock::utc());
-    const TableCells cells =
-        sunOutageCells(sunOutageTable(site, sheetPositions(list, site).positions, request, zone));
+    const TableCells cells = sunOutageCells(
+        sunOutageTable(site, sheetPositions(list, site, options).positions, request, zone));
     PageSheet made;
     made.csv = csvText(cells);
     made.json = jsonText(cells);

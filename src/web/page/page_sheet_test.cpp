@@ -40,6 +40,26 @@ TEST(PageSheet, ReadsThePickedList) {
       "today.txt:3: position 97 needs its hemisphere letter: 97.0W, 19.2E");
 }
 
+// A picked element list is placed at --at, and the sheet carries the
+// columns the card shows: the longitude beneath, the day's box, tracking.
+TEST(PageSheet, PlacesAPickedElementList) {
+  const PageSheet sheet =
+      installerFor({"--site", "48.1N,11.6E", "--date", "2027-01-04", "--at", "2027-01-04T12:00"},
+                   {"skynet.tle",
+                    "SKYNET 4C\n"
+                    "1 20776U 90079A   27004.00000000  .00000000  00000-0  00000-0 0  9990\n"
+                    "2 20776   5.0123  62.3000 0004410 301.4000 133.7841  1.00272000 12342\n"});
+  ASSERT_EQ(sheet.error, "");
+  EXPECT_NE(sheet.csv.find(",subsatellite_longitude,epoch,epoch_warning,inclination,"
+                           "azimuth_range,elevation_range,tracking\r\n"),
+            std::string::npos)
+      << sheet.csv;
+  EXPECT_NE(sheet.csv.find("\r\n34.0E,SKYNET 4C,,152.86,25.68,"), std::string::npos) << sheet.csv;
+  EXPECT_NE(sheet.csv.find(",34.031,2027-01-04T00:00:00Z,,5.01,4.29,10.31,yes\r\n"),
+            std::string::npos)
+      << sheet.csv;
+}
+
 // Refusals carry the table's own message, and nothing else is made.
 TEST(PageSheet, RefusesAsTheTableDoes) {
   const PageSheet refused = installerFor({"--site", "43.0333X,87.9167W"});

@@ -3,26 +3,22 @@
 #include <string>
 #include <string_view>
 
+#include "tools/companion_options/site_reader.h"
+
 namespace arcscope {
 
-// How the page's site field reads its numbers.
-enum class SiteNumbers { Degrees, DegreesMinutes };
-
-// A site option of arcscope-table and its value: "--site" or "--site-dm",
-// and "33.8688S,151.2093E".
-struct SiteArgument {
-  std::string option;
-  std::string value;
+// The site the page's field holds, read by the companions' own reader
+// (readSite, site_reader.h) as the sheet's --site or --site-dm will read the
+// same text: its latitude and longitude in decimal degrees, north and east
+// positive, and the site line's text ("33.8688S 151.2093E", as a table's
+// head gives it); or, refused, the message arcscope-table gives for it.
+struct PageSite {
+  std::string error;  // "--site: ..."; empty when the site was read
+  double latitude = 0;
+  double longitude = 0;
+  std::string label;
 };
 
-// The site as a phone copies it, in the table's own form: two numbers, the
-// latitude first, each signed ("-33.8688, 151.2093": north and east
-// positive, as maps give them) or followed by its
-// hemisphere letter ("33.8688S 151.2093E", "33.8688° S, 151.2093° E"),
-// separated by a comma, blanks or both. With both letters given, a pair
-// that starts with the longitude is turned round. The numbers are kept as
-// typed, so the table reads them as it reads its own option. Raises
-// ToolError (usage) naming the site.
-SiteArgument siteArgument(std::string_view typed, SiteNumbers numbers);
+PageSite pageSite(std::string_view typed, SiteForm form);
 
 }  // namespace arcscope
