@@ -14,6 +14,7 @@
 #include "library_local_time.h"
 #include "scratch_directory.h"
 #include "system/faults/tool_error.h"
+#include "system/terminal/shown_input.h"
 
 namespace arcscope {
 namespace {
@@ -153,6 +154,14 @@ TEST(ZoneClockTest, ADatabasesFaultsAreRefusals) {
   EXPECT_EQ(ZoneClock::named("Berlin", database).at(julianDayOf({2027, 7, 1})).offsetMinutes, 120);
   dir.write("rightmost", bytes);  // not a right/ zone
   EXPECT_EQ(ZoneClock::named("rightmost", database).name(), "rightmost");
+  // A zone file whose name has characters no zone's name has is not one
+  // (its name would go into the table's head).
+  for (const std::string name : {"Ber,lin", "Ber lin", "Berlin\x1b[2J"}) {
+    dir.write(name, bytes);
+    EXPECT_EQ(refusalOf([&] { ZoneClock::named(name, database); }),
+              arcscope::quoted(name) +
+                  " is not a zone of the system's zone database (such as Europe/Berlin)");
+  }
   EXPECT_EQ(refusalOf([&] { ZoneClock::named("../" + base + "/Berlin", database); }),
             "'../" + base + "/Berlin' climbs out of the zone database with '..'");
   EXPECT_EQ(
