@@ -102,6 +102,18 @@ TEST(PosixZoneRuleTest, TakesTheEdgesOfEachRange) {
   }
 }
 
+// A change of next year that falls in this one (100 hours before New
+// Year's Day 00:00, standard time, UTC-3: 27 December 23:00 UTC).
+TEST(PosixZoneRuleTest, AChangeOfNextYearInThisOne) {
+  std::string reason;
+  const std::optional<PosixZoneRule> rule = PosixZoneRule::read("AAA3BBB,J1/-100,J200", reason);
+  ASSERT_TRUE(rule) << reason;
+  const std::int64_t change = 1798412400;  // 2026-12-27 23:00 UTC
+  EXPECT_EQ(rule->at(change - 1).abbreviation, "AAA");
+  EXPECT_EQ(rule->at(change).abbreviation, "BBB");
+  EXPECT_EQ(rule->at(change + 4 * 86400).abbreviation, "BBB");
+}
+
 // A year whose daylight saving ends as the next one's begins keeps it all
 // year, over New Year too (the zone files' reading of the rule; the C
 // library gives standard time from New Year to the start).

@@ -156,7 +156,7 @@ TEST(ZoneClockTest, ADatabasesFaultsAreRefusals) {
   EXPECT_EQ(ZoneClock::named("rightmost", database).name(), "rightmost");
   // A zone file whose name has characters no zone's name has is not one
   // (its name would go into the table's head).
-  for (const std::string name : {"Ber,lin", "Ber lin", "Berlin\x1b[2J"}) {
+  for (const std::string name : {"Ber,lin", "Ber lin", "Ber\x1blin", "Berlin\x1b[2J"}) {
     dir.write(name, bytes);
     EXPECT_EQ(refusalOf([&] { ZoneClock::named(name, database); }),
               arcscope::quoted(name) +
