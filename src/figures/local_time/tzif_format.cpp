@@ -15,17 +15,19 @@ constexpr std::int64_t kLeastOffsetSeconds = -89999;
 
 // The six counts of a header, in the file's order.
 struct Counts {
-  std::uint64_t utLocal = 0;       // isutcnt
-  std::uint64_t standardWall = 0;  // isstdcnt
-  std::uint64_t leaps = 0;
-  std::uint64_t changes = 0;
-  std::uint64_t clocks = 0;
-  std::uint64_t characters = 0;
+  std::size_t utLocal = 0;       // isutcnt
+  std::size_t standardWall = 0;  // isstdcnt
+  std::size_t leaps = 0;
+  std::size_t changes = 0;
+  std::size_t clocks = 0;
+  std::size_t characters = 0;
 
-  // The bytes of the data block that follows, with times of `timeBytes`.
+  // The bytes of the data block that follows, with times of `timeBytes`
+  // (counted wide: the counts may be any 32-bit numbers).
   std::uint64_t blockBytes(std::uint64_t timeBytes) const {
-    return changes * (timeBytes + 1) + clocks * 6 + characters + leaps * (timeBytes + 4) +
-           standardWall + utLocal;
+    const auto wide = [](std::size_t count) { return static_cast<std::uint64_t>(count); };
+    return wide(changes) * (timeBytes + 1) + wide(clocks) * 6 + wide(characters) +
+           wide(leaps) * (timeBytes + 4) + wide(standardWall) + wide(utLocal);
   }
 };
 
@@ -52,6 +54,7 @@ class TzifBytes {
     at_ += size;
     return value;
   }
+  std::size_t byte() { return static_cast<std::size_t>(unsignedOf(1)); }
   std::int64_t signedOf(std::size_t size) {
     const std::uint64_t value = unsignedOf(size);
     const std::uint64_t sign = std::uint64_t{1} << (size * 8 - 1);
@@ -75,9 +78,9 @@ class TzifBytes {
       return fail("its version " + quoted(std::string(1, version)) + " is not 1 to 4");
     }
     skip(15);
-    for (std::uint64_t* count : {&counts.utLocal, &counts.standardWall, &counts.leaps,
-                                 &counts.changes, &counts.clocks, &counts.characters}) {
-      *count = unsignedOf(4);
+    for (std::size_t* count : {&counts.utLocal, &counts.standardWall, &counts.leaps,
+                               &counts.changes, &counts.clocks, &counts.characters}) {
+      *count = static_cast<std::size_t>(unsignedOf(4));
     }
     if (counts.clocks == 0) return fail("it has no clock");
     if (counts.characters == 0) return fail("it has no abbreviation");
@@ -94,26 +97,26 @@ class TzifBytes {
   bool block(const Counts& counts, std::size_t timeBytes, ZoneRules& rules) {
     if (!has(counts.blockBytes(timeBytes), "table of changes")) return false;
     rules.changes.reserve(counts.changes);
-    for (std::uint64_t i = 0; i < counts.changes; ++i) {
+    for (std::size_t i = 0; i < counts.changes; ++i) {
       rules.changes.push_back(signedOf(timeBytes));
       if (i > 0 && rules.changes[i] <= rules.changes[i - 1]) {
         return fail("its changes are not in order");
       }
     }
-    for (std::uint64_t i = 0; i < counts.changes; ++i) {
-      rules.clockAfter.push_back(unsignedOf(1));
+    for (std::size_t i = 0; i < counts.changes; ++i) {
+      rules.clockAfter.push_back(byte());
       if (rules.clockAfter.back() >= counts.clocks) {
         return fail("a change names a clock it does not have");
       }
     }
     struct Clock {
       std::int64_t offset;
-      std::uint64_t daylight;
-      std::uint64_t abbreviation;
+      std::size_t daylight;
+      std::size_t abbreviation;
     };
     std::vector<Clock> clocks;
-    for (std::uint64_t i = 0; i < counts.clocks; ++i) {
-      clocks.push_back({signedOf(4), unsignedOf(1), unsignedOf(1)});
+    for (std::size_t i = 0; i < counts.clocks; ++i) {
+      clocks.push_back({signedOf(4), byte(), byte()});
     }
     const std::string_view characters = take(counts.characters);
     for (const Clock& clock : clocks) {
@@ -136,8 +139,8 @@ class TzifBytes {
     }
     rules.leapSeconds = counts.leaps;
     skip(counts.leaps * (timeBytes + 4));
-    for (std::uint64_t i = 0; i < counts.standardWall + counts.utLocal; ++i) {
-      if (unsignedOf(1) > 1) return fail("an indicator is not 0 or 1");
+    for (std::size_t i = 0; i < counts.standardWall + counts.utLocal; ++i) {
+      if (byte() > 1) return fail("an indicator is not 0 or 1");
     }
     return true;
   }
