@@ -230,23 +230,24 @@ std::int64_t PosixZoneRule::changeInstant(const Change& change, int year, int ea
 ZoneOffset PosixZoneRule::at(std::int64_t utcSeconds) const {
   if (!daylight_) return standard_;
   const int year = dateOfDays(floorDivide(utcSeconds + standard_.seconds, 86400)).year;
-  // The changes of the year before to the year after, in order; a start
+  // The changes of two years before to the year after, in order (a change
+  // may fall up to 167 hours into the next year or before its own); a start
   // and an end at one instant (daylight saving all year) keep the start.
   struct Moment {
     std::int64_t at;
     bool daylight;
   };
-  std::array<Moment, 6> moments{};
+  std::array<Moment, 8> moments{};
   std::size_t filled = 0;
-  for (int y = year - 1; y <= year + 1; ++y) {
+  for (int y = year - 2; y <= year + 1; ++y) {
     moments[filled++] = {changeInstant(start_, y, standard_.seconds), true};
     moments[filled++] = {changeInstant(end_, y, daylight_->seconds), false};
   }
   std::stable_sort(moments.begin(), moments.end(), [](const Moment& a, const Moment& b) {
     return a.at < b.at || (a.at == b.at && !a.daylight && b.daylight);
   });
-  // The last change at or before the instant: the year before's are all
-  // before it.
+  // The last change at or before the instant: those of two years before
+  // are all before it.
   const auto last = std::find_if(moments.rbegin(), moments.rend(),
                                  [utcSeconds](const Moment& m) { return m.at <= utcSeconds; });
   return last->daylight ? *daylight_ : standard_;

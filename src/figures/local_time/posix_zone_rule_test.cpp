@@ -112,6 +112,12 @@ TEST(PosixZoneRuleTest, AChangeOfNextYearInThisOne) {
   EXPECT_EQ(rule->at(change - 1).abbreviation, "AAA");
   EXPECT_EQ(rule->at(change).abbreviation, "BBB");
   EXPECT_EQ(rule->at(change + 4 * 86400).abbreviation, "BBB");
+  // Both changes of last year in this one's first week: New Year's Day is
+  // still in the daylight saving of the year before last's start.
+  const std::optional<PosixZoneRule> late =
+      PosixZoneRule::read("AAA3BBB,J365/167,J365/166", reason);
+  ASSERT_TRUE(late) << reason;
+  EXPECT_EQ(late->at(k2024 + 12 * 3600).abbreviation, "BBB");
 }
 
 // A year whose daylight saving ends as the next one's begins keeps it all
