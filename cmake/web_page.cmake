@@ -7,7 +7,8 @@
 # (the readers and the table's options throw). The WebAssembly is folded
 # into the script (SINGLE_FILE), so that the page needs no other file. The
 # script reaches the module's file system in memory, where a picked file
-# goes that an option reads by its name.
+# goes that an option reads by its name. The page starts the same script
+# again as its worker.
 add_executable(arcscope-page-module src/page_main.cpp)
 target_link_libraries(arcscope-page-module PRIVATE arcscope_page)
 # emcc's link runs node scripts that need Debian's acorn, which Debian's
@@ -17,12 +18,13 @@ set_target_properties(arcscope-page-module PROPERTIES OUTPUT_NAME arcscope-page 
 target_link_options(arcscope-page-module PRIVATE
   --bind -fexceptions -Os -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=arcscopeModule
   -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS
-  -sENVIRONMENT=web,node -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0)
+  -sENVIRONMENT=web,worker,node -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0)
 
-# The page itself: our HTML, its stylesheet and its script, with the module's
-# script folded in.
+# The page itself: our HTML, its stylesheet and its script, the phone's
+# pointing views' stylesheet and script, with the module's script folded in.
 set(ARCSCOPE_PAGE_PARTS ${CMAKE_SOURCE_DIR}/src/web/page/page.html ${CMAKE_SOURCE_DIR}/src/web/page/page.css
-    ${CMAKE_SOURCE_DIR}/src/web/page/page.js)
+    ${CMAKE_SOURCE_DIR}/src/web/page/page.js ${CMAKE_SOURCE_DIR}/src/web/page/pointing.css
+    ${CMAKE_SOURCE_DIR}/src/web/page/pointing.js)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/arcscope.html
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/src/web/page

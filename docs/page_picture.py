@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Takes a picture of the page as a phone shows it: build/web/arcscope.html
 opened from the file system in Debian's headless chromium at WIDTHxHEIGHT
-CSS pixels, the default site's sheet asked for by its address, one row
-tapped for its "point here" card.
+CSS pixels, the default site's sheet asked for by its address: the first
+screen, the site and the positions in view; with ROW, that row of the
+table tapped for its "point here" card.
 
 docs/page-360.png was made with:
 
@@ -23,7 +24,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 
-def main(page, out, width, height, row="21"):
+def main(page, out, width, height, row=None):
     profile = tempfile.mkdtemp(prefix="arcscope-picture-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -41,8 +42,9 @@ def main(page, out, width, height, row="21"):
         driver.get("file://" + urllib.parse.quote(os.path.abspath(page)) + "?" + query)
         WebDriverWait(driver, 60).until(
             lambda d: d.execute_script("return document.body.dataset.state") == "shown")
-        driver.find_element(By.CSS_SELECTOR,
-                            "#installer-table tbody tr:nth-child(%s)" % row).click()
+        if row:
+            driver.find_element(By.CSS_SELECTOR,
+                                "#installer-table tbody tr:nth-child(%s)" % row).click()
         driver.execute_script("window.scrollTo(0, 0)")
         # The pointer off the table, so that only the tapped row is marked.
         ActionChains(driver).move_to_element(driver.find_element(By.TAG_NAME, "h1")).perform()

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "figures/sun_outage/outage_angle.h"
 #include "system/text_lines/text_lines.h"
 #include "tools/table/table_options.h"
 #include "web/page/page_sheet.h"
@@ -72,6 +73,8 @@ EMSCRIPTEN_BINDINGS(arcscope_page) {
       .field("elevation", &SunNow::elevation);
   emscripten::function("sunBearingCard", &sunBearingCard);
   emscripten::function("sunNow", &sunNow);
+  // The dish's 3 dB beamwidth, for the pointing view's steady mark.
+  emscripten::function("halfPowerBeamwidth", &halfPowerBeamwidth);
   // The options the table takes, for the page to offer those it has.
   emscripten::function(
       "tableUsage", +[] { return std::string(tableUsage()); });

@@ -97,13 +97,24 @@ std::vector<ArcPosition> positionsFor(const TableOptions& options, const TableSi
   return listedPositions(list.satellites);
 }
 
-// The table the options ask for, as the text to write.
-std::string tableText(const TableOptions& options) {
+// Writes the table the options ask for to its output: the sun outages as
+// they are found, the other tables made whole first. Either way a failure
+// leaves no part of a file behind (the output file is replaced whole or not
+// at all).
+void writeTable(const TableOptions& options) {
+  const auto write = [&options](const ByteSource& source) {
+    if (options.output.empty()) {
+      writeStandardOutput(source);
+    } else {
+      writeOutputFile(options.output, source);
+    }
+  };
+  const auto writeWhole = [&write](const std::string& text) { write(bytesSource(text)); };
   InstallerTable table;
   table.site = *options.site;
   if (options.sunAt) {
     const SunAtMoment sun = sunAtMoment(table.site, *options.sunAt, chosenZone(options.zone));
-    return formatted(options.format, sun, sunAtCells, sunAtText);
+    return writeWhole(formatted(options.format, sun, sunAtCells, sunAtText));
   }
   if (!options.sunOutageYear) {
     // The day of the Sun's bearings is the magnetic model's day too.
@@ -115,22 +126,32 @@ std::string tableText(const TableOptions& options) {
     const SunOutageRequest request{*options.sunOutageYear,
                                    options.dishMetres.value_or(kDefaultDishMetres),
                                    options.gigahertz.value_or(kDefaultGigahertz), options.daily};
+    const SunOutageTable outages =
+        sunOutageTable(table.site, positions, request, chosenZone(options.zone));
     ProgressLine progress(::isatty(STDERR_FILENO) == 1, steadySeconds, progressWrite);
-    const SunOutageTable outages = sunOutageTable(
-        table.site, positions, request, chosenZone(options.zone),
-        [&progress](std::size_t done, std::size_t all) { progress.update(done, all); });
+    const OutageProgress told = [&progress](std::size_t done, std::size_t all) {
+      progress.update(done, all);
+    };
+    try {
+      write([&](const ByteSink& sink) {
+        return writeSunOutages(outages, options.format, sink, told);
+      });
+    } catch (...) {
+      progress.finish();
+      throw;
+    }
     progress.finish();
-    return formatted(options.format, outages, sunOutageCells, sunOutageText);
+    return;
   }
   fillInstallerTable(table, options, positions);
   if (options.sunBearingsDate) {
     const SunBearingTable bearings =
         sunBearingTable(table, *options.sunBearingsDate, chosenZone(options.zone));
-    return formatted(options.format, bearings, sunBearingCells, sunBearingText);
+    return writeWhole(formatted(options.format, bearings, sunBearingCells, sunBearingText));
   }
   // The text says so in its head; CSV and JSON have no place for a note.
   if (noneVisible(table) && options.format != TableFormat::Text) tell(noneVisibleText(table));
-  return formatted(options.format, table, installerCells, installerText);
+  writeWhole(formatted(options.format, table, installerCells, installerText));
 }
 
 }  // namespace
@@ -142,14 +163,7 @@ int main(int argc, char** argv) {
     const TableOptions options = parseTableOptions(arguments);
     if (answerRequest(options.request, kProgram, tableUsage())) return 0;
     refuseOutputOverInputs(options.output, {options.satellites, options.mask.horizonFile});
-    // The whole table is made before anything is written, so a failure
-    // leaves no part of it behind.
-    const std::string text = tableText(options);
-    if (options.output.empty()) {
-      writeStandardOutput(text);
-    } else {
-      writeOutputFile(options.output, text);
-    }
+    writeTable(options);
     return 0;
   });
 }

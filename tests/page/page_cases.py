@@ -8,11 +8,13 @@ outages, a grid of sites through the page's own calls, the refusals, and
 the phone width. No request leaves the page and the console stays clean
 at every load."""
 
+import base64
 import csv
 import datetime
 import io
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -78,20 +80,26 @@ SITES = [
     ("-33,8688 151,2093", "degrees", ["--site", "33.8688S,151.2093E"]),
 ]
 
+# The widths the page is tried at: small and common phones, a desktop.
+WIDTHS = (320, 360, 412, 1280)
+SHOTS = os.environ.get("ARCSCOPE_PAGE_SHOTS", os.path.join("build", "page-shots"))
+
 driver = None
 requests_seen = []
 
 
-def start_browser():
+def start_browser(flags=()):
     """Headless chromium with a profile of its own and the network shut: a
-    proxy nobody listens on and no name resolves."""
+    proxy nobody listens on and no name resolves; `flags` are more of
+    chromium's own."""
     profile = tempfile.mkdtemp(prefix="arcscope-page-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--user-data-dir=" + profile, "--window-size=1280,900", "--hide-scrollbars",
-                 "--proxy-server=http://127.0.0.1:9", "--host-resolver-rules=MAP * ~NOTFOUND"):
+                 "--proxy-server=http://127.0.0.1:9", "--host-resolver-rules=MAP * ~NOTFOUND",
+                 *flags):
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -211,6 +219,11 @@ def test_the_tables_own_options_reach_the_page():
                         "--magnetic-variation", "12.5E"])
     check("more options: the CSV", table_cells("installer-table") == records(native.stdout),
           native.stdout[:200])
+    # The box for positions above the horizon is the table's --visible.
+    open_page(site="-33.8688, 151.2093", date=DATE, visible="1")
+    native = table_csv(["--site", "33.8688S,151.2093E", "--date", DATE, "--visible"])
+    check("the visible-only box: the CSV of --visible",
+          table_cells("installer-table") == records(native.stdout), native.stdout[:200])
     usage = subprocess.run([os.path.abspath(TABLE), "--help"], capture_output=True).stdout.decode()
     driver.execute_script("document.getElementById('inputs-box').open = true")
     check("the site field is in view", driver.find_element(By.ID, "site").is_displayed())
@@ -301,12 +314,12 @@ def test_a_tapped_outage_gives_its_local_time():
     open_page(site="-33.87, 151.21", sun="2027", tz="Australia/Sydney")
     driver.find_element(By.CSS_SELECTOR, "#sun-outages tbody tr:nth-child(1)").click()
     said = driver.find_element(By.ID, "outage-local").text
-    row = table_cells("sun-outages")[1]
+    row = records(table_csv(["--site", "33.87S,151.21E", "--sun-outage", "2027", "--timezone",
+                             "Australia/Sydney"]).stdout)[1]
     # Sydney is 11 hours ahead of UTC in March (summer time).
-    utc = datetime.datetime.strptime(row[5] + " " + row[6], "%Y-%m-%d %H:%M")
-    local = (utc + datetime.timedelta(hours=11)).strftime("%Y-%m-%d %H:%M")
-    check("the peak in the zone's time", said == "%s %s: the peak, %s %s UTC, is %s GMT+11 in "
-          "Australia/Sydney." % (row[0], row[2], row[5], row[6], local), said)
+    check("the peak in UTC and on the zone's clock", said == "%s %s %s: the peak, %s %s UTC, is %s "
+          "(UTC+11:00) in Australia/Sydney." % (row[0], row[1], row[2], row[5], row[6],
+                                               row[10].replace("T", " ")), said)
 
 
 def pick_file(path):
@@ -346,7 +359,11 @@ def test_a_picked_satellites_xml_gives_the_tables_rows():
         shutil.rmtree(scratch, ignore_errors=True)
 
 
-def test_sun_outages_are_the_csv():
+def test_sun_outages_are_the_csv_on_the_zones_clock():
+    """The page tells the outages on the chosen zone's clock through the
+    browser's zones, field for field as arcscope-table --timezone tells
+    them from the system's: zones with summer time on either side of the
+    equator, +05:45 and +12:45 (+13:45 in its summer), and UTC."""
     for params, option in (
             ({"site": "43.02N,87.55W", "form": "dm", "sun": "2027"},
              ["--site-dm", "43.02N,87.55W", "--sun-outage", "2027"]),
@@ -355,14 +372,23 @@ def test_sun_outages_are_the_csv():
             ({"site": "0N,97W", "sun": "2026", "dish": "0.6"},
              ["--site", "0N,97W", "--sun-outage", "2026", "--dish", "0.6"]),
             ({"site": "-33.87, 151.21", "sun": "2027", "daily": "1"},
-             ["--site", "33.87S,151.21E", "--sun-outage", "2027", "--daily"])):
-        state = open_page(**params)
-        # The page has no zone database: its local columns are UTC's.
-        native = table_csv(option + ["--timezone", "UTC"])
-        check("%s: shown" % params["site"], state == "shown",
-              driver.find_element(By.ID, "error").text)
-        check("%s: the outages field for field" % params["site"],
-              table_cells("sun-outages") == records(native.stdout), native.stdout[:200])
+             ["--site", "33.87S,151.21E", "--sun-outage", "2027", "--daily"]),
+            # The height puts the figures on the WGS84 ellipsoid.
+            ({"site": "38.72N,9.14W", "sun": "2027", "daily": "1", "height": "100"},
+             ["--site", "38.72N,9.14W", "--sun-outage", "2027", "--daily", "--earth", "wgs84",
+              "--height", "100"])):
+        for zone in ("UTC", "America/Chicago", "Europe/Berlin", "Australia/Sydney", "Asia/Kathmandu",
+                     "Pacific/Chatham"):
+            state = open_page(tz=zone, **params)
+            native = table_csv(option + ["--timezone", zone])
+            check("%s in %s: shown" % (params["site"], zone), state == "shown",
+                  driver.find_element(By.ID, "error").text)
+            shown = table_cells("sun-outages")
+            expected = records(native.stdout)
+            differing = [(a, b) for a, b in zip(shown, expected) if a != b]
+            check("%s %s in %s: the outages field for field" % (
+                params["site"], "daily" if "daily" in params else "seasons", zone),
+                len(shown) == len(expected) and differing == [], differing[:3])
 
 
 def refusal_of(args, cwd=None):
@@ -372,24 +398,89 @@ def refusal_of(args, cwd=None):
     return done.returncode, first.split(": ", 1)[1]
 
 
+# The table's options by the labels of the page's fields.
+LABELS = {"--site": "Site", "--date": "Date", "--sun-outage": "Sun outage year",
+          "--dish": "Dish diameter", "--ghz": "Frequency"}
+
+
+def labelled(message):
+    option, rest = message.split(": ", 1)
+    return "%s: %s" % (LABELS.get(option, option), rest)
+
+
+def refusal_shown():
+    """The refusal as the page shows it: its text, whether it is in the
+    window and announced, and the field marked as refused."""
+    return driver.execute_script(
+        "const e = document.getElementById('error'), r = e.getBoundingClientRect();"
+        "const bad = [...document.querySelectorAll('[aria-invalid=\"true\"]')].map(f => f.id);"
+        "return {text: e.textContent, role: e.getAttribute('role'), seen: !e.hidden && r.top >= 0 &&"
+        " r.bottom <= innerHeight && r.width > 0, top: r.top, invalid: bad,"
+        " focused: document.activeElement.id,"
+        " near: e.previousElementSibling && e.previousElementSibling.matches('.field') ?"
+        " (e.previousElementSibling.querySelector('input, textarea, select') || {}).id : null}")
+
+
 def test_refusals_show_the_tools_message():
+    # From the address: at the top of the first screen, the field marked.
     cases = (
-        ({"site": "43.0333N,187.9W", "date": DATE}, ["--site", "43.0333N,187.9W", "--date", DATE]),
-        ({"site": "43N,87W", "date": "2031-06-01"}, ["--site", "43N,87W", "--date", "2031-06-01"]),
-        ({"site": "43N,87W", "sun": "1900"}, ["--site", "43N,87W", "--sun-outage", "1900"]),
+        ({"site": "43.0333N,187.9W", "date": DATE}, ["--site", "43.0333N,187.9W", "--date", DATE], "site"),
+        ({"site": "43N,87W", "date": "2031-06-01"}, ["--site", "43N,87W", "--date", "2031-06-01"], "date"),
+        ({"site": "43N,87W", "date": "2027-02-30"}, ["--site", "43N,87W", "--date", "2027-02-30"], "date"),
+        ({"site": "43N,87W", "date": "27-03-01"}, ["--site", "43N,87W", "--date", "27-03-01"], "date"),
+        ({"site": "43N,87W", "sun": "1900"}, ["--site", "43N,87W", "--sun-outage", "1900"], "sun"),
         ({"site": "43N,87W", "sun": "2027", "dish": "0.1", "ghz": "1"},
-         ["--site", "43N,87W", "--sun-outage", "2027", "--dish", "0.1", "--ghz", "1"]),
+         ["--site", "43N,87W", "--sun-outage", "2027", "--dish", "0.1", "--ghz", "1"], "dish"),
     )
-    for params, args in cases:
+    for params, args, field in cases:
         state = open_page(**params)
         status, message = refusal_of(args)
-        shown = driver.find_element(By.ID, "error").text
+        shown = refusal_shown()
         check("%s: refused" % params, state == "refused" and status == 2, state)
-        check("%s: the table's message" % params, shown == message, (shown, message))
+        check("%s: the table's message under the field's label" % params,
+              shown["text"] == labelled(message), (shown["text"], message))
+        check("%s: at the top, in view, announced, the field marked" % params,
+              shown["seen"] and shown["top"] < 200 and shown["role"] == "alert" and
+              shown["invalid"] == [field], shown)
         check("%s: no sheet left" % params, not driver.find_element(By.ID, "sheet").is_displayed())
+    check("a date that is no day is not replaced by today",
+          driver.execute_script("return document.querySelector('#site-line').textContent") == "")
+    # From the form: beside its field, which takes the focus, at every width.
+    for width in WIDTHS:
+        driver.set_window_size(width, 800)
+        try:
+            open_page(site="43N,87W", date=DATE)
+            driver.find_element(By.CSS_SELECTOR, "#inputs-box > summary").click()
+            for field, typed, message in (
+                    ("dish", "abc", "Dish diameter: 'abc' is not a number of metres"),
+                    ("sun", "1900", "Sun outage year: '1900' is outside 1950 to 2100"),
+                    ("site", "43N,187W", None)):
+                driver.execute_script(
+                    "document.getElementById('sun').value = '2027';"
+                    "document.getElementById('dish').value = '0.9';"
+                    "document.getElementById(arguments[0]).value = arguments[1];", field, typed)
+                before = sheets_so_far()
+                driver.find_element(By.ID, "compute").click()
+                wait_for_sheet(before)
+                shown = refusal_shown()
+                check("%d px, %s %r: beside its field, in view, announced, focused" % (width, field, typed),
+                      shown["seen"] and shown["near"] == field and shown["invalid"] == [field] and
+                      shown["focused"] == field and shown["role"] == "alert", shown)
+                if message:
+                    check("%d px, %s: named by its label" % (width, field), shown["text"] == message,
+                          shown["text"])
+                else:
+                    check("%d px, %s: named by its label" % (width, field),
+                          shown["text"].startswith("Site: "), shown["text"])
+                wide = driver.execute_script("return document.documentElement.scrollWidth > innerWidth")
+                check("%d px, %s refused: no sideways scroll" % (width, field), not wide)
+                driver.execute_script("document.getElementById(arguments[0]).value = arguments[1]",
+                                      field, {"dish": "0.9", "sun": "2027", "site": "43N,87W"}[field])
+        finally:
+            driver.set_window_size(1280, 900)
     open_page(site="43.0333 87.9167 1")
     check("a site that is not two numbers says so", driver.find_element(By.ID, "error").text
-          .startswith("--site: '43.0333 87.9167 1'"), driver.find_element(By.ID, "error").text)
+          .startswith("Site: '43.0333 87.9167 1'"), driver.find_element(By.ID, "error").text)
     # A list the reader refuses: its own FILE:LINE: reason.
     scratch = tempfile.mkdtemp(prefix="arcscope-page-list-")
     try:
@@ -402,6 +493,16 @@ def test_refusals_show_the_tools_message():
         check("the list refused", state == "refused", state)
         check("the reader's message", driver.find_element(By.ID, "error").text == message and
               message.startswith("today.txt:3: "), (driver.find_element(By.ID, "error").text, message))
+        shown = refusal_shown()
+        check("a refused file: at the top, in view, announced", shown["seen"] and shown["top"] < 200 and
+              shown["role"] == "alert", shown)
+        # Unpicked: the next sheet is the built-in rows', not the same refusal.
+        check("a refused file is unpicked", driver.execute_script(
+            "return document.getElementById('satellites').files.length") == 0)
+        before = sheets_so_far()
+        driver.find_element(By.ID, "compute").click()
+        check("after it the built-in rows", wait_for_sheet(before) == "shown",
+              driver.find_element(By.ID, "error").text)
         # A list past the readers' bound: the page hands over no more than
         # one byte beyond it, and the reader refuses it as the table does.
         big = os.path.join(scratch, "huge.txt")
@@ -433,21 +534,25 @@ def test_downloads_are_the_tools_files():
     try:
         driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                {"behavior": "allow", "downloadPath": folder})
-        open_page(site="-33.8688, 151.2093", date=DATE, sun="2027")
+        open_page(site="-33.8688, 151.2093", date=DATE, sun="2027", tz="Asia/Kathmandu")
         option = ["--site", "33.8688S,151.2093E"]
         for button, args in (
                 ("download-csv", option + ["--date", DATE, "--format", "csv"]),
                 ("download-json", option + ["--date", DATE, "--format", "json"]),
                 ("download-outages-csv",
-                 option + ["--sun-outage", "2027", "--timezone", "UTC", "--format", "csv"]),
+                 option + ["--sun-outage", "2027", "--timezone", "Asia/Kathmandu", "--format", "csv"]),
                 ("download-outages-json",
-                 option + ["--sun-outage", "2027", "--timezone", "UTC", "--format", "json"])):
+                 option + ["--sun-outage", "2027", "--timezone", "Asia/Kathmandu", "--format", "json"])):
             name, data = downloaded(button, folder)
             native = subprocess.run([os.path.abspath(TABLE)] + args, capture_output=True).stdout
             check("%s: %s is arcscope-table's output" % (button, name), data == native, data[:200])
+        # The A4 chart, to the byte the sheet's SVG that arcscope-chart's draws.
         name, data = downloaded("download-svg", folder)
-        check("download-svg: %s is the chart" % name, name.endswith(".svg") and
-              data.startswith(b"<?xml") and b"<svg" in data, name)
+        svg = driver.execute_script(
+            "return window.arcscopePage.installerSheet(['--site', '33.8688S,151.2093E', '--date',"
+            " arguments[0]]).svg", DATE)
+        check("download-svg: %s is the A4 chart" % name, name.endswith(".svg") and
+              data == svg.encode(), name)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -497,19 +602,148 @@ def test_a_grid_of_sites_agrees_with_the_native_table():
     check("%d sites, every row the same" % len(sites), differing == [], differing[:10])
 
 
-def test_phone_width_needs_no_sideways_scrolling():
+# The states the page is looked at in: rows below the horizon (Sydney's
+# widest elevations), rows in view but blocked by an obstacle, a pole where
+# no position has a compass bearing, and the form open with a refusal.
+STATES = (
+    ("below-horizon", {"site": "-33.8688, 151.2093", "date": DATE, "sun": "2027"}),
+    ("blocked", {"site": "43.0333N,87.9167W", "date": DATE, "obstacles": "200,8,10 150,20,6,4",
+                 "sun": "2027", "daily": "1"}),
+    ("pole", {"site": "90N,0E", "date": DATE}),
+    ("refused", {"site": "43.0333N,187.9W", "date": DATE}),
+)
+
+
+def page_width():
+    return driver.execute_script("return [document.documentElement.scrollWidth, innerWidth]")
+
+
+def card_in_view():
+    """Whether the card is shown, wholly inside the window's width and with
+    its head inside its height."""
+    return driver.execute_script(
+        "const c = document.getElementById('point-card'); if (c.hidden) return false;"
+        "const r = c.getBoundingClientRect(), h = document.getElementById('card-name').getBoundingClientRect();"
+        "return r.left >= 0 && r.right <= innerWidth && h.top >= 0 && h.bottom <= innerHeight")
+
+
+def tap(selector):
+    element = driver.find_element(By.CSS_SELECTOR, selector)
+    driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
+    element.click()
+
+
+def test_every_width_and_state_keeps_the_page_in_the_window():
+    os.makedirs(SHOTS, exist_ok=True)
+    for width in WIDTHS:
+        driver.set_window_size(width, 800)
+        try:
+            for name, params in STATES:
+                state = open_page(**params)
+                where = "%d px, %s" % (width, name)
+                check("%s: no sideways scroll" % where, page_width()[0] <= page_width()[1], page_width())
+                if width == 360:
+                    driver.save_screenshot(os.path.join(SHOTS, "%s.png" % name))
+                if state != "shown":
+                    continue
+                # The card of the first row, the last row and a mark of each chart.
+                rows = len(table_cells("installer-table")) - 1
+                marks = ["#sky-view [data-position] .chip"] if driver.execute_script(
+                    "return document.querySelector('#sky-view [data-position]') !== null") else []
+                if width >= 1000:
+                    marks.append("#sky-chart g.position")
+                for tapped in ["#installer-table tbody tr:nth-child(1)",
+                               "#installer-table tbody tr:nth-child(%d)" % rows] + marks:
+                    tap(tapped)
+                    check("%s: the card in view after a tap on %s" % (where, tapped), card_in_view())
+                    check("%s: the card widens nothing (%s)" % (where, tapped),
+                          page_width()[0] <= page_width()[1], page_width())
+                    if width == 360 and tapped.endswith("(1)"):
+                        driver.save_screenshot(os.path.join(SHOTS, "%s-card.png" % name))
+                    driver.find_element(By.TAG_NAME, "body").send_keys(Keys.ESCAPE)
+                    check("%s: Esc closes the card" % where, not card_in_view())
+                boxes = driver.execute_script(
+                    "return [...document.querySelectorAll('.table-box')].filter(b => b.offsetParent)"
+                    ".map(b => [b.scrollWidth, b.clientWidth])")
+                check("%s: no table scrolls in its box" % where,
+                      width >= 1000 or all(w <= c for w, c in boxes), boxes)
+                if width == 360:
+                    for part in ("sky-view", "installer-table", "sun-outages"):
+                        driver.execute_script("document.getElementById(arguments[0]).scrollIntoView()", part)
+                        driver.save_screenshot(os.path.join(SHOTS, "%s-%s.png" % (name, part)))
+        finally:
+            driver.set_window_size(1280, 900)
+
+
+def test_the_card_says_how_a_row_stands():
+    open_page(site="43.0333N,87.9167W", date=DATE, obstacles="150,8,10")
+    cells = table_cells("installer-table")
+    clear = cells[0].index("clear")
+    blocked = [i for i, row in enumerate(cells[1:], 1) if row[clear] == "no" and row[9] == "yes"]
+    check("a row in view behind the obstacle", blocked != [], cells[:3])
+    tap("#installer-table tbody tr:nth-child(%d)" % blocked[0])
+    check("its card says blocked, with a symbol", driver.find_element(By.ID, "card-state").text ==
+          "✕ Blocked", driver.find_element(By.ID, "card-state").text)
+    mark = driver.execute_script(
+        "return getComputedStyle(document.querySelector('#installer-table tbody tr:nth-child(%d) td.clear'),"
+        " '::before').content" % blocked[0])
+    check("the phone's table marks it by a symbol too", mark == '"✕"', mark)
+    listed = driver.execute_script(
+        "return [...document.querySelectorAll('#in-view button')].map(b => b.textContent)")
+    check("the answer says blocked in words and by a symbol",
+          any(cells[blocked[0]][0] in text and "✕ blocked" in text for text in listed), listed)
+    driver.find_element(By.TAG_NAME, "body").send_keys(Keys.ESCAPE)
+    # Back closes the card and stays on the sheet.
+    tap("#installer-table tbody tr:nth-child(2)")
+    driver.back()
+    WebDriverWait(driver, 10).until(lambda d: not card_in_view())
+    check("Back closes the card, the sheet stays", driver.execute_script(
+        "return document.body.dataset.state") == "shown")
+    open_page(site="90N,0E", date=DATE)
+    tap("#installer-table tbody tr:nth-child(1)")
+    check("at a pole the card says there is no compass bearing",
+          driver.find_element(By.ID, "card-compass").text == "–\nno compass bearing here",
+          driver.find_element(By.ID, "card-compass").text)
+
+
+def test_the_answer_comes_first_on_a_phone():
     driver.set_window_size(360, 800)
     try:
-        # Rows in view (upright, the widest figures) and rows below the horizon.
-        for site in ("-33.8688, 151.2093", "43.0333N,87.9167W"):
-            open_page(site=site, date=DATE, sun="2027")
-            width = driver.execute_script("return document.documentElement.scrollWidth")
-            inner = driver.execute_script("return window.innerWidth")
-            check("%s: no wider than the window" % site, width <= inner, (width, inner))
-            boxes = driver.execute_script(
-                "return [...document.querySelectorAll('.table-box')]"
-                ".map(b => [b.scrollWidth, b.clientWidth])")
-            check("%s: no table scrolls in its box" % site, all(w <= c for w, c in boxes), boxes)
+        open_page(site="-33.8688, 151.2093", date=DATE)
+        native = records(table_csv(["--site", "33.8688S,151.2093E", "--date", DATE]).stdout)
+        in_view = [row for row in native[1:] if row[9] == "yes"]
+        listed = driver.execute_script(
+            "return [...document.querySelectorAll('#in-view button')].map(b => {"
+            " const r = b.getBoundingClientRect();"
+            " return [b.dataset.position, b.textContent, r.bottom <= innerHeight, r.height]})")
+        check("the positions in view, in the table's order", [p for p, _, _, _ in listed] ==
+              [row[0] for row in in_view], (listed, in_view))
+        check("each with its azimuth, compass bearing and elevation",
+              all(("%s°" % row[3]) in text and ("%s°" % row[5]) in text and ("%s°" % row[4]) in text
+                  for (_, text, _, _), row in zip(listed, in_view)), listed[:2])
+        check("on the first screen, each a target of 44 px",
+              listed and all(seen and height >= 44 for _, _, seen, height in listed), listed)
+        size = driver.execute_script(
+            "return Math.min(...[...document.querySelectorAll('.in-view-figures')]"
+            ".map(e => parseFloat(getComputedStyle(e).fontSize)))")
+        check("its figures at arm's length", size >= 18, size)
+        # The sky view: the same positions, text of 12 px and more, targets of 44 px.
+        marks = driver.execute_script(
+            "return [...document.querySelectorAll('#sky-view [data-position]')].map(g => {"
+            " const r = (g.querySelector('.chip') || g).getBoundingClientRect();"
+            " return [g.dataset.position, r.width, r.height]})")
+        check("the sky view holds the positions in view", sorted(p for p, _, _ in marks) ==
+              sorted(row[0] for row in in_view), marks)
+        check("its targets are 44 px", all(w >= 44 and h >= 44 for _, w, h in marks), marks)
+        small = driver.execute_script(
+            "return [...document.querySelectorAll('#sky-view text')]"
+            ".map(t => parseFloat(getComputedStyle(t).fontSize)).filter(s => s < 12)")
+        check("its text 12 px and more", small == [], small)
+        # The form one tap away: its fields and its button within two screens.
+        driver.find_element(By.CSS_SELECTOR, "#inputs-box > summary").click()
+        bottom = driver.execute_script(
+            "return document.getElementById('compute').getBoundingClientRect().bottom + scrollY")
+        check("the form's button within two screens", bottom <= 1600, bottom)
         small = driver.execute_script(
             "return [...document.querySelectorAll('button, select, input:not([type=checkbox])')]"
             ".filter(e => e.offsetParent !== null && e.getBoundingClientRect().height < 44)"
@@ -519,20 +753,6 @@ def test_phone_width_needs_no_sideways_scrolling():
             "return [...document.querySelectorAll('input, select')].filter(e => e.type !== 'hidden'"
             " && !document.querySelector('label[for=\"' + e.id + '\"]')).map(e => e.id)")
         check("every input has its label", unlabelled == [], unlabelled)
-        # The card of a tapped row: the figures of that row.
-        driver.find_element(By.CSS_SELECTOR, "#installer-table tbody tr:nth-child(5)").click()
-        row = table_cells("installer-table")[5]
-        card = driver.execute_script(
-            "return ['card-azimuth','card-elevation','card-usals']"
-            ".map(id => document.getElementById(id).textContent)")
-        check("the card of the tapped row", card[0] == row[3] + "°" and card[1].startswith(row[4]) and
-              card[2] == (row[8] or "–"), (card, row))
-        # A mark on the chart gives the card of its row.
-        driver.execute_script(
-            "document.querySelector('#sky-chart g.position[data-row=\"3\"]')"
-            ".dispatchEvent(new MouseEvent('click', {bubbles: true}))")
-        check("a chart mark gives its row's card", driver.find_element(By.ID, "card-name").text
-              .startswith(table_cells("installer-table")[3][0]), driver.find_element(By.ID, "card-name").text)
         # From the keyboard: a row takes the focus, and Enter gives its card.
         focused = driver.find_element(By.CSS_SELECTOR, "#installer-table tbody tr:nth-child(9)")
         driver.execute_script("arguments[0].focus()", focused)
@@ -541,6 +761,117 @@ def test_phone_width_needs_no_sideways_scrolling():
               table_cells("installer-table")[9][3] + "°", driver.find_element(By.ID, "card-azimuth").text)
     finally:
         driver.set_window_size(1280, 900)
+
+
+def test_the_last_site_is_remembered_until_forgotten():
+    open_page(site="-33.8688, 151.2093", date=DATE, sun="2027")
+    driver.get("file://" + urllib.parse.quote(PAGE))
+    check("opened again: the last site's sheet", wait_for_sheet(0) == "shown" and
+          driver.find_element(By.ID, "site").get_attribute("value") == "-33.8688, 151.2093" and
+          driver.find_element(By.ID, "sun").get_attribute("value") == "2027")
+    driver.find_element(By.CSS_SELECTOR, "#inputs-box > summary").click()
+    tap("#forget")
+    driver.get("file://" + urllib.parse.quote(PAGE))
+    WebDriverWait(driver, 60).until(lambda d: d.execute_script("return document.body.dataset.state") == "ready")
+    check("forgotten: the form, empty", driver.find_element(By.ID, "site").get_attribute("value") == "" and
+          driver.execute_script("return document.getElementById('inputs-box').open"))
+
+
+def test_a_long_list_is_worked_out_off_the_main_thread():
+    """A list long enough to take seconds: the page answers meanwhile, a
+    progress line comes after a second with Cancel, which leaves the sheet
+    shown; worked out, every row is in the table, the first 300 laid out."""
+    scratch = tempfile.mkdtemp(prefix="arcscope-page-long-")
+    try:
+        path = os.path.join(scratch, "long.txt")
+        with open(path, "w") as f:
+            for n in range(5000):
+                f.write("%.1f%s Sat %d\n" % ((n * 0.072) % 180, "W" if n % 2 else "E", n))
+        # A small dish: about 106,000 outage days.
+        open_page(site="43.0333N,87.9167W", date=DATE, sun="2027", daily="1", tz="UTC", dish="0.2")
+        state = pick_file(path)
+        check("the long list: shown", state == "shown", driver.find_element(By.ID, "error").text)
+        native = records(table_csv(["--site", "43.0333N,87.9167W", "--date", DATE, "--satellites",
+                                    path]).stdout)
+        check("every row in the table", table_cells("installer-table") == native, len(native))
+        laid = driver.execute_script(
+            "return [...document.querySelectorAll('#installer-table tbody tr')]"
+            ".filter(r => r.getClientRects().length > 0).length")
+        check("the first 300 laid out", laid == 300, laid)
+        before = sheets_so_far()
+        driver.execute_script("document.getElementById('compute').click()")
+        WebDriverWait(driver, 30).until(
+            lambda d: d.execute_script("return !document.getElementById('progress').hidden"))
+        started = datetime.datetime.now()
+        driver.execute_script("return 1")
+        answered = (datetime.datetime.now() - started).total_seconds()
+        check("the page answers while it works", answered < 0.5, answered)
+        driver.find_element(By.ID, "cancel").click()
+        check("Cancel ends the work", wait_for_sheet(before) == "cancelled")
+        check("the sheet shown stays", driver.find_element(By.ID, "sheet").is_displayed() and
+              driver.find_element(By.ID, "progress").is_displayed() is False)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def pdf_text(**params):
+    """The page printed as Chromium prints it, as pdftotext reads it."""
+    open_page(**params)
+    pdf = driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"]
+    with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
+        f.write(base64.b64decode(pdf))
+        f.flush()
+        return subprocess.run(["pdftotext", "-layout", f.name, "-"], capture_output=True,
+                              check=True).stdout.decode()
+
+
+def test_the_printed_sheet_holds_every_column():
+    for params, option in (
+            ({"site": "43.0333N,87.9167W", "date": DATE, "sun": "2027", "tz": "Asia/Kathmandu",
+              "obstacles": "200,8,10"},
+             ["--site", "43.0333N,87.9167W", "--sun-outage", "2027", "--timezone", "Asia/Kathmandu"]),
+            ({"site": "-33.87, 151.21", "date": DATE, "sun": "2027", "daily": "1", "tz": "Pacific/Chatham"},
+             ["--site", "33.87S,151.21E", "--sun-outage", "2027", "--daily", "--timezone",
+              "Pacific/Chatham"])):
+        # The symbols the screen adds to the clear column aside.
+        text = "".join(pdf_text(**params).split()).replace("✓", "").replace("✕", "")
+        table = records(table_csv(["--site", option[1], "--date", DATE] +
+                                  (["--obstacle", "200,8,10"] if "obstacles" in params else [])).stdout)
+        outages = records(table_csv(option).stdout)
+        for name, rows in (("installer's table", table), ("sun outages", outages)):
+            # A head may break after an underscore: "compass_" over "azimuth".
+            missing = [column for column in rows[0]
+                       if not all(part in text for part in re.split(r"(?<=_)", column))]
+            check("%s printed: every column's head" % name, missing == [], missing)
+            # Every row's fields, in its order, blanks aside.
+            lost = [row for row in rows[1:] if "".join("".join(f.split()) for f in row) not in text]
+            check("%s printed: every field of every row" % name, lost == [], lost[:2])
+
+
+def test_the_card_gives_the_suns_bearings_as_the_table_does():
+    # Milwaukee on 2027-06-21, on Chicago's clock: the card's transit and a
+    # row's Sun and shadow times are arcscope-table --sun-bearings's.
+    open_page(site="43.0333N,87.9167W", date="2027-06-21", tz="America/Chicago")
+    table = json.loads(subprocess.run(
+        [TABLE, "--site", "43.0333N,87.9167W", "--sun-bearings", "2027-06-21", "--timezone",
+         "America/Chicago", "--format", "json"], capture_output=True, check=True).stdout)
+    epoch = lambda text: int(datetime.datetime.fromisoformat(text).timestamp()) if text else None
+    for row_number in (1, 32):
+        tap("#installer-table tbody tr:nth-child(%d)" % row_number)
+        box = driver.find_element(By.ID, "card-sun")
+        shown = {key: box.get_attribute("data-" + key) or None
+                 for key in ("transit", "sun-in-line", "shadow-in-line")}
+        row = table["rows"][row_number - 1]
+        expected = {"transit": epoch(table["sun_transit"]), "sun-in-line": epoch(row["sun_in_line"]),
+                    "shadow-in-line": epoch(row["shadow_in_line"])}
+        check("row %d: the card's Sun's bearings are the table's" % row_number,
+              all((shown[k] is None) == (expected[k] is None) and
+                  (shown[k] is None or abs(int(shown[k]) - expected[k]) <= 1) for k in shown),
+              (shown, expected))
+        check("row %d: the card tells them on the zone's clock" % row_number,
+              driver.find_element(By.ID, "card-sun-transit").text.startswith(
+                  table["sun_transit"][11:19]), driver.find_element(By.ID, "card-sun-transit").text)
+        driver.find_element(By.TAG_NAME, "body").send_keys(Keys.ESCAPE)
 
 
 def main():

@@ -101,7 +101,8 @@ def test_help_and_version_anywhere():
         check(name + " help anywhere", helped.returncode == 0 and
               helped.stdout.startswith(b"Usage: " + name.encode() + b" ") and
               helped.stderr == b"" and place.untouched(), helped.stdout[:100] + helped.stderr)
-        for arguments in (["-h"], ["--he"]):
+        # "--he" would be --height as well as --help for arcscope-table.
+        for arguments in (["-h"], ["--hel"]):
             check(name + " help as " + arguments[0],
                   place.run(program, arguments).stdout == helped.stdout)
         version = place.run(program, own + ["--vers"])

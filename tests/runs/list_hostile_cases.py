@@ -11,6 +11,7 @@ import io
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -53,8 +54,11 @@ class Place:
     def run(self, program, *args, answers=b"", limit=()):
         environment = dict(os.environ)
         environment["ARCSCOPE_PRINTER"] = "|cat > printer.out"
+        # A write past a file size limit fails with EFBIG rather than
+        # ending the run by SIGXFSZ.
         return subprocess.run([*limit, program, *args], input=answers, cwd=self.dir,
-                              env=environment, capture_output=True, timeout=120)
+                              env=environment, capture_output=True, timeout=120,
+                              preexec_fn=lambda: signal.signal(signal.SIGXFSZ, signal.SIG_IGN))
 
     def report(self, limit=()):
         return self.run(ARCSCOPE, "-s", self.list, answers=ANSWERS, limit=limit)
@@ -335,6 +339,62 @@ def test_a_plain_list_ends_its_lines_with_lf_cr_lf_or_a_cr_alone():
             place.close()
     check("one horizon whatever the line ends", horizons[0] == horizons[1] == horizons[2] and
           len(horizons[0]) == 2, horizons)
+
+
+def test_the_sun_outages_of_any_list_by_day_take_less_than_64_mib():
+    # The widest rows: names and bands of 100 four-byte characters, a day a
+    # row and the smallest dish's longest seasons, for 50 positions given
+    # 100 times each and for 1,500 distinct ones, in every format. The
+    # rows are written as they are found, so none of this is held whole.
+    wide = "\U0001F6F0" * 100
+    lists = {
+        "50 repeated": "".join("%d.0W %s | %s\n" % (60 + i % 50, wide, wide) for i in range(5000)),
+        "1,500 distinct": "".join("%.1fW %s | %s\n" % (10 + i / 10, wide, wide)
+                                  for i in range(1500)),
+    }
+    outage = ("--sun-outage", "2027", "--daily", "--dish", "0.125")
+    for label, content in lists.items():
+        place = Place(content.encode())
+        try:
+            counts = {}
+            for form in ("text", "csv", "json"):
+                run = place.table(*outage, "--format", form, limit=LIMIT)
+                check("%s by day as %s: status 0" % (label, form), run.returncode == 0,
+                      run.stderr)
+                text = run.stdout.decode()
+                if run.returncode != 0:
+                    counts[form] = 0
+                elif form == "csv":
+                    counts[form] = text.count("\r\n") - 1
+                elif form == "json":
+                    counts[form] = len(json.loads(text)["rows"])
+                else:
+                    counts[form] = text.count(wide[:13])
+            check("%s by day: the same rows in every format, many to a position" % label,
+                  len(set(counts.values())) == 1 and counts["csv"] > 50 * len(content.splitlines()),
+                  counts)
+        finally:
+            place.close()
+
+
+def test_a_sun_outage_table_that_cannot_be_written_whole_leaves_the_old_file():
+    # A file size limit refuses the writes after the first megabyte: the
+    # run fails, naming the file, and the old file stays as it was with no
+    # temporary file beside it.
+    content = "".join("%.1fW SAT %d\n" % (10 + i / 10, i) for i in range(1500))
+    place = Place(content.encode())
+    try:
+        run = place.table("--sun-outage", "2027", "--daily", "--dish", "0.125", "-o", "old.csv",
+                          limit=["prlimit", "--fsize=%d" % (1 << 20)])
+        check("a refused write: a status and the file named",
+              run.returncode != 0 and b"old.csv" in run.stderr, (run.returncode, run.stderr))
+        check("a refused write: the old file whole, nothing beside it",
+              place.read("old.csv") == OLD and sorted(os.listdir(place.dir)) ==
+              sorted(["list.txt", "SAT.DAT", "old.csv", "old.svg", "one.dat"]),
+              os.listdir(place.dir))
+    finally:
+        place.close()
+
 
 if __name__ == "__main__":
     sys.exit(run_tests(globals()))

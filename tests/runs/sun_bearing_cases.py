@@ -272,6 +272,52 @@ def test_the_chart_marks_the_tables_times():
           b"--sun-bearings: the Sun's bearings need the site" in refused.stderr, refused.stderr)
 
 
+def test_on_the_ellipsoid_against_astropys_own_horizon():
+    """The Sun's bearings as an almanac gives them for a place a map or a GPS
+    names: against astropy's own AltAz frame (no refraction) from its
+    geodetic location, the transit to the second and the Sun's azimuth and
+    elevation to 0.01 degree, at Greenwich and Sydney. The horizon is square
+    to the latitude given on either Earth; the site's point moves the Sun
+    only by its parallax, under 0.0001 degree, so the sphere gives the same
+    moments (--earth wgs84 here, as an operator would ask)."""
+    if np is None:
+        return
+    from astropy.coordinates import AltAz, EarthLocation
+    for site, latitude, longitude, height, day, zone in (
+            ("51.4769N,0.0005W", 51.4769, -0.0005, 45, "2027-02-11", "Europe/London"),
+            ("33.8568S,151.2153E", -33.8568, 151.2153, 20, "2027-12-21", "Australia/Sydney")):
+        result = run("--site", site, "--earth", "wgs84", "--height", str(height), "--sun-bearings",
+                     day, "--timezone", zone, "--format", "json", "-s", ARC)
+        check("%s on the ellipsoid runs" % site, result.returncode == 0, result.stderr)
+        table = json.loads(result.stdout)
+        place = EarthLocation.from_geodetic(longitude * units.deg, latitude * units.deg,
+                                            height * units.m)
+        transit = parse_local(table["sun_transit"])
+
+        def seen(instant):
+            frame = AltAz(obstime=Time(instant, scale="utc"), location=place, pressure=0)
+            sun = get_sun(Time(instant, scale="utc")).transform_to(frame)
+            return sun.az.deg, sun.alt.deg
+
+        before, after = seen(transit - timedelta(seconds=1)), seen(transit + timedelta(seconds=1))
+        crosses = lambda az: (az - 180) if latitude > 0 else ((az + 180) % 360 - 180)
+        check("%s: the Sun crosses the meridian within a second of the transit" % site,
+              crosses(before[0]) * crosses(after[0]) <= 0, (before, after))
+        check("%s: the elevation at transit" % site,
+              abs(seen(transit)[1] - table["sun_transit_elevation"]) <= 0.01,
+              (seen(transit), table["sun_transit_elevation"]))
+        for row in table["rows"][:12]:
+            if row["sun_in_line"] is None:
+                continue
+            azimuth, elevation = seen(parse_local(row["sun_in_line"]))
+            check("%s %s: the Sun on its bearing, astropy's azimuth" % (site, row["position"]),
+                  abs((azimuth - row["azimuth"] + 180) % 360 - 180) <= 0.015,
+                  (azimuth, row["azimuth"]))
+            check("%s %s: and elevation" % (site, row["position"]),
+                  abs(elevation - row["sun_in_line_elevation"]) <= 0.01,
+                  (elevation, row["sun_in_line_elevation"]))
+
+
 def test_the_refusals():
     for args, message in (
             (["--sun-bearings", "2027-02-30"], b"--sun-bearings"),

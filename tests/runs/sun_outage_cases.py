@@ -23,7 +23,8 @@ COLUMNS = ["position", "name", "season", "first_day", "last_day", "peak_day", "p
 # A list of one position, written in the test's scratch directory.
 SCRATCH = tempfile.mkdtemp(prefix="arcscope-sun-")
 LIST_156E = os.path.join(SCRATCH, "156E.txt")
-for position in ("156E", "19E"):
+LIST_19_2E = os.path.join(SCRATCH, "19.2E.txt")
+for position in ("156E", "19E", "19.2E"):
     with open(os.path.join(SCRATCH, position + ".txt"), "w") as f:
         f.write("%s Test %s\n" % (position, position))
 SEASONS = {"march": (date(2027, 2, 20), date(2027, 3, 31)),
@@ -89,6 +90,31 @@ def test_the_default_site_gives_its_known_rows():
     check("the default site's 64 rows as kept", rows == known,
           [(a, b) for a, b in zip(rows, known) if a != b][:3] or len(rows))
 
+
+
+def test_the_earth_model_of_the_figures():
+    # --earth sphere is the default to the byte; on the ellipsoid the head
+    # names it and its height, and Lisbon's window on 19.2E opens a day
+    # later (on 2 March the Sun passes 1.2235 degrees from it there, beyond
+    # the angle, 1.205 on the sphere).
+    default = run(*SITE, "--sun-outage", "2027")
+    check("--earth sphere: the default's bytes",
+          run(*SITE, "--sun-outage", "2027", "--earth", "sphere").stdout == default.stdout)
+    lisbon = ["--site", "38.72N,9.14W", "--sun-outage", "2027", "--daily", "-s", LIST_19_2E]
+    first = {}
+    for earth in ("sphere", "wgs84"):
+        result = run(*lisbon, "--earth", earth, *(["--height", "100"] if earth == "wgs84" else []))
+        check("Lisbon on the %s: status 0" % earth, result.returncode == 0, result.stderr)
+        lines = result.stdout.decode().splitlines()
+        named = "On the WGS84 ellipsoid: the site 100.0 m above it, the arc at 42164.17 km."
+        check("Lisbon on the %s: the head names the Earth only off the sphere" % earth,
+              (named in lines) == (earth == "wgs84"), lines[:3])
+        first[earth] = next(line for line in lines if " march " in line).split()[4]
+    check("Lisbon's first day on 19.2E", first == {"sphere": "2027-03-02", "wgs84": "2027-03-03"},
+          first)
+    as_json = json.loads(run(*lisbon, "--earth", "wgs84", "--format", "json").stdout)
+    check("JSON's head names the Earth and the height",
+          as_json["earth"] == "wgs84" and as_json["height_metres"] == 0, as_json)
 
 def test_every_visible_position_has_a_march_and_a_september_window():
     rows = rows_of()

@@ -4,8 +4,8 @@
 
 namespace arcscope {
 
-PointingResult sightPointing(SiteDegrees site, double eastLongitude) {
-  const HorizonDirection seen = horizonDirection(site, lineOfSight(site, eastLongitude));
+PointingResult sightPointing(SiteDegrees site, double eastLongitude, const EarthChoice& earth) {
+  const HorizonDirection seen = horizonDirection(site, lineOfSightOn(site, earth, eastLongitude));
   return {static_cast<Single>(seen.azimuth), static_cast<Single>(seen.elevation)};
 }
 

@@ -15,7 +15,7 @@ SunTrack trackOver(double start, double end) {
   return SunTrack(firstDay, static_cast<int>(std::ceil(end - firstDay)) + 1);
 }
 
-std::optional<SunMoment> momentAt(SiteDegrees site, const SunTrack& track, DaySpan span,
+std::optional<SunMoment> momentAt(const SiteOnEarth& site, const SunTrack& track, DaySpan span,
                                   double azimuth) {
   const std::vector<SunMoment> moments = sunAtAzimuth(site, track, span.start, span.end, azimuth);
   if (moments.empty()) return std::nullopt;
@@ -29,12 +29,13 @@ bool shadowUsable(const SunMoment& moment) {
   return moment.sun.elevation >= kLowestShadowSun && moment.sun.elevation <= kHighestShadowSun;
 }
 
-SunBearingDay sunBearingDay(SiteDegrees site, const ZoneClock& zone, const CivilDate& date,
+SunBearingDay sunBearingDay(const SiteOnEarth& site, const ZoneClock& zone, const CivilDate& date,
                             std::span<const double> azimuths) {
   return sunBearingDay(site, localDaySpan(zone, date), azimuths);
 }
 
-SunBearingDay sunBearingDay(SiteDegrees site, DaySpan span, std::span<const double> azimuths) {
+SunBearingDay sunBearingDay(const SiteOnEarth& site, DaySpan span,
+                            std::span<const double> azimuths) {
   SunBearingDay day;
   day.span = span;
   const SunTrack track = trackOver(day.span.start, day.span.end);
@@ -46,7 +47,7 @@ SunBearingDay sunBearingDay(SiteDegrees site, DaySpan span, std::span<const doub
   return day;
 }
 
-SunMoment sunMomentAt(SiteDegrees site, double julianDayUtc) {
+SunMoment sunMomentAt(const SiteOnEarth& site, double julianDayUtc) {
   return sunSeenFrom(site, trackOver(julianDayUtc, julianDayUtc), julianDayUtc);
 }
 

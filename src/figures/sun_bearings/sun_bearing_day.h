@@ -32,13 +32,14 @@ struct SunBearingDay {
   SunDay sun;
   std::vector<BearingMoments> bearings;
 };
-SunBearingDay sunBearingDay(SiteDegrees site, const ZoneClock& zone, const CivilDate& date,
+SunBearingDay sunBearingDay(const SiteOnEarth& site, const ZoneClock& zone, const CivilDate& date,
                             std::span<const double> azimuths);
 // The same over a span of Julian days (UTC) its caller has made the day of
 // a zone: the page's, from the browser's own zones.
-SunBearingDay sunBearingDay(SiteDegrees site, DaySpan span, std::span<const double> azimuths);
+SunBearingDay sunBearingDay(const SiteOnEarth& site, DaySpan span,
+                            std::span<const double> azimuths);
 
 // The Sun from the site at one instant (a Julian day, UTC).
-SunMoment sunMomentAt(SiteDegrees site, double julianDayUtc);
+SunMoment sunMomentAt(const SiteOnEarth& site, double julianDayUtc);
 
 }  // namespace arcscope

@@ -16,11 +16,12 @@ constexpr double kPrecision = 0.01 / 86400.0;
 
 }  // namespace
 
-SunMoment sunSeenFrom(SiteDegrees site, const SunTrack& track, double t) {
-  return {t, horizonDirection(site, unitToward(sitePoint(site), track.placeAt(t)))};
+SunMoment sunSeenFrom(const SiteOnEarth& site, const SunTrack& track, double t) {
+  return {t, horizonDirection(site.degrees,
+                              unitToward(sitePointOn(site.degrees, site.earth), track.placeAt(t)))};
 }
 
-SunDay sunDay(SiteDegrees site, const SunTrack& track, double start, double end) {
+SunDay sunDay(const SiteOnEarth& site, const SunTrack& track, double start, double end) {
   SunDay day;
   const auto seen = [&](double t) { return sunSeenFrom(site, track, t); };
   // The Sun crosses the meridian from east to west at its upper transit
@@ -44,7 +45,7 @@ SunDay sunDay(SiteDegrees site, const SunTrack& track, double start, double end)
   return day;
 }
 
-std::vector<SunMoment> sunAtAzimuth(SiteDegrees site, const SunTrack& track, double start,
+std::vector<SunMoment> sunAtAzimuth(const SiteOnEarth& site, const SunTrack& track, double start,
                                     double end, double azimuth) {
   std::vector<SunMoment> moments;
   const auto offAzimuth = [&](double t) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "figures/geometry/arc_view.h"
+#include "figures/geometry/earth_model.h"
 #include "figures/geometry/horizon_direction.h"
 #include "figures/sun_position/sun_track.h"
 
@@ -25,9 +26,10 @@ inline constexpr double kSunriseElevation = -50.0 / 60.0;
 inline bool sunIsUp(const SunMoment& moment) { return moment.sun.elevation > kSunriseElevation; }
 
 // The Sun from the site at an instant within the track's span (the track
-// interpolates ERFA's place; the site's own point on the Earth is taken off,
-// so the parallax is in).
-SunMoment sunSeenFrom(SiteDegrees site, const SunTrack& track, double julianDayUtc);
+// interpolates ERFA's place; the site's own point on its Earth, the sphere
+// or the ellipsoid, is taken off, so the parallax is in, and the horizon is
+// that Earth's at the site).
+SunMoment sunSeenFrom(const SiteOnEarth& site, const SunTrack& track, double julianDayUtc);
 
 // The Sun's course over one day at a site: a day being the span [start,
 // end) of Julian days (UTC) that the site's zone calls one date, 23 to 25
@@ -42,12 +44,12 @@ struct SunDay {
   bool upAllDay = false;
   bool downAllDay = false;
 };
-SunDay sunDay(SiteDegrees site, const SunTrack& track, double start, double end);
+SunDay sunDay(const SiteOnEarth& site, const SunTrack& track, double start, double end);
 
 // The moments within [start, end) when the Sun, being up, stands at the
 // true azimuth `azimuth` (degrees), in time order: none, one, or (in the
 // tropics, where the Sun's azimuth turns back) more.
-std::vector<SunMoment> sunAtAzimuth(SiteDegrees site, const SunTrack& track, double start,
+std::vector<SunMoment> sunAtAzimuth(const SiteOnEarth& site, const SunTrack& track, double start,
                                     double end, double azimuth);
 
 }  // namespace arcscope

@@ -54,7 +54,7 @@ TEST(SunDay, MidnightSunAndPolarNight) {
   ASSERT_TRUE(winter.transit);
   EXPECT_LT(winter.transit->sun.elevation, kSunriseElevation);
   // Below the horizon the Sun stands at no bearing a shadow could use.
-  EXPECT_TRUE(sunAtAzimuth({78.2, 15.6}, SunTrack(julianDayOf({2027, 12, 21}) - 1, 3),
+  EXPECT_TRUE(sunAtAzimuth(SiteDegrees{78.2, 15.6}, SunTrack(julianDayOf({2027, 12, 21}) - 1, 3),
                            julianDayOf({2027, 12, 21}), julianDayOf({2027, 12, 22}), 180.0)
                   .empty());
 }

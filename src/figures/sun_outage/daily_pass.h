@@ -23,12 +23,14 @@ double angleBetween(const EarthVector& a, const EarthVector& b);
 
 // Every passage whose closest approach comes within outageAngle degrees of
 // the satellite (a unit vector from the site), searched on the samples of
-// `sight` from index `first` to `last`. The samples come every 30 seconds,
-// so that an outage of a minute is never stepped over (samples the Sun is
-// too far away to reach within the angle are skipped); each dip of the
-// samples near the angle is refined to its closest approach, and its start
-// and end are found by bisection to well under a second. An outage longer
-// than half a day is cut there.
+// `sight` from index `first` to `last`. The Sun passes the satellite's hour
+// angle once a day, found on the samples by its side of the satellite's
+// meridian (by halving on the first day, a solar day on after); its closest
+// approach is the greatest cosine of the cubic the samples give there, and
+// the start and end where that cosine is the outage angle's, looked for
+// first where the Sun's circle of declination meets the angle. The times
+// are the cubic's to a few nanoseconds. An outage longer than half a day is
+// cut there.
 std::vector<DailyPass> findPasses(SunSight& sight, const EarthVector& satellite, long first,
                                   long last, double outageAngle);
 

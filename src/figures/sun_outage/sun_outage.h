@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "figures/geometry/arc_view.h"
+#include "figures/geometry/earth_model.h"
 #include "figures/sun_outage/daily_pass.h"
 #include "figures/sun_outage/sun_sight.h"
 #include "figures/sun_position/julian_day.h"
@@ -33,13 +34,14 @@ struct SeasonOutage {
 };
 
 // The sun outages of one site in one year for one outage angle (degrees,
-// outage_angle.h). What does not depend on the satellite is made once and
+// outage_angle.h), on the Earth chosen (the site's point and the
+// satellites' on it, earth_model.h). What does not depend on the satellite is made once and
 // shared: the Sun's track, its direction from the site every 30 seconds
 // (each made when a satellite first needs it) and its declination at every
 // day's noon. Each distinct position is searched once.
 class SunOutageSearch {
  public:
-  SunOutageSearch(SiteDegrees site, int year, double outageAngle);
+  SunOutageSearch(SiteDegrees site, int year, double outageAngle, const EarthChoice& earth = {});
   // The sight keeps a reference to the track: not copied.
   SunOutageSearch(const SunOutageSearch&) = delete;
   SunOutageSearch& operator=(const SunOutageSearch&) = delete;
@@ -64,6 +66,7 @@ class SunOutageSearch {
   static long sampleOf(long dayOfYear);
 
   SiteDegrees site_;
+  EarthChoice earth_;
   int year_;
   double outageAngle_;
   SunTrack track_;
@@ -71,9 +74,5 @@ class SunOutageSearch {
   std::vector<double> noonDeclinations_;  // every day of the year
   std::map<double, std::vector<SeasonOutage>> found_;
 };
-
-// The outages of one satellite alone, as SunOutageSearch gives them.
-std::vector<SeasonOutage> sunOutages(SiteDegrees site, double eastLongitude, int year,
-                                     double outageAngle);
 
 }  // namespace arcscope

@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "figures/geometry/sight_pointing.h"
 #include "figures/sun_outage/outage_angle.h"
 
 namespace arcscope {
 namespace {
+
+// The outages of one satellite alone, searched on their own.
+std::vector<SeasonOutage> sunOutages(SiteDegrees site, double eastLongitude, int year,
+                                     double outageAngle, const EarthChoice& earth = {}) {
+  SunOutageSearch search(site, year, outageAngle, earth);
+  return search.outagesOf(eastLongitude);
+}
 
 // Worked by hand for a site on the equator under its own satellite, which
 // stands at the zenith, with an outage angle of 1 degree. The Sun's angle
@@ -145,6 +153,83 @@ TEST(SunOutageTest, EdgeDaysThatBarelyDipUnderTheAngle) {
       EXPECT_LT(closing.days.back().minutes(), 0.1);
       EXPECT_EQ(outages(lastAngle - kLittle)[i].lastDay, dayOf(days[days.size() - 2]));
     }
+  }
+}
+
+// On the WGS84 ellipsoid, the days against an independent search with
+// astropy (its Sun from get_body, seen in the site's AltAz frame without
+// refraction, the satellite 42164.17 km from the centre as an ITRS point,
+// UT1 taken as UTC): the start, closest approach and end in seconds of the
+// day (UTC) and the least angle, at the default site, Lisbon, Sydney,
+// Singapore and Reykjavik (with the 0.125 m dish), each at its height. At
+// Lisbon 19.2E's first day is 3 March: on 2 March the Sun passes 1.2235
+// degrees from it, beyond the angle of 1.2216 (on the program's sphere,
+// 1.205 and an outage of 1.6 minutes). The sphere moves the edges by up to
+// half a minute, far beyond the half second kept here.
+TEST(SunOutageTest, OnTheEllipsoidAsAnIndependentSearchFindsThem) {
+  struct Case {
+    int line;
+    SiteDegrees site;
+    double height, satellite, dish;
+    CivilDate date;
+    double start, closest, end, angle;  // start < 0: no outage that day
+  };
+  const Case cases[] = {
+      {__LINE__,
+       {43.0333, -87.9167},
+       200,
+       -97.0,
+       0.9,
+       {2027, 3, 4},
+       67162.0,
+       67450.0,
+       67737.9,
+       0.2646},
+      {__LINE__,
+       {43.0333, -87.9167},
+       200,
+       -97.0,
+       0.9,
+       {2027, 10, 8},
+       65741.1,
+       66001.9,
+       66262.7,
+       0.5699},
+      {__LINE__, {38.72, -9.14}, 100, 19.2, 0.9, {2027, 3, 3}, 38235.9, 38449.9, 38663.9, 0.8409},
+      {__LINE__, {38.72, -9.14}, 100, 19.2, 0.9, {2027, 3, 2}, -1, 38462.2, -1, 1.2235},
+      {__LINE__, {-33.87, 151.21}, 50, 156.0, 1.2, {2027, 4, 5}, 5559.1, 5767.7, 5976.4, 0.4575},
+      {__LINE__, {1.35, 103.82}, 15, 108.2, 0.6, {2027, 3, 19}, 17122.3, 17519.8, 17917.4, 0.4124},
+      {__LINE__,
+       {64.13, -21.9},
+       30,
+       -30.0,
+       0.125,
+       {2027, 2, 10},
+       50413.5,
+       51389.9,
+       52366.3,
+       6.0490},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const EarthChoice earth{EarthModel::Wgs84, c.height};
+    const double angle = outageAngle(c.dish, 12.0);
+    std::optional<DailyPass> found;
+    for (const SeasonOutage& o : sunOutages(c.site, c.satellite, 2027, angle, earth)) {
+      for (const DailyPass& day : o.days) {
+        if (civilDateOf(day.closest) == c.date) found = day;
+      }
+    }
+    if (c.start < 0) {
+      EXPECT_FALSE(found);
+      EXPECT_GT(c.angle, angle);
+      continue;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(secondsOfDayOf(found->start), c.start, 0.5);
+    EXPECT_NEAR(secondsOfDayOf(found->closest), c.closest, 0.5);
+    EXPECT_NEAR(secondsOfDayOf(found->end), c.end, 0.5);
+    EXPECT_NEAR(found->closestAngle, c.angle, 0.0005);
   }
 }
 

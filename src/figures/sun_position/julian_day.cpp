@@ -1,5 +1,7 @@
 #include "figures/sun_position/julian_day.h"
 
+#include <erfa.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -7,30 +9,27 @@ namespace arcscope {
 
 namespace {
 
-// Days from 1970-01-01 to date: the year is counted from March so that the
-// leap day falls at its end, in 400-year eras of 146097 days.
+// The calendar is ERFA's (eraCal2jd and eraJd2cal, the Gregorian calendar
+// from 4800 BC on): days from 1970-01-01 to date, and back.
 long long daysFromCivil(CivilDate date) {
-  const long long y = date.year - (date.month <= 2 ? 1 : 0);
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const long long yearOfEra = y - era * 400;
-  const long long monthFromMarch = date.month > 2 ? date.month - 3 : date.month + 9;
-  const long long dayOfYear = (153 * monthFromMarch + 2) / 5 + date.day - 1;
-  const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
+  double start = 0;
+  double modified = 0;
+  // The dates come from the calendar itself or from checked options: the
+  // status, which only marks a year before 4800 BC or a month or day out of
+  // range, is not needed.
+  static_cast<void>(eraCal2jd(date.year, date.month, date.day, &start, &modified));
+  return std::llround(start + modified - kUnixEpochJulianDay);
 }
 
 CivilDate civilFromDays(long long days) {
-  const long long z = days + 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long long dayOfEra = z - era * 146097;
-  const long long yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const long long monthFromMarch = (5 * dayOfYear + 2) / 153;
-  const long long day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
-  const long long month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-  const long long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-  return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  double fraction = 0;
+  // At the day's noon, so that no rounding reaches its ends.
+  static_cast<void>(eraJd2cal(kUnixEpochJulianDay, static_cast<double>(days) + 0.5, &year, &month,
+                              &day, &fraction));
+  return {year, month, day};
 }
 
 double daysSinceEpoch(double julianDay) { return julianDay - kUnixEpochJulianDay; }
@@ -65,7 +64,22 @@ int daysInMonth(int year, int month) {
 }
 
 std::string dateText(const CivilDate& date) {
-  char text[16];
+  // Written digit by digit: a table of sun outages writes some eight a row.
+  if (date.year >= 0 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+      date.day <= 31) {
+    const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
+    return {digit(date.year / 1000),
+            digit(date.year / 100),
+            digit(date.year / 10),
+            digit(date.year),
+            '-',
+            digit(date.month / 10),
+            digit(date.month),
+            '-',
+            digit(date.day / 10),
+            digit(date.day)};
+  }
+  char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }

@@ -52,8 +52,4 @@ EarthVector earthFixed(EarthVector v, double rotationAngle) {
   return {c * v.x + s * v.y, c * v.y - s * v.x, v.z};
 }
 
-EarthVector sunPlace(double julianDayUtc) {
-  return earthFixed(sunIntermediatePlace(julianDayUtc), earthRotationAngle(julianDayUtc));
-}
-
 }  // namespace arcscope

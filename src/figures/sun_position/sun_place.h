@@ -27,9 +27,4 @@ double earthRotationAngle(double julianDayUtc);
 // arcsecond, left out).
 EarthVector earthFixed(EarthVector intermediate, double rotationAngle);
 
-// The Sun's centre in the Earth-fixed frame at an instant of UTC, in Earth
-// radii, so that a site's own view of it (parallax up to 0.0024 degrees)
-// comes from subtracting the site's point.
-EarthVector sunPlace(double julianDayUtc);
-
 }  // namespace arcscope

@@ -1,6 +1,7 @@
 #include "figures/sun_position/sun_place.h"
 
 #include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,12 +106,60 @@ TEST(SunPlaceTest, GreenwichTransitFollowsTheEquationOfTime) {
     double hi = julianDayOf(date, 13 * 3600);
     while (hi - lo > 0.1 / 86400) {
       const double mid = (lo + hi) / 2;
-      (sunPlace(mid).y > 0 ? lo : hi) = mid;
+      (earthFixed(sunIntermediatePlace(mid), earthRotationAngle(mid)).y > 0 ? lo : hi) = mid;
     }
     return secondsOfDayOf(lo);
   };
   EXPECT_NEAR(transit({2025, 2, 11}), 12 * 3600 + 14 * 60 + 14, 20);
   EXPECT_NEAR(transit({2025, 11, 3}), 11 * 3600 + 43 * 60 + 34, 20);
+}
+
+// The Sun where it stood when its light left, found the other way round:
+// ERFA's Sun (the Earth's barycentric place less its heliocentric one) at
+// the instant the light left, the light time iterated from the distance
+// it crosses; then the same aberration and frame. The Sun moves about the
+// solar system's centre by some 12 m/s, some 6 km in the light's 8.3
+// minutes: the Sun taken a light time ahead instead of behind, or at the
+// instant itself, parts from this by 5 to 11 km; the two ways agree well
+// within half a kilometre.
+EarthVector placeAtTheLightsDeparture(double julianDayUtc) {
+  const double tt = terrestrialTimeOf(julianDayUtc);
+  double heliocentric[2][3];
+  double barycentric[2][3];
+  eraEpv00(kJ2000, tt - kJ2000, heliocentric, barycentric);
+  double toSun[3] = {0, 0, 0};
+  double lightDays = 0;
+  for (int pass = 0; pass < 4; ++pass) {
+    double h[2][3];
+    double b[2][3];
+    eraEpv00(kJ2000, tt - lightDays - kJ2000, h, b);
+    for (int i = 0; i < 3; ++i) toSun[i] = b[0][i] - h[0][i] - barycentric[0][i];
+    lightDays = eraPm(toSun) * ERFA_AULT / ERFA_DAYSEC;
+  }
+  double length = 0;
+  double direction[3];
+  eraPn(toSun, &length, direction);
+  double velocity[3];
+  for (int i = 0; i < 3; ++i) velocity[i] = barycentric[1][i] * ERFA_AULT / ERFA_DAYSEC;
+  double apparent[3];
+  eraAb(direction, velocity, length, std::sqrt(1.0 - eraPm(velocity) * eraPm(velocity)), apparent);
+  double toIntermediate[3][3];
+  eraC2i06a(kJ2000, tt - kJ2000, toIntermediate);
+  double place[3];
+  eraRxp(toIntermediate, apparent, place);
+  const double radii = length * kAstronomicalUnitInEarthRadii;
+  return {place[0] * radii, place[1] * radii, place[2] * radii};
+}
+
+TEST(SunPlaceTest, TheSunWhereItStoodWhenItsLightLeft) {
+  for (int month = 1; month <= 12; ++month) {
+    SCOPED_TRACE(month);
+    const double t = julianDayOf({2027, month, 15});
+    const EarthVector p = sunIntermediatePlace(t);
+    const EarthVector q = placeAtTheLightsDeparture(t);
+    const double km = std::hypot(p.x - q.x, p.y - q.y, p.z - q.z) * 6378.137;
+    EXPECT_LT(km, 0.5);
+  }
 }
 
 // ERFA's leap seconds (IERS Bulletin C): 10 s from 1972, 32 s in 1999, 37 s

@@ -9,7 +9,7 @@ namespace arcscope {
 // The Sun's place over a span of days, from ERFA at nodes a day apart
 // (sun_place.h) and between by the cubic through the four nearest nodes,
 // on the intermediate system, where it moves a degree a day: the cubic
-// parts from ERFA by under 1e-7 degrees (under 1e-4 with nodes four days
+// parts from ERFA by under 1e-7 degrees (under 5e-4 with nodes eight days
 // apart). The Earth's turn, which is what changes quickly, is applied
 // exactly at every instant. Each node is made the first time it is needed.
 class SunTrack {
@@ -28,8 +28,11 @@ class SunTrack {
   // The Sun's apparent declination seen from the Earth's centre, degrees.
   double declinationAt(double julianDayUtc) const;
 
- private:
+  // Its place on the intermediate system (sun_place.h), before the Earth's
+  // turn.
   EarthVector intermediateAt(double julianDayUtc) const;
+
+ private:
   const EarthVector& node(std::size_t k) const;
 
   double firstDay_;

@@ -64,10 +64,17 @@ int takeOver(const PathPlace& place, int fd, const struct stat& old) {
 // Writes, flushes and closes the temporary file, then moves it to the name:
 // 0, or the errno.
 int fillAndMove(const PathPlace& place, int fd, const std::string& temporary,
-                const struct stat* old, std::string_view bytes) {
+                const struct stat* old, const ByteSource& source) {
   const SystemCalls& calls = place.calls();
   int error = old != nullptr ? takeOver(place, fd, *old) : 0;
-  if (error == 0) error = guardedWrite(fd, bytes, calls);
+  if (error == 0) {
+    try {
+      error = source([&](std::string_view piece) { return guardedWrite(fd, piece, calls); });
+    } catch (...) {
+      closeDescriptor(fd, calls);
+      throw;
+    }
+  }
   // The data is on the disk before the name is moved to it, so a crash
   // leaves the old file or the new one, never an empty one.
   if (error == 0 && place.again([&] { return calls.fsync(fd); }) != 0) error = errno;
@@ -86,29 +93,47 @@ int fillAndMove(const PathPlace& place, int fd, const std::string& temporary,
 // none) at the name of `place`, through a temporary file beside it: 0, or
 // the errno. A new file is made as any new file; a file replaced is private
 // to the process until it has the old file's owner and mode.
-int replaceWhole(const PathPlace& place, const struct stat* old, std::string_view bytes) {
+int replaceWhole(const PathPlace& place, const struct stat* old, const ByteSource& source) {
   std::string temporary;
   const OpenedFile opened = temporaryBeside(place, old != nullptr ? 0600 : 0666, temporary);
   if (opened.error != 0) return opened.error;
   holdTemporary(place.directory(), temporary.c_str(), place.calls());
-  const int error = fillAndMove(place, opened.fd, temporary, old, bytes);
-  if (error != 0) {
+  const auto removeTemporary = [&] {
     place.again([&] { return place.calls().unlinkat(place.directory(), temporary.c_str(), 0); });
+    letGoTemporary();
+  };
+  int error = 0;
+  try {
+    error = fillAndMove(place, opened.fd, temporary, old, source);
+  } catch (...) {
+    removeTemporary();
+    throw;
   }
-  letGoTemporary();
+  if (error != 0) {
+    removeTemporary();
+  } else {
+    letGoTemporary();
+  }
   return error;
 }
 
-// Writes all of `bytes` to `fd` and closes it: 0, or the errno.
-int writeAndClose(int fd, std::string_view bytes, const SystemCalls& calls) {
-  const int error = guardedWrite(fd, bytes, calls);
+// Writes the source's bytes to `fd` and closes it: 0, or the errno.
+int writeAndClose(int fd, const ByteSource& source, const SystemCalls& calls) {
+  int error = 0;
+  try {
+    error = source([&](std::string_view piece) { return guardedWrite(fd, piece, calls); });
+  } catch (...) {
+    closeDescriptor(fd, calls);
+    throw;
+  }
   const int closed = closeDescriptor(fd, calls);
   return error != 0 ? error : closed;
 }
 
 // guardedReplace at `place`: the FIFO or device found there is opened where
 // it stands, without walking the path again.
-int replaceAt(PathPlace& place, const std::string& path, std::string_view bytes, Refused& refused) {
+int replaceAt(PathPlace& place, const std::string& path, const ByteSource& bytes,
+              Refused& refused) {
   if (const int error = place.enter(path)) return error;
   for (int tries = 0; tries <= 40; ++tries) {
     struct stat entry {};
@@ -134,6 +159,11 @@ int replaceAt(PathPlace& place, const std::string& path, std::string_view bytes,
 }  // namespace
 
 int guardedReplace(const std::string& path, std::string_view bytes, const SystemCalls& calls,
+                   Refused* refused) {
+  return guardedReplace(path, bytesSource(bytes), calls, refused);
+}
+
+int guardedReplace(const std::string& path, const ByteSource& bytes, const SystemCalls& calls,
                    Refused* refused) {
   PathPlace place(calls, neverGiveUp);
   Refused what = Refused::Nothing;

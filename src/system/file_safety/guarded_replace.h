@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "system/file_safety/byte_source.h"
 #include "system/file_safety/system_calls.h"
 
 namespace arcscope {
@@ -28,6 +29,11 @@ enum class Refused { Nothing, Link, ReadOnly };
 // Interrupted calls are made again. `refused`, where given, is set to what
 // was refused.
 int guardedReplace(const std::string& path, std::string_view bytes,
+                   const SystemCalls& calls = SystemCalls::real(), Refused* refused = nullptr);
+// The same with the bytes of a source, written as it makes them: a source
+// that stops at a refused write, or raises an exception, leaves the old
+// file as it was (the temporary file removed, the exception passed on).
+int guardedReplace(const std::string& path, const ByteSource& source,
                    const SystemCalls& calls = SystemCalls::real(), Refused* refused = nullptr);
 
 }  // namespace arcscope

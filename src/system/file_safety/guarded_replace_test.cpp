@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "injected_calls.h"
@@ -48,6 +49,34 @@ TEST(GuardedReplace, OldFileStaysWholeUnlessTheNewOneIsComplete) {
     EXPECT_EQ(dir.read("chart.svg"), "old chart");
     EXPECT_EQ(entriesIn(dir.path()), 1u);
   }
+}
+
+// The bytes of a source that makes them as it writes: a write refused after
+// the first piece, or a source that raises after it, leaves the old file
+// whole and no temporary file behind, the errno returned or the exception
+// passed on; a source that completes replaces the file with all its pieces.
+TEST(GuardedReplace, ASourceWrittenPieceByPieceReplacesWholeOrNotAtAll) {
+  ScratchDirectory dir;
+  dir.write("table.csv", "old table");
+  const ByteSource twoPieces = [](const ByteSink& sink) {
+    if (const int error = sink("new ")) return error;
+    return sink("table");
+  };
+  {
+    InjectedCalls injected(InjectedCalls::Write, 1, ENOSPC);
+    EXPECT_EQ(guardedReplace(dir.file("table.csv"), twoPieces, injected.calls()), ENOSPC);
+  }
+  EXPECT_EQ(dir.read("table.csv"), "old table");
+  EXPECT_EQ(entriesIn(dir.path()), 1u);
+  const ByteSource raising = [](const ByteSink& sink) -> int {
+    if (const int error = sink("new ")) return error;
+    throw std::runtime_error("no more");
+  };
+  EXPECT_THROW(guardedReplace(dir.file("table.csv"), raising), std::runtime_error);
+  EXPECT_EQ(dir.read("table.csv"), "old table");
+  EXPECT_EQ(entriesIn(dir.path()), 1u);
+  EXPECT_EQ(guardedReplace(dir.file("table.csv"), twoPieces), 0);
+  EXPECT_EQ(dir.read("table.csv"), "new table");
 }
 
 // Every call the replacement makes is made again when a signal interrupts

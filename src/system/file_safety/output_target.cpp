@@ -57,8 +57,12 @@ std::optional<int> descriptorOpenedBy(const std::string& path, const SystemCalls
 }
 
 void writeOutputFile(const std::string& path, std::string_view bytes) {
+  writeOutputFile(path, bytesSource(bytes));
+}
+
+void writeOutputFile(const std::string& path, const ByteSource& bytes) {
   if (const std::optional<int> fd = descriptorOpenedBy(path)) {
-    if (const int error = guardedWrite(*fd, bytes)) {
+    if (const int error = bytes([&](std::string_view piece) { return guardedWrite(*fd, piece); })) {
       throw ToolError(ToolFailure::Output, path + ": " + std::strerror(error));
     }
     return;
@@ -69,8 +73,11 @@ void writeOutputFile(const std::string& path, std::string_view bytes) {
   }
 }
 
-void writeStandardOutput(std::string_view bytes) {
-  if (const int error = guardedWrite(STDOUT_FILENO, bytes)) {
+void writeStandardOutput(std::string_view bytes) { writeStandardOutput(bytesSource(bytes)); }
+
+void writeStandardOutput(const ByteSource& bytes) {
+  if (const int error =
+          bytes([](std::string_view piece) { return guardedWrite(STDOUT_FILENO, piece); })) {
     throw ToolError(ToolFailure::Output, std::string("standard output: ") + std::strerror(error));
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "system/file_safety/byte_source.h"
 #include "system/file_safety/system_calls.h"
 
 namespace arcscope {
@@ -27,9 +28,13 @@ std::optional<int> descriptorOpenedBy(const std::string& path,
 // guardedReplace. Raises ToolError (ToolFailure::Output) saying "PATH:
 // reason".
 void writeOutputFile(const std::string& path, std::string_view bytes);
+// The same with the bytes of a source, written as it makes them; a file
+// replaced is still replaced whole, or left as it was.
+void writeOutputFile(const std::string& path, const ByteSource& source);
 
 // Writes all of `bytes` to standard output. Raises ToolError
 // (ToolFailure::Output) saying "standard output: reason".
 void writeStandardOutput(std::string_view bytes);
+void writeStandardOutput(const ByteSource& source);
 
 }  // namespace arcscope

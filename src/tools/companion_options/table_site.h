@@ -3,6 +3,7 @@
 #include <string>
 
 #include "figures/geometry/arc_view.h"
+#include "figures/geometry/earth_model.h"
 #include "figures/numeric_model/numeric_types.h"
 
 namespace arcscope {
@@ -27,6 +28,9 @@ struct TableSite {
   // The site in decimal degrees, north and east positive, as the
   // program's conversion gives them: the figures in double take these.
   SiteDegrees degrees;
+  // The Earth the companions' own figures take it on (--earth, --height):
+  // the program's sphere unless asked otherwise.
+  EarthChoice earth;
 };
 
 // "43.0333N 87.9167W" and "43.02N 87.55W": the site for a table's head.

@@ -14,4 +14,8 @@ namespace arcscope {
 // rather than computing it; a figure never does. The head is not written.
 std::string csvText(const TableCells& table);
 
+// The same a record at a time: the header of the column names, and a row.
+std::string csvHeader(const std::vector<std::string>& columns);
+std::string csvRecord(const CellRow& row);
+
 }  // namespace arcscope

@@ -30,6 +30,11 @@ MountAngles tableMountAngles(const TableSite& site) {
 }
 
 PointingResult tablePointing(const TableSite& site, const ArcPosition& position) {
+  // On the ellipsoid (--earth wgs84), the line of sight from its site.
+  if (site.earth.model != EarthModel::Sphere) {
+    return sightPointing(site.degrees, -static_cast<double>(position.westLongitude),
+                         site.earth);
+  }
   // Two numeric models, on purpose. Off the equator the table gives the
   // interactive program's own azimuth and elevation (Single and Extended,
   // its degrees.minutes site), so that its rows and the program's report

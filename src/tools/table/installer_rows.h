@@ -35,7 +35,8 @@ MountAngles tableMountAngles(const TableSite& site);
 
 // Azimuth and elevation of `position` from `site`: those of the program's
 // pointing code on the site as it stores it; at the equator, where that
-// divides by zero, from the line of sight in double.
+// divides by zero, from the line of sight in double; on the ellipsoid, from
+// its line of sight (sight_pointing.h).
 PointingResult tablePointing(const TableSite& site, const ArcPosition& position);
 
 // The row of `position` seen from `site` with the magnetic variation

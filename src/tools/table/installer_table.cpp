@@ -5,6 +5,7 @@
 
 #include "figures/sun_outage/outage_angle.h"
 #include "tools/companion_options/calendar_date.h"
+#include "tools/table/site_head.h"
 #include "tools/table/text_table.h"
 
 namespace arcscope {
@@ -32,6 +33,8 @@ std::vector<std::string> headLines(const InstallerTable& table, bool motor, bool
       "Azimuths from true north; COMPASS is the azimuth less the magnetic variation.",
       "SKEW > 0: turn the LNB clockwise (from behind the dish, facing the satellite).",
   };
+  const std::vector<std::string> earth = earthHeadLines(table.site);
+  lines.insert(lines.begin() + 1, earth.begin(), earth.end());
   if (motor) {
     lines.push_back("MOTOR > 0: west of the meridian; USALS: the DiSEqC 1.2 goto command in hex.");
     lines.push_back(
@@ -200,17 +203,16 @@ const std::vector<std::string>& installerColumns() {
 }
 
 TableCells installerCells(const InstallerTable& table) {
-  const SiteDegrees site = table.site.degrees;
   TableCells cells;
-  cells.head = {
-      {"latitude", decimalCell(site.latitude, 4)},
-      {"longitude", decimalCell(site.eastLongitude, 4)},
+  cells.head = siteHeadCells(table.site);
+  const std::vector<std::pair<std::string, Cell>> mount{
       {"mount_angle_b", singleCell(table.mountAngles.b, 2)},
       {"mount_angle_a", singleCell(table.mountAngles.a, 2)},
       {"magnetic_variation",
        table.variation.defined ? decimalCell(table.variation.degrees, 2) : missingCell()},
       {"magnetic_variation_source", textCell(table.variation.source)},
   };
+  cells.head.insert(cells.head.end(), mount.begin(), mount.end());
   for (auto& value : sightHead(table.sight)) cells.head.push_back(std::move(value));
   if (table.elements) cells.head.push_back({"moment", textCell(momentText(table.moment))});
   cells.columns = installerColumns();

@@ -42,24 +42,31 @@ std::string jsonString(std::string_view text) {
   return out;
 }
 
-std::string jsonText(const TableCells& table) {
+std::string jsonOpening(const std::vector<std::pair<std::string, Cell>>& head) {
   std::string out = "{\n";
-  for (const auto& [name, value] : table.head) {
+  for (const auto& [name, value] : head) {
     out += "  " + jsonString(name) + ": " + jsonValue(value) + ",\n";
   }
-  out += "  \"rows\": [";
-  bool firstRow = true;
-  for (const CellRow& row : table.rows) {
-    out += firstRow ? "\n    {" : ",\n    {";
-    firstRow = false;
-    for (std::size_t column = 0; column < table.columns.size() && column < row.size(); ++column) {
-      if (column > 0) out += ", ";
-      out += jsonString(table.columns[column]) + ": " + jsonValue(row[column]);
-    }
-    out += "}";
+  return out + "  \"rows\": [";
+}
+
+std::string jsonRow(const std::vector<std::string>& columns, const CellRow& row, bool first) {
+  std::string out = first ? "\n    {" : ",\n    {";
+  for (std::size_t column = 0; column < columns.size() && column < row.size(); ++column) {
+    if (column > 0) out += ", ";
+    out += jsonString(columns[column]) + ": " + jsonValue(row[column]);
   }
-  out += firstRow ? "]\n}\n" : "\n  ]\n}\n";
-  return out;
+  return out + "}";
+}
+
+std::string jsonClosing(bool anyRows) { return anyRows ? "\n  ]\n}\n" : "]\n}\n"; }
+
+std::string jsonText(const TableCells& table) {
+  std::string out = jsonOpening(table.head);
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    out += jsonRow(table.columns, table.rows[i], i == 0);
+  }
+  return out + jsonClosing(!table.rows.empty());
 }
 
 }  // namespace arcscope

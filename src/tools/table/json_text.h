@@ -15,6 +15,13 @@ namespace arcscope {
 // line ends.
 std::string jsonText(const TableCells& table);
 
+// The same a piece at a time: the opening with the head's values, up to the
+// rows' array; a row (the first one or another); and the closing, after
+// rows or none.
+std::string jsonOpening(const std::vector<std::pair<std::string, Cell>>& head);
+std::string jsonRow(const std::vector<std::string>& columns, const CellRow& row, bool first);
+std::string jsonClosing(bool anyRows);
+
 // A JSON string of `text`, quotes included.
 std::string jsonString(std::string_view text);
 

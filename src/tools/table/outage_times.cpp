@@ -31,6 +31,12 @@ std::vector<std::string> wrapped(const std::string& text, std::size_t width) {
 }  // namespace
 
 std::string clockText(int minuteOfDay) {
+  if (minuteOfDay >= 0 && minuteOfDay < 24 * 60) {
+    const int hours = minuteOfDay / 60;
+    const int minutes = minuteOfDay % 60;
+    const auto digit = [](int value) { return static_cast<char>('0' + value); };
+    return {digit(hours / 10), digit(hours % 10), ':', digit(minutes / 10), digit(minutes % 10)};
+  }
   char text[32];
   std::snprintf(text, sizeof text, "%02d:%02d", minuteOfDay / 60, minuteOfDay % 60);
   return text;

@@ -51,7 +51,8 @@ SunBearingTable sunBearingTable(const InstallerTable& filled, const CivilDate& d
     table.installer.rows.push_back(row);
     azimuths.push_back(row.pointing.azimuth);
   }
-  const SunBearingDay day = sunBearingDay(filled.site.degrees, zone, date, azimuths);
+  const SunBearingDay day =
+      sunBearingDay({filled.site.degrees, filled.site.earth}, zone, date, azimuths);
   table.day = day.sun;
   for (std::size_t i = 0; i < azimuths.size(); ++i) {
     table.rows.push_back({table.installer.rows[i], day.bearings[i]});
@@ -137,7 +138,7 @@ std::string sunBearingText(const SunBearingTable& table) {
 }
 
 SunAtMoment sunAtMoment(const TableSite& site, const LocalDateTime& at, const ZoneClock& zone) {
-  return {site, zone, sunMomentAt(site.degrees, utcOfLocal(zone, at))};
+  return {site, zone, sunMomentAt({site.degrees, site.earth}, utcOfLocal(zone, at))};
 }
 
 TableCells sunAtCells(const SunAtMoment& sun) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "tools/companion_options/site_reader.h"
+#include "tools/table/csv_text.h"
+#include "tools/table/json_text.h"
 
 namespace arcscope {
 namespace {
@@ -30,9 +33,9 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
   const SunOutageTable table =
       sunOutageTable(site, positions, {2025, 1.2, gigahertz}, ZoneClock::utc());
   EXPECT_NEAR(table.outageAngle, 1.0, 1e-12);
-  ASSERT_EQ(table.rows.size(), 2u);
 
   const TableCells cells = sunOutageCells(table);
+  ASSERT_EQ(cells.rows.size(), 2u);
   EXPECT_EQ(cells.columns, sunOutageColumns());
   EXPECT_EQ(texts(cells.rows[0]),
             (std::vector<std::string>{"180.0E", "ZENITH \xC3\xBC", "march", "2025-03-18",
@@ -53,6 +56,50 @@ TEST(SunOutageTableTest, RowsOfTheVisiblePositionsInTheirFormats) {
       std::string::npos)
       << text;
   EXPECT_EQ(text.find("HIDDEN"), std::string::npos);
+}
+
+// Written as they are found, the rows come out as the whole table's, in
+// every format and by day too, in pieces a sink takes one at a time; a
+// sink that refuses a piece stops the writing with its errno.
+TEST(SunOutageTableTest, WrittenAsFoundAsTheWholeTable) {
+  const TableSite site = readSite("43.0333N,87.9167W", SiteForm::Degrees);
+  std::vector<ArcPosition> positions;
+  for (int tenths = -1500; tenths <= -600; tenths += 3) {
+    positions.push_back({static_cast<float>(-tenths) / 10, tenths,
+                         "SAT \"" + std::to_string(tenths) + "\", X", "KU"});
+  }
+  for (const bool daily : {false, true}) {
+    const SunOutageTable table =
+        sunOutageTable(site, positions, {2027, 0.9, 12.0, daily}, ZoneClock::utc());
+    const TableCells cells = sunOutageCells(table);
+    ASSERT_GT(cells.rows.size(), daily ? 1000u : 500u);
+    const auto written = [&](TableFormat format) {
+      std::string bytes;
+      int pieces = 0;
+      EXPECT_EQ(writeSunOutages(table, format,
+                                [&](std::string_view piece) {
+                                  bytes += piece;
+                                  ++pieces;
+                                  return 0;
+                                }),
+                0);
+      if (daily) {
+        EXPECT_GT(pieces, 1);
+      }
+      return bytes;
+    };
+    EXPECT_EQ(written(TableFormat::Csv), csvText(cells));
+    EXPECT_EQ(written(TableFormat::Json), jsonText(cells));
+    EXPECT_EQ(written(TableFormat::Text), sunOutageText(table));
+    int calls = 0;
+    EXPECT_EQ(writeSunOutages(table, TableFormat::Json,
+                              [&](std::string_view) {
+                                ++calls;
+                                return ENOSPC;
+                              }),
+              ENOSPC);
+    EXPECT_EQ(calls, 1);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "lists/orbital_elements/omm_record.h"
 #include "system/command_line/tool_run.h"
 #include "system/faults/tool_error.h"
+#include "tools/companion_options/earth_options.h"
 #include "tools/companion_options/mask_options.h"
 #include "tools/companion_options/site_options.h"
 #include "tools/companion_options/sun_outage_options.h"
@@ -121,6 +122,7 @@ std::vector<OptionRow> tableOptionRows(TableOptions& options) {
   addRows(rows, dishOptionRows(o->dishMetres, o->gigahertz));
   addRows(rows, maskOptionRows(o->mask));
   addRows(rows, siteOptionRows(o->site, o->date, o->magneticVariation));
+  addRows(rows, earthOptionRows(o->earth));
   return rows;
 }
 
@@ -132,6 +134,7 @@ TableOptions parseTableOptions(std::span<const std::string_view> arguments) {
   if (!options.site) {
     refuseUsage("--site: the site is needed (--site 43.0333N,87.9167W or --site-dm 43.02N,87.55W)");
   }
+  options.site->earth = earthChoice(options.earth);
   checkSunOutageOptions(options);
   checkSunBearingOptions(options);
   checkSightOptions(options);
@@ -160,6 +163,10 @@ std::string_view tableUsage() {
          "                         the variation to use, east positive (or 3.9W, 3.9E),\n"
          "                         in place of the World Magnetic Model 2025\n"
          "  --visible              only the positions above the horizon\n"
+         "  --earth MODEL          sphere (arcscope's own, the default) or wgs84 (the\n"
+         "                         GPS's ellipsoid, as operators' outage schedules):\n"
+         "                         the azimuth, elevation and sun outages on it\n"
+         "  --height METRES        the site's height above the ellipsoid (wgs84 only)\n"
          "  --at DATE-TIME         the moment an element list (TLE, OMM) is placed at,\n"
          "                         such as 2027-01-04T12:00 in UTC; default now\n"
          "  --sun-outage YEAR      in place of the installer's table, the sun outages of\n"

@@ -11,6 +11,7 @@
 #include "system/command_line/command_line.h"
 #include "system/command_line/option_row.h"
 #include "tools/companion_options/calendar_date.h"
+#include "tools/companion_options/earth_options.h"
 #include "tools/companion_options/local_date_time.h"
 #include "tools/companion_options/table_site.h"
 
@@ -20,7 +21,9 @@ enum class TableFormat { Text, Csv, Json };
 
 // What the command line of arcscope-table asks for.
 struct TableOptions {
+  // The site, on the Earth that `earth` asks for once the options are read.
   std::optional<TableSite> site;
+  EarthOptions earth;
   // The satellite list to read; empty for the built-in rows.
   std::string satellites;
   std::optional<CivilDate> date;

@@ -38,6 +38,12 @@ TEST(TableOptionsTest, EveryOption) {
   EXPECT_EQ(parse({"-o", "-", "--site", "1N,2E"}).output, "");
   EXPECT_EQ(parse({"--site", "1N,2E", "--sun-outage", "2027", "--dish", "0.125"}).dishMetres,
             0.125);
+  // The Earth reaches the site, whichever comes first.
+  const TableOptions wgs = parse({"--earth", "wgs84", "--height", "-12.5", "--site", "1N,2E"});
+  EXPECT_EQ(wgs.site->earth.model, EarthModel::Wgs84);
+  EXPECT_EQ(wgs.site->earth.heightMetres, -12.5);
+  EXPECT_EQ(parse({"--site", "1N,2E", "--earth=sphere"}).site->earth.model, EarthModel::Sphere);
+  EXPECT_EQ(d.site->earth.model, EarthModel::Sphere);
   EXPECT_EQ(parse({"--help"}).request, Request::Help);
   EXPECT_EQ(parse({"--site", "bad", "--version"}).request, Request::Version);
 }
@@ -115,6 +121,14 @@ TEST(TableOptionsTest, Refusals) {
       {{"--site", "1N,2E", "--bogus"}, "unrecognized option '--bogus'"},
       {{"--site", "1N,2E", "extra"}, "extra operand 'extra'"},
       {{"--site", "1N,2E", "--dish", "2"}, "--dish: only with --sun-outage"},
+      {{"--site", "1N,2E", "--earth", "WGS-84"}, "--earth: 'WGS-84' is not one of sphere, wgs84"},
+      {{"--site", "1N,2E", "--height", "10"}, "--height: only with --earth wgs84"},
+      {{"--site", "1N,2E", "--earth", "sphere", "--height", "10"},
+       "--height: only with --earth wgs84"},
+      {{"--site", "1N,2E", "--earth", "wgs84", "--height", "9001"},
+       "--height: '9001' is outside -500 to 9000 metres"},
+      {{"--site", "1N,2E", "--earth", "wgs84", "--height", "1e3"},
+       "--height: '1e3' is not a number of metres"},
       {{"--site", "1N,2E", "--sun-outage", "2027", "--date", "2027-01-01"},
        "--date: not used with --sun-outage"},
   };

@@ -32,9 +32,8 @@ std::string line(const std::vector<TextColumn>& columns, const std::vector<std::
 
 }  // namespace
 
-std::string textTable(const std::vector<std::string>& headLines,
-                      const std::vector<TextColumn>& columns,
-                      const std::vector<std::vector<std::string>>& rows) {
+std::string textTableHead(const std::vector<std::string>& headLines,
+                          const std::vector<TextColumn>& columns) {
   std::string out;
   for (const std::string& head : headLines) out += head + "\n";
   if (!headLines.empty()) out += "\n";
@@ -44,7 +43,18 @@ std::string textTable(const std::vector<std::string>& headLines,
     headings.push_back(column.heading);
     rules.push_back(std::string(column.width, '-'));
   }
-  out += line(columns, headings) + line(columns, rules);
+  return out + line(columns, headings) + line(columns, rules);
+}
+
+std::string textTableLine(const std::vector<TextColumn>& columns,
+                          const std::vector<std::string>& cells) {
+  return line(columns, cells);
+}
+
+std::string textTable(const std::vector<std::string>& headLines,
+                      const std::vector<TextColumn>& columns,
+                      const std::vector<std::vector<std::string>>& rows) {
+  std::string out = textTableHead(headLines, columns);
   for (const std::vector<std::string>& row : rows) out += line(columns, row);
   return out;
 }

@@ -25,4 +25,11 @@ std::string textTable(const std::vector<std::string>& headLines,
                       const std::vector<TextColumn>& columns,
                       const std::vector<std::vector<std::string>>& rows);
 
+// The same a piece at a time: the head's lines, the headings and the rule;
+// and one row's line.
+std::string textTableHead(const std::vector<std::string>& headLines,
+                          const std::vector<TextColumn>& columns);
+std::string textTableLine(const std::vector<TextColumn>& columns,
+                          const std::vector<std::string>& cells);
+
 }  // namespace arcscope

@@ -73,6 +73,30 @@ TEST(PageSheet, RefusesAsTheTableDoes) {
       std::string::npos);
 }
 
+// What the page does in its own way is refused as an option, each alone.
+TEST(PageSheet, RefusesWhatThePageDoesItself) {
+  for (const std::vector<std::string_view>& own : {std::vector<std::string_view>{"-o", "table.csv"},
+                                                   {"--satellites", "list.txt"},
+                                                   {"--sun-outage", "2027"}}) {
+    std::vector<std::string_view> arguments{"--site", "43N,87W"};
+    arguments.insert(arguments.end(), own.begin(), own.end());
+    const PageSheet refused = installerFor(arguments);
+    EXPECT_NE(refused.error.find("leave out --satellites, -o and --sun-outage"), std::string::npos)
+        << own.front() << ": " << refused.error;
+    EXPECT_EQ(refused.csv, "") << own.front();
+  }
+}
+
+// With nothing above the horizon under --visible the sheet says so beside its rows, as the
+// table does beside its CSV; with a position in view it says nothing.
+TEST(PageSheet, SaysWhenNoPositionIsVisible) {
+  const PageSheet polar = installerFor({"--site", "89.9N,0E", "--date", "2027-03-01", "--visible"});
+  ASSERT_EQ(polar.error, "");
+  EXPECT_EQ(polar.note, "no position is above the horizon at this site");
+  EXPECT_NE(polar.csv.find("\r\n"), std::string::npos);
+  EXPECT_EQ(installerFor({"--site", "43N,87W", "--date", "2027-03-01", "--visible"}).note, "");
+}
+
 TEST(PageSheet, MakesTheSunOutages) {
   const PageSheet sheet = sunOutageSheet(
       std::vector<std::string_view>{"--site-dm", "43.02N,87.55W", "--sun-outage", "2027"}, {});

@@ -1,5 +1,6 @@
 #include "web/page/sun_bearing_card.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -27,11 +28,14 @@ double elevationOf(const std::optional<SunMoment>& moment) {
 
 }  // namespace
 
-SunBearingCard sunBearingCard(double latitude, double eastLongitude, double dayStartMs,
-                              double dayEndMs, double azimuth) {
+SunBearingCard sunBearingCard(double latitude, double eastLongitude, double heightMetres,
+                              double dayStartMs, double dayEndMs, double azimuth) {
   const double azimuths[] = {azimuth};
-  const SunBearingDay day = sunBearingDay(
-      {latitude, eastLongitude}, {julianDayOfMs(dayStartMs), julianDayOfMs(dayEndMs)}, azimuths);
+  const EarthChoice earth =
+      std::isnan(heightMetres) ? EarthChoice{} : EarthChoice{EarthModel::Wgs84, heightMetres};
+  const SunBearingDay day =
+      sunBearingDay(SiteOnEarth(SiteDegrees{latitude, eastLongitude}, earth),
+                    DaySpan{julianDayOfMs(dayStartMs), julianDayOfMs(dayEndMs)}, azimuths);
   const BearingMoments& moments = day.bearings.front();
   return {msOf(day.sun.transit),
           elevationOf(day.sun.transit),
@@ -44,7 +48,8 @@ SunBearingCard sunBearingCard(double latitude, double eastLongitude, double dayS
 }
 
 SunNow sunNow(double latitude, double eastLongitude, double instantMs) {
-  const SunMoment moment = sunMomentAt({latitude, eastLongitude}, julianDayOfMs(instantMs));
+  const SunMoment moment =
+      sunMomentAt(SiteDegrees{latitude, eastLongitude}, julianDayOfMs(instantMs));
   return {moment.sun.azimuth, moment.sun.elevation};
 }
 

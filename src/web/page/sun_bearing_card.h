@@ -19,9 +19,11 @@ struct SunBearingCard {
 };
 
 // For the position at true `azimuth` seen from the site (decimal degrees,
-// north and east positive).
-SunBearingCard sunBearingCard(double latitude, double eastLongitude, double dayStartMs,
-                              double dayEndMs, double azimuth);
+// north and east positive), on the program's sphere, or on the WGS84
+// ellipsoid at `heightMetres` above it where that is not NaN (the page's
+// --earth wgs84 --height).
+SunBearingCard sunBearingCard(double latitude, double eastLongitude, double heightMetres,
+                              double dayStartMs, double dayEndMs, double azimuth);
 
 // The Sun's true azimuth and elevation at one instant (milliseconds, UTC)
 // from the site: for the page's check of the compass against a shadow.

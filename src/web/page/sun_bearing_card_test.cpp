@@ -20,9 +20,11 @@ TEST(SunBearingCard, GivesTheTablesMomentsAsInstants) {
   const ZoneClock zone = ZoneClock::named("America/Chicago");
   const DaySpan span = localDaySpan(zone, {2027, 3, 5});
   const double azimuths[] = {144.5465};
-  const SunBearingDay day = sunBearingDay({43.0333, -87.9167}, zone, {2027, 3, 5}, azimuths);
-  const SunBearingCard card = sunBearingCard(43.0333, -87.9167, msOfJulianDay(span.start),
-                                             msOfJulianDay(span.end), 144.5465);
+  const SunBearingDay day =
+      sunBearingDay(SiteDegrees{43.0333, -87.9167}, zone, {2027, 3, 5}, azimuths);
+  const SunBearingCard card =
+      sunBearingCard(43.0333, -87.9167, std::nan(""), msOfJulianDay(span.start),
+                     msOfJulianDay(span.end), 144.5465);
   EXPECT_NEAR(card.transit, msOfJulianDay(day.sun.transit->julianDayUtc), 1.0);
   EXPECT_NEAR(card.sunInLine, msOfJulianDay(day.bearings[0].sunInLine->julianDayUtc), 1.0);
   EXPECT_NEAR(card.sunInLineElevation, day.bearings[0].sunInLine->sun.elevation, 1e-9);
