@@ -9,24 +9,12 @@
 #include <type_traits>
 
 #include "lists/satellite_lists/list_bounds.h"
-#include "lists/satellite_lists/xml_memory_budget.h"
+#include "lists/satellite_lists/xml_list_reading.h"
 #include "system/refusals/input_refusal.h"
 
 namespace arcscope {
 
 namespace {
-
-constexpr std::size_t kChunk = 64 * 1024;
-
-struct ParserDeleter {
-  void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
-};
-using Parser = std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserDeleter>;
-
-struct XmlRefusal {
-  std::size_t line;
-  std::string reason;
-};
 
 // A name without its namespace prefix ("omm:EPOCH" is EPOCH).
 std::string_view localName(const XML_Char* name) {
@@ -35,23 +23,23 @@ std::string_view localName(const XML_Char* name) {
   return colon == std::string_view::npos ? text : text.substr(colon + 1);
 }
 
-class Reading {
+// What the handlers gather of an OMM message while expat reads it; the
+// first refusal stops it.
+class OmmXmlReader : public XmlListHandlers {
  public:
-  explicit Reading(XML_Parser parser) : parser_(parser) {
-    XML_SetUserData(parser, this);
-    XML_SetElementHandler(parser, &Reading::started, &Reading::ended);
-    XML_SetCharacterDataHandler(parser, &Reading::characters);
-    XML_SetEntityDeclHandler(parser, &Reading::declared);
+  explicit OmmXmlReader(XML_Parser parser)
+      : XmlListHandlers(parser, "an entity declaration: a message uses only XML's own entities") {
+    XML_SetElementHandler(parser, &OmmXmlReader::started, &OmmXmlReader::ended);
+    XML_SetCharacterDataHandler(parser, &OmmXmlReader::characters);
   }
 
   std::vector<OmmRecord> records;
-  std::optional<XmlRefusal> refusal;
 
  private:
   static void started(void* data, const XML_Char* name, const XML_Char**) {
-    auto& self = *static_cast<Reading*>(data);
+    auto& self = handlersOf<OmmXmlReader>(data);
     if (self.refusal) return;
-    const std::size_t line = static_cast<std::size_t>(XML_GetCurrentLineNumber(self.parser_));
+    const std::size_t line = self.line();
     if (localName(name) == "omm") {
       if (self.inOmm_) return self.refuse("an <omm> inside an <omm>");
       if (self.records.size() == kMostSatellites) return self.refuse("more than 5000 objects");
@@ -66,7 +54,7 @@ class Reading {
   }
 
   static void characters(void* data, const XML_Char* text, int length) {
-    auto& self = *static_cast<Reading*>(data);
+    auto& self = handlersOf<OmmXmlReader>(data);
     if (self.refusal || self.keyword_.empty()) return;
     if (self.value_.size() + static_cast<std::size_t>(length) > kLongestLine) {
       return self.refuse("the value of <" + self.keyword_ + "> is longer than 1000 characters");
@@ -75,7 +63,7 @@ class Reading {
   }
 
   static void ended(void* data, const XML_Char* name) {
-    auto& self = *static_cast<Reading*>(data);
+    auto& self = handlersOf<OmmXmlReader>(data);
     if (self.refusal) return;
     if (localName(name) == "omm") {
       self.inOmm_ = false;
@@ -85,19 +73,6 @@ class Reading {
     self.keyword_.clear();
   }
 
-  static void declared(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
-                       const XML_Char*, const XML_Char*, const XML_Char*) {
-    auto& self = *static_cast<Reading*>(data);
-    if (!self.refusal) self.refuse("an entity declaration: a message uses only XML's own entities");
-  }
-
-  void refuse(std::string reason) {
-    refusal =
-        XmlRefusal{static_cast<std::size_t>(XML_GetCurrentLineNumber(parser_)), std::move(reason)};
-    XML_StopParser(parser_, XML_FALSE);
-  }
-
-  XML_Parser parser_;
   bool inOmm_ = false;
   std::string keyword_;
   std::size_t keywordLine_ = 0;
@@ -125,29 +100,12 @@ bool looksLikeOmmXml(std::string_view text) {
 }
 
 std::vector<OmmRecord> readOmmXml(std::string_view text, std::string_view file, bool utf8) {
-  const XmlMemoryBudget budget(kXmlMemory);
-  Parser parser(XML_ParserCreate_MM(utf8 ? nullptr : "ISO-8859-1", budget.suite(), nullptr));
-  if (!parser) refuseInput(file, 0, "out of memory");
-  Reading reading(parser.get());
-  for (;;) {
-    const std::string_view chunk = text.substr(0, kChunk);
-    text.remove_prefix(chunk.size());
-    const bool last = text.empty();
-    const XML_Status status =
-        XML_Parse(parser.get(), chunk.data(), static_cast<int>(chunk.size()), last);
-    if (reading.refusal) refuseInput(file, reading.refusal->line, reading.refusal->reason);
-    if (status != XML_STATUS_OK && budget.exhausted()) {
-      refuseInput(
-          file, XML_GetCurrentLineNumber(parser.get()),
-          "the XML would take more than " + std::to_string(kXmlMemory >> 20) + " MiB to read");
-    }
-    if (status != XML_STATUS_OK) {
-      refuseInput(file, XML_GetCurrentLineNumber(parser.get()),
-                  std::string("XML ") + XML_ErrorString(XML_GetErrorCode(parser.get())));
-    }
-    if (last) break;
-  }
-  return std::move(reading.records);
+  std::optional<OmmXmlReader> reading;
+  readXmlList(text, file, utf8 ? nullptr : "ISO-8859-1",
+              [&reading](XML_Parser parser) -> const std::optional<XmlRefusal>& {
+                return reading.emplace(parser).refusal;
+              });
+  return std::move(reading->records);
 }
 
 }  // namespace arcscope

@@ -14,21 +14,13 @@
 #include "lists/satellite_lists/list_bounds.h"
 #include "lists/satellite_lists/name_text.h"
 #include "lists/satellite_lists/transponder_band.h"
-#include "lists/satellite_lists/xml_memory_budget.h"
+#include "lists/satellite_lists/xml_list_reading.h"
 #include "system/refusals/input_refusal.h"
 #include "system/terminal/shown_input.h"
 
 namespace arcscope {
 
 namespace {
-
-// expat hands the document over in pieces of this size.
-constexpr std::size_t kChunk = 64 * 1024;
-
-struct ParserDeleter {
-  void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
-};
-using Parser = std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserDeleter>;
 
 const char* attribute(const XML_Char** attributes, const char* name) {
   for (; *attributes != nullptr; attributes += 2) {
@@ -55,43 +47,27 @@ bool tenthApart(int a, int b) {
   return apart == 1 || apart == 3600 - 1;
 }
 
-// Why a list is refused, and at which line.
-struct XmlRefusal {
-  std::size_t line;
-  std::string reason;
-};
-
 // What the handlers gather while expat reads; the first refusal stops it.
-class SatellitesXmlReader {
+class SatellitesXmlReader : public XmlListHandlers {
  public:
-  explicit SatellitesXmlReader(XML_Parser parser) : parser_(parser) {
-    XML_SetUserData(parser, this);
+  explicit SatellitesXmlReader(XML_Parser parser)
+      : XmlListHandlers(parser,
+                        "an entity declaration: a list's names use only XML's own entities") {
     XML_SetElementHandler(parser, &SatellitesXmlReader::started, &SatellitesXmlReader::ended);
-    XML_SetEntityDeclHandler(parser, &SatellitesXmlReader::declared);
   }
 
   std::vector<ListedSatellite> satellites;
-  std::optional<XmlRefusal> refusal;
 
  private:
   static void started(void* data, const XML_Char* name, const XML_Char** attributes) {
-    auto& self = *static_cast<SatellitesXmlReader*>(data);
+    auto& self = handlersOf<SatellitesXmlReader>(data);
     if (self.refusal) return;
     if (std::strcmp(name, "sat") == 0) self.startSatellite(attributes);
     if (std::strcmp(name, "transponder") == 0 && self.inSatellite_) self.addTransponder(attributes);
   }
 
-  // An entity of the document's own could make a short line a long name,
-  // and a small file gigabytes of them: a list needs none.
-  static void declared(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
-                       const XML_Char*, const XML_Char*, const XML_Char*) {
-    auto& self = *static_cast<SatellitesXmlReader*>(data);
-    if (!self.refusal)
-      self.stopWithRefusal("an entity declaration: a list's names use only XML's own entities");
-  }
-
   static void ended(void* data, const XML_Char* name) {
-    auto& self = *static_cast<SatellitesXmlReader*>(data);
+    auto& self = handlersOf<SatellitesXmlReader>(data);
     if (self.refusal || std::strcmp(name, "sat") != 0 || !self.inSatellite_) return;
     self.satellites.back().band = bandText(self.bands_);
     self.inSatellite_ = false;
@@ -99,21 +75,20 @@ class SatellitesXmlReader {
 
   void startSatellite(const XML_Char** attributes) {
     const char* position = attribute(attributes, "position");
-    if (position == nullptr) return stopWithRefusal("<sat> without a position");
+    if (position == nullptr) return refuse("<sat> without a position");
     const std::optional<long> value = wholeNumber(position);
     const std::string named = "position " + shownInput(position);
-    if (!value) return stopWithRefusal(named + " is not a whole number of tenths of a degree");
+    if (!value) return refuse(named + " is not a whole number of tenths of a degree");
     std::optional<int> tenths = xmlTenthsEast(*value);
-    if (!tenths) return stopWithRefusal(named + " is out of range");
-    if (satellites.size() == kMostSatellites) return stopWithRefusal("more than 5000 satellites");
+    if (!tenths) return refuse(named + " is out of range");
+    if (satellites.size() == kMostSatellites) return refuse("more than 5000 satellites");
     const char* name = attribute(attributes, "name");
     const NameText text = withoutLeadingPosition(name != nullptr ? name : "");
     const std::optional<int> own =
         text.ownPosition ? text.ownPosition : trailingPosition(text.name);
     if (own && tenthApart(*own, *tenths)) tenths = own;
     std::string listed = listName(text.name, true);
-    if (std::string reason = nameRefusal(listed, "name"); !reason.empty())
-      return stopWithRefusal(reason);
+    if (std::string reason = nameRefusal(listed, "name"); !reason.empty()) return refuse(reason);
     satellites.push_back({*tenths, std::move(listed), {}});
     bands_ = {};
     inSatellite_ = true;
@@ -125,13 +100,6 @@ class SatellitesXmlReader {
     if (const std::optional<long> kilohertz = wholeNumber(frequency)) bands_.add(*kilohertz);
   }
 
-  void stopWithRefusal(std::string reason) {
-    refusal =
-        XmlRefusal{static_cast<std::size_t>(XML_GetCurrentLineNumber(parser_)), std::move(reason)};
-    XML_StopParser(parser_, XML_FALSE);
-  }
-
-  XML_Parser parser_;
   bool inSatellite_ = false;
   TransponderBands bands_;
 };
@@ -177,29 +145,12 @@ const char* encodingToRead(std::string_view text, std::string_view file, bool ut
 std::vector<ListedSatellite> readSatellitesXml(std::string_view text, std::string_view file,
                                                bool utf8) {
   const char* encoding = encodingToRead(text, file, utf8);
-  const XmlMemoryBudget budget(kXmlMemory);
-  Parser parser(XML_ParserCreate_MM(encoding, budget.suite(), nullptr));
-  if (!parser) refuseInput(file, 0, "out of memory");
-  SatellitesXmlReader reading(parser.get());
-  for (;;) {
-    const std::string_view chunk = text.substr(0, kChunk);
-    text.remove_prefix(chunk.size());
-    const bool last = text.empty();
-    const XML_Status status =
-        XML_Parse(parser.get(), chunk.data(), static_cast<int>(chunk.size()), last);
-    if (reading.refusal) refuseInput(file, reading.refusal->line, reading.refusal->reason);
-    if (status != XML_STATUS_OK && budget.exhausted()) {
-      refuseInput(
-          file, XML_GetCurrentLineNumber(parser.get()),
-          "the XML would take more than " + std::to_string(kXmlMemory >> 20) + " MiB to read");
-    }
-    if (status != XML_STATUS_OK) {
-      refuseInput(file, XML_GetCurrentLineNumber(parser.get()),
-                  std::string("XML ") + XML_ErrorString(XML_GetErrorCode(parser.get())));
-    }
-    if (last) break;
-  }
-  return std::move(reading.satellites);
+  std::optional<SatellitesXmlReader> reading;
+  readXmlList(text, file, encoding,
+              [&reading](XML_Parser parser) -> const std::optional<XmlRefusal>& {
+                return reading.emplace(parser).refusal;
+              });
+  return std::move(reading->satellites);
 }
 
 }  // namespace arcscope
