@@ -7,13 +7,13 @@
 
 namespace arcscope {
 
-// --timezone ZONE: a zone of the system's zone database. Raises ToolError
-// (Usage).
+// --timezone ZONE: a zone of the system's zone database, read once here.
+// Raises ToolError (Usage) with the reason it cannot be read.
 ZoneClock parseZone(std::string_view text);
 
-// The clock of a companion's local times: the zone asked for, or the
-// environment's (TZ, the system's). Raises ToolError (Usage) for a TZ that
-// names no zone.
+// The clock of a companion's local times: the zone asked for, or TZ's (the
+// system's where TZ is unset or empty). Raises ToolError (Usage) for a TZ
+// whose zone cannot be read.
 ZoneClock chosenZone(const std::optional<ZoneClock>& asked);
 
 }  // namespace arcscope

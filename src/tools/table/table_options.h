@@ -38,7 +38,7 @@ struct TableOptions {
   std::optional<double> dishMetres;  // --dish, metres
   std::optional<double> gigahertz;   // --ghz
   // --timezone ZONE: the clock of the outages' local times; without it,
-  // the environment's (ZoneClock::ofEnvironment).
+  // TZ's (chosenZone).
   std::optional<ZoneClock> zone;
   bool daily = false;  // --daily: one row per outage day
   // --sun-bearings DATE: the Sun's transit, rise and set that day, and when

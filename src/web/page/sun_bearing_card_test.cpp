@@ -17,12 +17,11 @@ double msOfJulianDay(double julianDay) { return (julianDay - kUnixEpochJulianDay
 // The card gives the table's moments: the same figures over the same day,
 // as instants of the browser's clock.
 TEST(SunBearingCard, GivesTheTablesMomentsAsInstants) {
-  const auto zone = ZoneClock::named("America/Chicago");
-  ASSERT_TRUE(zone);
-  const DaySpan span = localDaySpan(*zone, {2027, 3, 5});
+  const ZoneClock zone = ZoneClock::named("America/Chicago");
+  const DaySpan span = localDaySpan(zone, {2027, 3, 5});
   const double azimuths[] = {144.5465};
   const SunBearingDay day =
-      sunBearingDay(SiteDegrees{43.0333, -87.9167}, *zone, {2027, 3, 5}, azimuths);
+      sunBearingDay(SiteDegrees{43.0333, -87.9167}, zone, {2027, 3, 5}, azimuths);
   const SunBearingCard card =
       sunBearingCard(43.0333, -87.9167, std::nan(""), msOfJulianDay(span.start),
                      msOfJulianDay(span.end), 144.5465);
