@@ -101,7 +101,26 @@ def settled(script, *args):
     return last
 
 
+def reads_now(heading):
+    """Waits until the Sun check's phone reads `heading` (magnetic): the
+    readings before the new orientation have left the average, however late
+    a loaded machine delivers them."""
+    WebDriverWait(driver, 30, poll_frequency=0.1).until(lambda d: (lambda h: h not in (None, "") and abs(
+        (float(h) - heading + 180) % 360 - 180) < 0.2)(
+            d.execute_script("return document.getElementById('sun-check').dataset.heading")))
+    time.sleep(0.35)
+
+
+def point_reading():
+    """Waits until the point view reads the phone: live, with a turn shown
+    (a loaded machine may deliver the first reading late)."""
+    WebDriverWait(driver, 30, poll_frequency=0.1).until(lambda d: d.execute_script(
+        "const v = document.getElementById('point-view');"
+        "return v.dataset.state !== 'live' || (v.dataset.turn || '') !== ''"))
+
+
 def point_figures():
+    point_reading()
     return settled("const v = document.getElementById('point-view');"
                    "return [v.dataset.state, v.dataset.turn, v.dataset.tilt, v.dataset.steady]")
 
@@ -296,8 +315,7 @@ def test_the_sun_check_takes_out_a_planted_heading_error():
         # The phone lies flat along the shadow, its compass 14 degrees east of true.
         shadow = (azimuth + 180) % 360
         set_orientation(aiming(shadow + 14 - variation, 0, roll=0))
-        settled("return document.getElementById('sun-check').dataset.state")
-        time.sleep(0.5)
+        reads_now(shadow + 14 - variation)
         driver.find_element(By.ID, "sun-take").click()
         error = float(sun_check_data()[2])
         check("%s: the planted error found" % typed, abs(error - 14) <= 0.5, error)
@@ -317,8 +335,7 @@ def test_the_sun_check_takes_out_a_planted_heading_error():
         driver.find_element(By.CSS_SELECTOR, "#landmark > summary").click()
         driver.find_element(By.ID, "landmark-bearing").send_keys("40")
         set_orientation(aiming(40 - 9 - variation, 2))
-        settled("return document.getElementById('sun-check').dataset.state")
-        time.sleep(0.5)
+        reads_now(40 - 9 - variation)
         driver.find_element(By.ID, "landmark-take").click()
         error = float(sun_check_data()[2])
         check("a landmark: the error", abs(error + 9) <= 0.5 and
@@ -537,7 +554,7 @@ def test_the_point_view_at_phone_width():
     try:
         set_orientation(aiming(float(picked["azimuth"]) - variation - 12, float(picked["elevation"]) - 6))
         open_point(typed, "97.0W", more="--offset-angle 22.6")
-        settled("return document.getElementById('point-view').dataset.turn")
+        point_figures()
         check("phone width: nothing sideways", page.page_width()[0] <= page.page_width()[1], page.page_width())
         check("phone width: the turn and tilt in words", driver.find_element(By.ID, "point-turn").text ==
               "Turn 12° right" and driver.find_element(By.ID, "point-tilt").text == "Tilt 6° up")

@@ -329,6 +329,9 @@
     const live = sensor.state === 'live';
     $('sun-take').disabled = !live;
     $('landmark-take').disabled = !live;
+    // The heading the phone reads now (magnetic, smoothed), for scripts.
+    const now = smoothed();
+    $('sun-check').dataset.heading = now === null ? '' : fixed(wrap360(now.heading), 2);
   }
 
   // The phone's heading error against a known true bearing of its top edge.
