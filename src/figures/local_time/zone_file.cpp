@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "system/file_safety/bounded_file.h"
+#include "system/file_safety/descriptor_close.h"
 #include "system/platform/interrupted.h"
 
 namespace arcscope {
@@ -46,7 +47,7 @@ ZoneFileBytes readZoneFile(const std::string& path, const SystemCalls& calls) {
       read.reason = "it is larger than a zone file is";
     }
   }
-  calls.close(fd);
+  closeDescriptor(fd, calls);
   return read;
 }
 
