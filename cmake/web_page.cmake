@@ -20,18 +20,27 @@ target_link_options(arcscope-page-module PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS
   -sENVIRONMENT=web,worker,node -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0)
 
-# The page itself: our HTML, its stylesheet and its script, the phone's
-# pointing views' stylesheet and script, with the module's script folded in.
+# The page itself: our HTML, its stylesheet, the phone's pointing views'
+# stylesheet and the page's scripts, in the order they are folded (each
+# sees the top-level names of those before it: the parts, then the glue
+# that puts them together, then the pointing views), with the module's
+# script folded in.
+set(ARCSCOPE_PAGE_SCRIPTS page_form.js sheet_tables.js row_words.js zone_clocks.js point_card.js
+    sky_view.js sky_chart.js refusals.js worker_runner.js remembered_inputs.js page.js pointing.js)
+string(JOIN "," ARCSCOPE_PAGE_SCRIPT_NAMES ${ARCSCOPE_PAGE_SCRIPTS})
 set(ARCSCOPE_PAGE_PARTS ${CMAKE_SOURCE_DIR}/src/web/page/page.html ${CMAKE_SOURCE_DIR}/src/web/page/page.css
-    ${CMAKE_SOURCE_DIR}/src/web/page/page.js ${CMAKE_SOURCE_DIR}/src/web/page/pointing.css
-    ${CMAKE_SOURCE_DIR}/src/web/page/pointing.js)
+    ${CMAKE_SOURCE_DIR}/src/web/page/pointing.css)
+foreach(script IN LISTS ARCSCOPE_PAGE_SCRIPTS)
+  list(APPEND ARCSCOPE_PAGE_PARTS ${CMAKE_SOURCE_DIR}/src/web/page/${script})
+endforeach()
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/arcscope.html
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/src/web/page
           -DMODULE=$<TARGET_FILE:arcscope-page-module> -DOUTPUT=${CMAKE_BINARY_DIR}/arcscope.html
-          -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/fold_page.cmake
+          -DVERSION=${PROJECT_VERSION} -DSCRIPTS=${ARCSCOPE_PAGE_SCRIPT_NAMES}
+          -P ${CMAKE_SOURCE_DIR}/cmake/fold_page.cmake
   DEPENDS arcscope-page-module ${ARCSCOPE_PAGE_PARTS} ${CMAKE_SOURCE_DIR}/cmake/fold_page.cmake
-  COMMENT "Folding the page's script and module into arcscope.html")
+  COMMENT "Folding the page's scripts and module into arcscope.html")
 add_custom_target(arcscope-page ALL DEPENDS ${CMAKE_BINARY_DIR}/arcscope.html)
 
 # The formula lines' bits for node (tests/page/formula_bits_case.py), built

@@ -1,0 +1,159 @@
+// The phone's sky view of the sheet's rows (azimuth across, elevation up,
+// each position in view a dot on its arc and a label to tap), and the short
+// list that answers first: the positions in view with their figures.
+'use strict';
+const skyView = (() => {
+  const $ = (id) => document.getElementById(id);
+  const { compassPoint, standing } = rowWords;
+
+  // The short list that answers first: the positions in view, each with
+  // its azimuth, compass bearing and elevation, blocked ones said so.
+  const kInViewShown = 12;
+  function showInView(rows) {
+    const list = $('in-view');
+    const inView = rows.map((row, index) => [row, index]).filter(([row]) => row.visible === 'yes');
+    list.replaceChildren(...inView.slice(0, kInViewShown).map(([row, index]) => {
+      const how = standing(row);
+      const item = document.createElement('li');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = `in-view ${how.kind}`;
+      button.dataset.index = String(index);
+      button.dataset.position = row.position;
+      const name = document.createElement('span');
+      name.className = 'in-view-name';
+      name.textContent = `${row.position} ${row.name}`;
+      const mark = document.createElement('span');
+      mark.className = 'in-view-state';
+      mark.textContent = `${how.symbol} ${how.words}`;
+      const figures = document.createElement('span');
+      figures.className = 'in-view-figures';
+      const point = compassPoint(row.compass_azimuth);
+      figures.append(...[['Az', `${row.azimuth}°`, ''], ['Compass', row.compass_azimuth === '' ? '–' :
+        `${row.compass_azimuth}°`, point], ['El', `${row.elevation}°`, '']].map(([term, value, extra]) => {
+        const figure = document.createElement('span');
+        const small = document.createElement('small');
+        small.textContent = term;
+        const number = document.createElement('span');
+        number.className = 'figure';
+        number.textContent = value;
+        figure.append(small, number);
+        if (extra) figure.append(' ', Object.assign(document.createElement('span'), { className: 'figure',
+          textContent: extra }));
+        return figure;
+      }));
+      button.append(name, mark, figures);
+      item.appendChild(button);
+      return item;
+    }));
+    const more = inView.length - kInViewShown;
+    $('in-view-more').textContent = inView.length === 0 ? 'No position is in view: the table below has them all.'
+      : more > 0 ? `${more} more in view: see the table below.` : '';
+  }
+
+  // The sky as the phone shows it: azimuth across the screen, elevation
+  // up, each position in view a dot on its arc and a label of at least
+  // 44 px to tap, set in rows above the arc where the labels would touch.
+  const kSvg = 'http://www.w3.org/2000/svg';
+  const kMostLanes = 8;
+  function svgElement(name, attributes, text) {
+    const element = document.createElementNS(kSvg, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+
+  function draw(rows) {
+    const view = $('sky-view');
+    const width = Math.max(280, Math.floor(view.clientWidth || 320));
+    const inView = rows.map((row, index) => ({ row, index, azimuth: Number(row.azimuth),
+      elevation: Number(row.elevation) })).filter((mark) => mark.row.visible === 'yes')
+      .sort((a, b) => a.azimuth - b.azimuth);
+    if (inView.length === 0) {
+      view.replaceChildren(Object.assign(document.createElement('p'), {
+        className: 'help', textContent: 'No position is above the horizon here.' }));
+      return;
+    }
+    const landscape = window.innerWidth > window.innerHeight;
+    const low = Math.max(0, Math.floor((inView[0].azimuth - 8) / 10) * 10);
+    const high = Math.min(360, Math.ceil((inView[inView.length - 1].azimuth + 8) / 10) * 10);
+    const top = Math.min(90, Math.ceil((Math.max(...inView.map((m) => m.elevation)) + 5) / 10) * 10);
+    const margin = 8;
+    const plot = Math.min(320, Math.round(width * (landscape ? 0.3 : 0.55)));
+    const x = (azimuth) => margin + (azimuth - low) / (high - low || 1) * (width - 2 * margin);
+    // The labels: each in the first row it fits in, left to right.
+    const lanes = [];
+    const chipHeight = 44;
+    for (const mark of inView) {
+      const text = mark.row.clear === 'no' ? `✕ ${mark.row.position}` : mark.row.position;
+      const chip = Math.max(44, Math.ceil(text.length * 8.2) + 12);
+      const left = Math.min(Math.max(0, x(mark.azimuth) - chip / 2), width - chip);
+      let lane = lanes.findIndex((end) => end <= left - 2);
+      if (lane < 0 && lanes.length < kMostLanes) lane = lanes.push(-Infinity) - 1;
+      Object.assign(mark, { text, chip, left, lane });
+      if (lane >= 0) lanes[lane] = left + chip;
+    }
+    const labelsHeight = lanes.length * (chipHeight + 4);
+    const height = labelsHeight + plot + 28;
+    const y = (elevation) => labelsHeight + 8 + (1 - elevation / top) * plot;
+    const svg = svgElement('svg', { viewBox: `0 0 ${width} ${height}`, width, height,
+      role: 'group', 'aria-label': `Sky view: ${inView.length} positions in view` });
+    const horizon = y(0);
+    svg.appendChild(svgElement('line', { x1: margin, x2: width - margin, y1: horizon, y2: horizon,
+      class: 'horizon-line' }));
+    for (let elevation = 10; elevation < top; elevation += 10) {
+      svg.appendChild(svgElement('line', { x1: margin, x2: width - margin, y1: y(elevation),
+        y2: y(elevation), class: 'grid-line' }));
+      svg.appendChild(svgElement('text', { x: margin + 2, y: y(elevation) - 3, class: 'scale' },
+        `${elevation}°`));
+    }
+    const step = (high - low) / (width / 70) > 20 ? 45 : (high - low) > 60 ? 20 : 10;
+    // The scale's labels, each where it does not touch the one before.
+    let scaleEnd = -Infinity;
+    for (let azimuth = Math.ceil(low / step) * step; azimuth <= high; azimuth += step) {
+      const at = x(azimuth);
+      const text = `${azimuth}° ${compassPoint(azimuth)}`;
+      const size = text.length * 7.5;
+      const anchor = at - size / 2 < 0 ? 'start' : at + size / 2 > width ? 'end' : 'middle';
+      const left = anchor === 'start' ? at : anchor === 'end' ? at - size : at - size / 2;
+      if (left < scaleEnd + 8) continue;
+      scaleEnd = left + size;
+      svg.appendChild(svgElement('text', { x: at, y: horizon + 20, class: 'scale', 'text-anchor': anchor },
+        text));
+    }
+    // The mask's horizon at each position, where the table has it.
+    const skyline = inView.filter((mark) => mark.row.horizon !== undefined && mark.row.horizon !== '');
+    if (skyline.length > 1) {
+      svg.appendChild(svgElement('polyline', { class: 'skyline', points: skyline.map((mark) =>
+        `${x(mark.azimuth).toFixed(1)},${y(Math.min(top, Number(mark.row.horizon))).toFixed(1)}`).join(' ') }));
+    }
+    for (const mark of inView) {
+      const blocked = mark.row.clear === 'no';
+      const group = svgElement('g', { class: `sky-mark${blocked ? ' blocked' : ''}`,
+        'data-position': mark.row.position, 'data-index': mark.index, tabindex: mark.lane >= 0 ? 0 : -1,
+        role: 'button', 'aria-label': `${mark.row.position} ${mark.row.name}: azimuth ${mark.row.azimuth}°,` +
+          ` elevation ${mark.row.elevation}°${blocked ? ', blocked' : ''}` });
+      const dotX = x(mark.azimuth);
+      const dotY = y(mark.elevation);
+      if (mark.lane >= 0) {
+        const chipTop = mark.lane * (chipHeight + 4);
+        group.appendChild(svgElement('line', { x1: dotX, y1: dotY, x2: mark.left + mark.chip / 2,
+          y2: chipTop + chipHeight, class: 'leader' }));
+        group.appendChild(svgElement('rect', { x: mark.left, y: chipTop, width: mark.chip,
+          height: chipHeight, rx: 8, class: 'chip' }));
+        group.appendChild(svgElement('text', { x: mark.left + mark.chip / 2, y: chipTop + 28,
+          'text-anchor': 'middle', class: 'chip-text' }, mark.text));
+      }
+      group.appendChild(svgElement('circle', { cx: dotX, cy: dotY, r: 5, class: 'dot' }));
+      svg.appendChild(group);
+    }
+    view.replaceChildren(svg);
+    const unlabelled = inView.filter((mark) => mark.lane < 0).length;
+    if (unlabelled > 0) {
+      view.appendChild(Object.assign(document.createElement('p'), { className: 'help',
+        textContent: `${unlabelled} crowded positions are dots only: the table has them.` }));
+    }
+  }
+
+  return { showInView, draw };
+})();
