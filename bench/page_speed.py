@@ -2,9 +2,9 @@
 """The page against arcscope-table on the same input, in one run: the
 built-in rows and a plain list of 5,000 positions, each without and with
 its sun outages for a year. For the page, the module's own call on the
-page's main thread (the median of 5) and a whole recompute in its worker
-from the form's button to the first frame painted after the sheet is
-whole; for the table, the median of 5 runs writing CSV.
+page's main thread and a whole recompute in its workers from the form's
+button to the first frame painted after the sheet is whole; for the table,
+runs writing CSV. Each the median of 5.
 
 Usage: bench/page_speed.py [build]   (after make and make web)"""
 
@@ -80,14 +80,14 @@ def main():
                     lambda d: d.execute_script("return document.body.dataset.sheets") == "2")
             # The module works in a worker: the recompute ends when the page
             # counts one more sheet, and is painted at the frame after it.
-            painted = driver.execute_async_script(
+            painted = statistics.median(driver.execute_async_script(
                 "const done = arguments[arguments.length - 1], t = performance.now();"
                 "const before = document.body.dataset.sheets;"
                 "new MutationObserver((changes, observer) => {"
                 " if (document.body.dataset.sheets === before) return; observer.disconnect();"
                 " requestAnimationFrame(() => requestAnimationFrame(() => done((performance.now() - t) / 1000)));"
                 "}).observe(document.body, {attributes: true});"
-                "document.getElementById('compute').click();")
+                "document.getElementById('compute').click();") for _ in range(5))
             print("| %s | %.3f s | %.3f s (%.1f×) | %.3f s (%.1f×) |" % (
                 name, table, module, module / table, painted, painted / table))
     finally:

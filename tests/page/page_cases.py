@@ -391,6 +391,39 @@ def test_sun_outages_are_the_csv_on_the_zones_clock():
                 len(shown) == len(expected) and differing == [], differing[:3])
 
 
+def test_a_zones_clock_is_the_browsers_at_every_minute():
+    """The zones' clock asks the browser once an hour and moves the instant
+    by the offset it found: around each change of the clocks (an hour, half
+    an hour at Lord Howe, an offset of seconds at Monrovia until 1972) every
+    minute is the browser's own day, time and offset."""
+    open_page(site="43.0333N,87.9167W", date=DATE)
+    wrong = driver.execute_script("""
+        const wrong = [];
+        const days = ['2027-03-14', '2027-03-28', '2027-04-04', '2027-09-26', '2027-10-03',
+                      '2027-11-07', '1971-06-30', '1972-01-07'];
+        for (const zone of ['America/Chicago', 'Europe/Berlin', 'Australia/Sydney',
+                            'Australia/Lord_Howe', 'Pacific/Chatham', 'Asia/Kathmandu',
+                            'America/St_Johns', 'Africa/Monrovia']) {
+          const clock = zoneClocks.zoneClock(zone);
+          const format = new Intl.DateTimeFormat('en-CA', { timeZone: zone, year: 'numeric',
+            month: '2-digit', day: '2-digit', hour: '2-digit', minute: '2-digit', hourCycle: 'h23' });
+          for (const day of days) {
+            const from = Date.parse(day + 'T00:00:00Z') - 86400000;
+            for (let t = from; t < from + 3 * 86400000; t += 60000) {
+              const p = {};
+              for (const part of format.formatToParts(new Date(t))) p[part.type] = part.value;
+              const local = Date.UTC(+p.year, +p.month - 1, +p.day, +p.hour, +p.minute);
+              const told = clock(t);
+              if (told.day !== p.year + '-' + p.month + '-' + p.day ||
+                  told.time !== p.hour + ':' + p.minute || told.offset !== Math.round((local - t) / 60000))
+                wrong.push([zone, new Date(t).toISOString(), told]);
+            }
+          }
+        }
+        return wrong.slice(0, 5);""")
+    check("every minute as the browser tells it", wrong == [], wrong)
+
+
 def refusal_of(args, cwd=None):
     """arcscope-table's message: its first line, without the program's name."""
     done = table_csv(args, cwd)
@@ -780,7 +813,8 @@ def test_the_last_site_is_remembered_until_forgotten():
 def test_a_long_list_is_worked_out_off_the_main_thread():
     """A list long enough to take seconds: the page answers meanwhile, a
     progress line comes after a second with Cancel, which leaves the sheet
-    shown; worked out, every row is in the table, the first 300 laid out."""
+    shown; worked out, every row is in the table, the first 300 laid out
+    and 300 more when asked, and the sky view groups the marks that crowd."""
     scratch = tempfile.mkdtemp(prefix="arcscope-page-long-")
     try:
         path = os.path.join(scratch, "long.txt")
@@ -794,10 +828,35 @@ def test_a_long_list_is_worked_out_off_the_main_thread():
         native = records(table_csv(["--site", "43.0333N,87.9167W", "--date", DATE, "--satellites",
                                     path]).stdout)
         check("every row in the table", table_cells("installer-table") == native, len(native))
-        laid = driver.execute_script(
-            "return [...document.querySelectorAll('#installer-table tbody tr')]"
-            ".filter(r => r.getClientRects().length > 0).length")
+        laid_out = ("return [...document.querySelectorAll('#installer-table tbody tr')]"
+                    ".filter(r => r.getClientRects().length > 0).length")
+        laid = driver.execute_script(laid_out)
         check("the first 300 laid out", laid == 300, laid)
+        # The next 300 as the reader comes to them, every row in its place.
+        driver.execute_script("document.querySelector('#installer-table + .more-rows').click()")
+        check("300 more laid out", driver.execute_script(laid_out) == 600, driver.execute_script(laid_out))
+        check("every row still in its place", table_cells("installer-table") == native)
+        # The sky view of thousands: the marks that crowd one spot are one,
+        # each position in one of them; two rows of labels of 44 px.
+        in_view = sum(1 for row in native[1:] if row[9] == "yes")
+        marks = driver.execute_script(
+            "return [...document.querySelectorAll('#sky-view [data-position]')].map(g => {"
+            " const chip = g.querySelector('.chip'), r = chip && chip.getBoundingClientRect();"
+            " return [Number(g.dataset.count || 1), r ? [Math.round(r.top), r.width, r.height] : null]})")
+        check("the sky view: every position in view in a mark", sum(n for n, _ in marks) == in_view,
+              (sum(n for n, _ in marks), in_view))
+        check("the sky view: a mark for each spot, not each position", len(marks) < in_view / 5,
+              len(marks))
+        chips = [chip for _, chip in marks if chip]
+        check("the sky view: two rows of labels, each 44 px",
+              len(set(top for top, _, _ in chips)) <= 2 and all(w >= 44 and h >= 44 for _, w, h in chips),
+              chips[:5])
+        first = driver.execute_script(
+            "const g = document.querySelector('#sky-view [data-count]');"
+            "g.dispatchEvent(new MouseEvent('click', {bubbles: true}));"
+            "return [g.dataset.index, document.getElementById('point-card').dataset.index]")
+        check("a crowded mark gives its first position's card", first[0] == first[1], first)
+        driver.find_element(By.TAG_NAME, "body").send_keys(Keys.ESCAPE)
         before = sheets_so_far()
         driver.execute_script("document.getElementById('compute').click()")
         WebDriverWait(driver, 30).until(

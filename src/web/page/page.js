@@ -7,7 +7,7 @@
 (function () {
   const $ = (id) => document.getElementById(id);
   const { fieldText, pickedBytes } = pageForm;
-  const { parseCsv, csvText, fillTable } = sheetTables;
+  const { parseCsv, csvText, headOf, tableRows, prepareRows, fillTable } = sheetTables;
   const { browserZone, todayIn, zoneClock, offsetText, instantOf, outagesInZone,
           outageJsonInZone } = zoneClocks;
 
@@ -20,6 +20,8 @@
     site: null,        // the site read: {latitude, longitude, label}
     rows: [],          // the installer's rows, each an object by column name
     outageRows: [],    // the sun outage rows likewise
+    outageUtc: null,   // the sun outage records on UTC's clock, as the module gives them
+    outageRecords: null, // the same on the zone's clock, as the table shows them
     dateGiven: false,  // whether the date came from the user rather than today
     zone: null,        // the time zone the outages' local times are told in
     dateText: '',      // a date from the address that is no day the date field can hold
@@ -35,7 +37,10 @@
   const refusal = refusals.create(state, { unpickList, unpickHorizon, hideCard: card.hide, finish });
   const showError = refusal.show;
   const progress = workerRunner.createProgress();
+  // The workers of the installer's table and of the sun outages (the
+  // page's own module works where a worker cannot start).
   let runner = null;
+  let outageRunner = null;
 
   function finish(how) {
     state.count += 1;
@@ -55,6 +60,7 @@
   function cancel() {
     state.asked += 1;
     runner.stop(true);
+    outageRunner.stop(outageRunner.worker !== null);
     progress.end();
     finish('cancelled');
   }
@@ -119,24 +125,35 @@
     state.fromFields = given;
     const asked = ++state.asked;
     progress.begin();
-    const work = (call, what, callArgs) => {
-      progress.say(`Working out ${what}`);
-      return runner.run(call, callArgs, list, files);
-    };
+    // The sun outages are worked out beside the installer's table, in a
+    // worker of their own, and taken once the table is.
     let sheet;
     let outages = null;
+    let made = null;
     const year = fieldText('sun');
+    let outageWork = null;
+    if (year !== '') {
+      const outageArgs = [...siteArgs, '--sun-outage', year,
+                          '--dish', fieldText('dish'), '--ghz', fieldText('ghz'),
+                          ...earth];
+      if ($('visible').checked) outageArgs.push('--visible');
+      if ($('daily').checked && !$('daily-field').hidden) outageArgs.push('--daily');
+      if (!outageRunner.worker) outageRunner.start();
+      outageWork = outageRunner.run('sunOutageSheet', outageArgs, list, files);
+      // Left unread where the table is refused or the request is left.
+      outageWork.catch(() => {});
+    }
     try {
-      sheet = await work('installerSheet', `the installer's table${list.name ? ` of ${list.name}` : ''}`, args);
+      progress.say(`Working out the installer's table${list.name ? ` of ${list.name}` : ''}`);
+      sheet = await runner.run('installerSheet', args, list, files);
       if (asked !== state.asked) return;
-      if (sheet.error === '' && year !== '') {
-        const outageArgs = [...siteArgs, '--sun-outage', year,
-                            '--dish', fieldText('dish'), '--ghz', fieldText('ghz'),
-                            ...earth];
+      if (sheet.error === '' && outageWork !== null) {
         ['--sun-outage', '--dish', '--ghz'].forEach((option) => given.add(option));
-        if ($('visible').checked) outageArgs.push('--visible');
-        if ($('daily').checked && !$('daily-field').hidden) outageArgs.push('--daily');
-        outages = await work('sunOutageSheet', 'the sun outages', outageArgs);
+        progress.say('Working out the sun outages');
+        // The table's rows are made meanwhile, to be shown with the outages.
+        made = tableRows('installer-table', parseCsv(sheet.csv), markInstallerRow);
+        prepareRows(made, () => asked === state.asked && outages === null);
+        outages = await outageWork;
         if (asked !== state.asked) return;
       }
     } catch (error) {
@@ -158,7 +175,7 @@
     state.site = site;
     state.day = date;
     state.zone = zone;
-    const whole = show(sheet, outages, date, zone, list.name, asked);
+    const whole = show(sheet, outages, date, zone, list.name, asked, made);
     remembered.remember();
     $('inputs-summary').textContent = `${typed} · ${date}${year ? ` · sun ${year}` : ''} · change`;
     $('inputs-box').open = false;
@@ -168,21 +185,27 @@
     }
   }
 
-  // Shows the sheet; a promise kept when its tables are whole (true) or
-  // were left for a later request (false).
-  function show(sheet, outages, date, zone, listName, asked) {
-    const head = JSON.parse(sheet.json);
+  // A row of the installer's table takes the focus, and says how it stands.
+  function markInstallerRow(tr, row) {
+    tr.tabIndex = 0;
+    if (row.visible !== 'yes') tr.classList.add('below');
+    if (row.clear === 'no') tr.classList.add('blocked');
+  }
+
+  // Shows the sheet, the installer's table from the rows `made` of it
+  // already (sheetTables.tableRows) or else from its CSV; a promise kept
+  // when its tables are whole (true) or were left for a later request
+  // (false).
+  function show(sheet, outages, date, zone, listName, asked, made) {
+    const head = headOf(sheet.json);
     $('site-line').textContent = `Site ${state.site.label}`;
     const variation = typeof head.magnetic_variation === 'number' ? ` Magnetic variation ${head.magnetic_variation}°.` : '';
     const none = sheet.note ? ` ${sheet.note[0].toUpperCase()}${sheet.note.slice(1)}.` : '';
     $('sheet-note').textContent =
       `${listName ? `Satellites from ${listName}` : 'The built-in rows'}; date ${date}.${variation}${none}`;
     const filling = { current: () => asked === state.asked, say: (what) => progress.say(what) };
-    const table = fillTable('installer-table', parseCsv(sheet.csv), { ...filling, mark: (tr, row) => {
-      tr.tabIndex = 0;
-      if (row.visible !== 'yes') tr.classList.add('below');
-      if (row.clear === 'no') tr.classList.add('blocked');
-    } });
+    const table = fillTable('installer-table', made ? null : parseCsv(sheet.csv),
+                            { ...filling, mark: markInstallerRow, made });
     state.rows = table.rows;
     const filled = [table.done];
     card.hide(false);
@@ -190,16 +213,17 @@
     chart.drawIfSeen(false);
     skyView.showInView(state.rows);
     $('outages-part').hidden = outages === null;
-    state.outageCsv = null;
+    state.outageRecords = null;
     if (outages !== null) {
-      const outageHead = JSON.parse(outages.json);
+      const outageHead = headOf(outages.json);
       $('outages-title').textContent = `Sun outages ${outageHead.year}`;
       $('outages-note').textContent =
         `Dish ${outageHead.dish_metres} m at ${outageHead.gigahertz} GHz, outage angle ` +
         `${outageHead.outage_angle}°. Local times in ${zone}; first, last and peak days UTC.`;
-      const records = outagesInZone(parseCsv(outages.csv), zone);
-      state.outageCsv = csvText(records);
-      state.outageJson = outageJsonInZone(outages.json, records, zone);
+      state.outageUtc = parseCsv(outages.csv);
+      const records = outagesInZone(state.outageUtc, zone);
+      // The downloads' files are made when asked.
+      state.outageRecords = records;
       const hint = document.createElement('span');
       hint.className = 'screen-only';
       hint.textContent = ' Tap a row for its peak in UTC and in the zone.';
@@ -276,7 +300,7 @@
     const tr = event.target.closest('tr[data-index]');
     const row = tr && state.outageRows[Number(tr.dataset.index)];
     if (!row) return;
-    const records = parseCsv(state.outages.csv);
+    const records = state.outageUtc;
     const utc = records[1 + Number(tr.dataset.index)];
     const at = (name) => records[0].indexOf(name);
     // A season's row: its peak day and time in UTC; a day's row: its date
@@ -374,9 +398,10 @@
     window.addEventListener('beforeprint', () => chart.drawIfSeen(true));
     chart.seen.addEventListener('change', () => chart.drawIfSeen(false));
     $('download-outages-csv').addEventListener('click', () =>
-      download(`${fileStem()}-sun-outages.csv`, 'text/csv', state.outageCsv));
+      download(`${fileStem()}-sun-outages.csv`, 'text/csv', csvText(state.outageRecords)));
     $('download-outages-json').addEventListener('click', () =>
-      download(`${fileStem()}-sun-outages.json`, 'application/json', state.outageJson));
+      download(`${fileStem()}-sun-outages.json`, 'application/json',
+               outageJsonInZone(state.outages.json, state.outageRecords, state.zone)));
     const zones = typeof Intl.supportedValuesOf === 'function' ? Intl.supportedValuesOf('timeZone') : [];
     $('timezones').replaceChildren(...zones.map((zone) => {
       const option = document.createElement('option');
@@ -389,6 +414,7 @@
   arcscopeModule().then((module) => {
     state.module = module;
     runner = workerRunner.createRunner(module);
+    outageRunner = workerRunner.createRunner(module);
     // Picked files that an option reads by name go into a folder of their own.
     module.FS.mkdir('/picked');
     module.FS.chdir('/picked');
@@ -408,6 +434,8 @@
     };
     const asked = remembered.read();
     runner.start();
+    // The sun outages' worker where a year is asked already, else once one is.
+    if (fieldText('sun') !== '') outageRunner.start();
     wire();
     document.body.dataset.state = 'ready';
     if (asked) compute('address');

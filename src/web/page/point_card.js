@@ -24,9 +24,10 @@ const pointCard = (() => {
     function show(index) {
       const row = state.rows[index];
       if (!row) return;
-      for (const tr of $('installer-table').tBodies[0].rows) {
-        tr.classList.toggle('picked', tr.dataset.index === String(index));
-      }
+      const table = $('installer-table');
+      for (const tr of table.querySelectorAll('tbody tr.picked')) tr.classList.remove('picked');
+      const picked = table.querySelector(`tbody tr[data-index="${index}"]`);
+      if (picked) picked.classList.add('picked');
       $('card-name').textContent = `${row.position} ${row.name} ${row.band}`.trim();
       const how = rowWords.standing(row);
       $('card-state').textContent = `${how.symbol} ${how.words[0].toUpperCase()}${how.words.slice(1)}`;
@@ -114,7 +115,7 @@ const pointCard = (() => {
     function hide(fromHistory) {
       if (fromHistory) cardPushed = false;
       $('point-card').hidden = true;
-      for (const tr of $('installer-table').tBodies[0]?.rows || []) tr.classList.remove('picked');
+      for (const tr of $('installer-table').querySelectorAll('tbody tr.picked')) tr.classList.remove('picked');
     }
 
     return { show, hide };

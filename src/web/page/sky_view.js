@@ -54,13 +54,39 @@ const skyView = (() => {
   // The sky as the phone shows it: azimuth across the screen, elevation
   // up, each position in view a dot on its arc and a label of at least
   // 44 px to tap, set in rows above the arc where the labels would touch.
+  // More positions than eight rows of labels could ever hold crowd the
+  // view: those whose dots share a cell of a few pixels are one mark (the
+  // first's, by azimuth), smaller, and two rows of labels stand over them.
   const kSvg = 'http://www.w3.org/2000/svg';
   const kMostLanes = 8;
+  const kCrowdedLanes = 2;
+  const kCell = 4;
   function svgElement(name, attributes, text) {
     const element = document.createElementNS(kSvg, name);
     for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
     if (text !== undefined) element.textContent = text;
     return element;
+  }
+
+  // The marks of `inView` (in azimuth order) whose dots fall in one cell of
+  // the plot, `across` and `down` its pixels from the azimuth and the
+  // elevation, blocked and clear apart: each the first's, with its group.
+  function grouped(inView, across, down) {
+    const cells = new Map();
+    const marks = [];
+    for (const mark of inView) {
+      const key = `${Math.round(across(mark.azimuth) / kCell)} ${Math.round(down(mark.elevation) / kCell)} ` +
+        `${mark.row.clear === 'no'}`;
+      const group = cells.get(key);
+      if (group) {
+        group.members.push(mark);
+      } else {
+        const first = { ...mark, members: [mark] };
+        cells.set(key, first);
+        marks.push(first);
+      }
+    }
+    return marks;
   }
 
   function draw(rows) {
@@ -77,19 +103,25 @@ const skyView = (() => {
     const landscape = window.innerWidth > window.innerHeight;
     const low = Math.max(0, Math.floor((inView[0].azimuth - 8) / 10) * 10);
     const high = Math.min(360, Math.ceil((inView[inView.length - 1].azimuth + 8) / 10) * 10);
-    const top = Math.min(90, Math.ceil((Math.max(...inView.map((m) => m.elevation)) + 5) / 10) * 10);
+    let highest = -Infinity;
+    for (const mark of inView) highest = Math.max(highest, mark.elevation);
+    const top = Math.min(90, Math.ceil((highest + 5) / 10) * 10);
     const margin = 8;
     const plot = Math.min(320, Math.round(width * (landscape ? 0.3 : 0.55)));
     const x = (azimuth) => margin + (azimuth - low) / (high - low || 1) * (width - 2 * margin);
+    const crowded = inView.length > kMostLanes * Math.floor(width / 44);
+    const marks = crowded ? grouped(inView, x, (elevation) => (1 - elevation / top) * plot)
+      : inView.map((mark) => ({ ...mark, members: [mark] }));
     // The labels: each in the first row it fits in, left to right.
     const lanes = [];
     const chipHeight = 44;
-    for (const mark of inView) {
+    const mostLanes = crowded ? kCrowdedLanes : kMostLanes;
+    for (const mark of marks) {
       const text = mark.row.clear === 'no' ? `✕ ${mark.row.position}` : mark.row.position;
       const chip = Math.max(44, Math.ceil(text.length * 8.2) + 12);
       const left = Math.min(Math.max(0, x(mark.azimuth) - chip / 2), width - chip);
       let lane = lanes.findIndex((end) => end <= left - 2);
-      if (lane < 0 && lanes.length < kMostLanes) lane = lanes.push(-Infinity) - 1;
+      if (lane < 0 && lanes.length < mostLanes) lane = lanes.push(-Infinity) - 1;
       Object.assign(mark, { text, chip, left, lane });
       if (lane >= 0) lanes[lane] = left + chip;
     }
@@ -98,6 +130,7 @@ const skyView = (() => {
     const y = (elevation) => labelsHeight + 8 + (1 - elevation / top) * plot;
     const svg = svgElement('svg', { viewBox: `0 0 ${width} ${height}`, width, height,
       role: 'group', 'aria-label': `Sky view: ${inView.length} positions in view` });
+    if (crowded) svg.classList.add('crowded');
     const horizon = y(0);
     svg.appendChild(svgElement('line', { x1: margin, x2: width - margin, y1: horizon, y2: horizon,
       class: 'horizon-line' }));
@@ -127,12 +160,15 @@ const skyView = (() => {
       svg.appendChild(svgElement('polyline', { class: 'skyline', points: skyline.map((mark) =>
         `${x(mark.azimuth).toFixed(1)},${y(Math.min(top, Number(mark.row.horizon))).toFixed(1)}`).join(' ') }));
     }
-    for (const mark of inView) {
+    for (const mark of marks) {
       const blocked = mark.row.clear === 'no';
+      const others = mark.members.length - 1;
       const group = svgElement('g', { class: `sky-mark${blocked ? ' blocked' : ''}`,
         'data-position': mark.row.position, 'data-index': mark.index, tabindex: mark.lane >= 0 ? 0 : -1,
-        role: 'button', 'aria-label': `${mark.row.position} ${mark.row.name}: azimuth ${mark.row.azimuth}°,` +
-          ` elevation ${mark.row.elevation}°${blocked ? ', blocked' : ''}` });
+        role: 'button', 'aria-label': `${mark.row.position} ${mark.row.name}` +
+          `${others > 0 ? ` and ${others} more to ${mark.members[others].row.position}` : ''}: azimuth ` +
+          `${mark.row.azimuth}°, elevation ${mark.row.elevation}°${blocked ? ', blocked' : ''}` });
+      if (others > 0) group.dataset.count = String(others + 1);
       const dotX = x(mark.azimuth);
       const dotY = y(mark.elevation);
       if (mark.lane >= 0) {
@@ -144,11 +180,12 @@ const skyView = (() => {
         group.appendChild(svgElement('text', { x: mark.left + mark.chip / 2, y: chipTop + 28,
           'text-anchor': 'middle', class: 'chip-text' }, mark.text));
       }
-      group.appendChild(svgElement('circle', { cx: dotX, cy: dotY, r: 5, class: 'dot' }));
+      group.appendChild(svgElement('circle', { cx: dotX, cy: dotY, r: crowded ? 3 : 5, class: 'dot' }));
       svg.appendChild(group);
     }
     view.replaceChildren(svg);
-    const unlabelled = inView.filter((mark) => mark.lane < 0).length;
+    let unlabelled = 0;
+    for (const mark of marks) unlabelled += mark.members.length - (mark.lane >= 0 ? 1 : 0);
     if (unlabelled > 0) {
       view.appendChild(Object.assign(document.createElement('p'), { className: 'help',
         textContent: `${unlabelled} crowded positions are dots only: the table has them.` }));

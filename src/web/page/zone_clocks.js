@@ -29,19 +29,47 @@ const zoneClocks = (() => {
     return `${part('year')}-${part('month')}-${part('day')}`;
   }
 
+  const kHour = 60 * 60 * 1000;
+  const two = (n) => String(n).padStart(2, '0');
+
   // The clock of `zone`: for a UTC instant (in milliseconds), its day,
   // its time and its offset from UTC in minutes, as the browser's zones
-  // give them.
+  // give them. A zone's offset is asked of the browser once an hour of
+  // UTC: where it is the same at both ends of the hour, a whole number of
+  // minutes, it holds for every minute between (no zone changes its clocks
+  // twice within an hour), and the clock is the instant moved by it;
+  // elsewhere the browser tells the instant itself.
   function zoneClock(zone) {
     const format = new Intl.DateTimeFormat('en-CA', { timeZone: zone, year: 'numeric', month: '2-digit',
-      day: '2-digit', hour: '2-digit', minute: '2-digit', hourCycle: 'h23' });
-    return (instant) => {
+      day: '2-digit', hour: '2-digit', minute: '2-digit', second: '2-digit', hourCycle: 'h23' });
+    const told = (instant) => {
       const part = {};
       for (const p of format.formatToParts(new Date(instant))) part[p.type] = p.value;
       const local = Date.UTC(Number(part.year), Number(part.month) - 1, Number(part.day),
                              Number(part.hour), Number(part.minute));
       return { day: `${part.year}-${part.month}-${part.day}`, time: `${part.hour}:${part.minute}`,
-               offset: Math.round((local - instant) / 60000) };
+               offset: Math.round((local - instant) / 60000), second: part.second };
+    };
+    // The offset at the start of each hour asked, or null where the hour
+    // is not on the minute on the zone's clock.
+    const hours = new Map();
+    const offsetAt = (hour) => {
+      if (!hours.has(hour)) {
+        const start = told(hour * kHour);
+        hours.set(hour, start.second === '00' ? start.offset : null);
+      }
+      return hours.get(hour);
+    };
+    return (instant) => {
+      const hour = Math.floor(instant / kHour);
+      const offset = offsetAt(hour);
+      if (offset === null || instant % 60000 !== 0 || offset !== offsetAt(hour + 1)) {
+        const { day, time, offset: exact } = told(instant);
+        return { day, time, offset: exact };
+      }
+      const local = new Date(instant + offset * 60000);
+      return { day: `${local.getUTCFullYear()}-${two(local.getUTCMonth() + 1)}-${two(local.getUTCDate())}`,
+               time: `${two(local.getUTCHours())}:${two(local.getUTCMinutes())}`, offset };
     };
   }
 
@@ -58,7 +86,6 @@ const zoneClocks = (() => {
 
   function offsetText(minutes) {
     const size = Math.abs(minutes);
-    const two = (n) => String(n).padStart(2, '0');
     return `${minutes < 0 ? '-' : '+'}${two(Math.floor(size / 60))}:${two(size % 60)}`;
   }
 
