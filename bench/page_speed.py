@@ -2,9 +2,10 @@
 """The page against arcscope-table on the same input, in one run: the
 built-in rows and a plain list of 5,000 positions, each without and with
 its sun outages for a year. For the page, the module's own call on the
-page's main thread and a whole recompute in its workers from the form's
-button to the first frame painted after the sheet is whole; for the table,
-runs writing CSV. Each the median of 5.
+page's main thread, making the outputs the page asks of it at 360 px (CSV
+and JSON), and a whole recompute in its workers from the form's button to
+the first frame painted after the sheet is whole; for the table, runs
+writing CSV. Each the median of 5.
 
 Usage: bench/page_speed.py [build]   (after make and make web)"""
 
@@ -70,7 +71,8 @@ def main():
             module = driver.execute_script(
                 "const bytes = arguments[2] ? new Uint8Array(arguments[2]) : undefined, times = [];"
                 "for (let i = 0; i < 5; ++i) { const t = performance.now();"
-                " window.arcscopePage[arguments[0]](arguments[1], arguments[2] ? 'list.txt' : '', bytes);"
+                " window.arcscopePage[arguments[0]](arguments[1], arguments[2] ? 'list.txt' : '', bytes,"
+                " 'csv,json');"
                 " times.push(performance.now() - t); }"
                 "times.sort((a, b) => a - b); return times[2] / 1000;",
                 call, args, list_bytes if extra else None)

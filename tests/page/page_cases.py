@@ -579,14 +579,30 @@ def test_downloads_are_the_tools_files():
             name, data = downloaded(button, folder)
             native = subprocess.run([os.path.abspath(TABLE)] + args, capture_output=True).stdout
             check("%s: %s is arcscope-table's output" % (button, name), data == native, data[:200])
-        # The A4 chart, to the byte the sheet's SVG that arcscope-chart's draws.
-        name, data = downloaded("download-svg", folder)
+        # The A4 chart, to the byte the sheet's SVG that arcscope-chart's draws:
+        # made with the sheet where the chart is seen, and on a phone, where
+        # it is not, when it is downloaded or printed.
         svg = driver.execute_script(
             "return window.arcscopePage.installerSheet(['--site', '33.8688S,151.2093E', '--date',"
             " arguments[0]]).svg", DATE)
+        name, data = downloaded("download-svg", folder)
         check("download-svg: %s is the A4 chart" % name, name.endswith(".svg") and
               data == svg.encode(), name)
+        # The same name again: the browser writes it over the first.
+        os.remove(os.path.join(folder, name))
+        driver.set_window_size(360, 800)
+        open_page(site="-33.8688, 151.2093", date=DATE)
+        check("on a phone no chart is drawn", driver.execute_script(
+            "return document.getElementById('sky-chart')") is None)
+        name, data = downloaded("download-svg", folder)
+        check("download-svg on a phone: %s is the A4 chart" % name, data == svg.encode(), name)
+        marks = driver.execute_script(
+            "window.dispatchEvent(new Event('beforeprint'));"
+            "return document.querySelectorAll('#sky-chart g.position').length")
+        check("printed on a phone: the chart with a mark for every row",
+              marks == len(table_cells("installer-table")) - 1, marks)
     finally:
+        driver.set_window_size(1280, 900)
         shutil.rmtree(folder, ignore_errors=True)
 
 

@@ -16,6 +16,7 @@
     list: null,        // {name, bytes} of the picked file; null: the built-in rows
     horizon: null,     // {name, bytes} of the horizon survey, or null
     sheet: null,       // the installer's sheet shown
+    request: null,     // the arguments, list and files that asked for it
     outages: null,     // the sun outage sheet shown, or null
     site: null,        // the site read: {latitude, longitude, label}
     rows: [],          // the installer's rows, each an object by column name
@@ -125,8 +126,10 @@
     state.fromFields = given;
     const asked = ++state.asked;
     progress.begin();
-    // The sun outages are worked out beside the installer's table, in a
-    // worker of their own, and taken once the table is.
+    // Only what is shown at once is made: the tables and the head (CSV and
+    // JSON), and the A4 chart's SVG where the chart is seen now. The sun
+    // outages are worked out beside the installer's table, in a worker of
+    // their own, and taken once the table is.
     let sheet;
     let outages = null;
     let made = null;
@@ -139,13 +142,14 @@
       if ($('visible').checked) outageArgs.push('--visible');
       if ($('daily').checked && !$('daily-field').hidden) outageArgs.push('--daily');
       if (!outageRunner.worker) outageRunner.start();
-      outageWork = outageRunner.run('sunOutageSheet', outageArgs, list, files);
+      outageWork = outageRunner.run('sunOutageSheet', outageArgs, list, files, 'csv,json');
       // Left unread where the table is refused or the request is left.
       outageWork.catch(() => {});
     }
     try {
       progress.say(`Working out the installer's table${list.name ? ` of ${list.name}` : ''}`);
-      sheet = await runner.run('installerSheet', args, list, files);
+      sheet = await runner.run('installerSheet', args, list, files,
+                               chart.seen.matches ? 'csv,json,svg' : 'csv,json');
       if (asked !== state.asked) return;
       if (sheet.error === '' && outageWork !== null) {
         ['--sun-outage', '--dish', '--ghz'].forEach((option) => given.add(option));
@@ -171,6 +175,7 @@
       return;
     }
     state.sheet = sheet;
+    state.request = { args, list, files };
     state.outages = outages;
     state.site = site;
     state.day = date;
@@ -389,7 +394,7 @@
     $('download-json').addEventListener('click', () =>
       download(`${fileStem()}.json`, 'application/json', state.sheet.json));
     $('download-svg').addEventListener('click', () =>
-      download(`${fileStem()}-chart.svg`, 'image/svg+xml', state.sheet.svg));
+      download(`${fileStem()}-chart.svg`, 'image/svg+xml', chart.svg()));
     $('cancel').addEventListener('click', cancel);
     $('print').addEventListener('click', () => {
       chart.drawIfSeen(true);
@@ -418,12 +423,13 @@
     // Picked files that an option reads by name go into a folder of their own.
     module.FS.mkdir('/picked');
     module.FS.chdir('/picked');
-    // For scripts and tests: the module's own calls, as the page makes them.
+    // For scripts and tests: the module's own calls, as the page makes them
+    // (`outputs` names those to make, "csv,json"; none: all three).
     window.arcscopePage = {
-      installerSheet: (args, name, bytes) => module.installerSheet(args.join('\n'), name || '',
-        bytes || new Uint8Array(0)),
-      sunOutageSheet: (args, name, bytes) => module.sunOutageSheet(args.join('\n'), name || '',
-        bytes || new Uint8Array(0)),
+      installerSheet: (args, name, bytes, outputs) => module.installerSheet(args.join('\n'), name || '',
+        bytes || new Uint8Array(0), outputs || ''),
+      sunOutageSheet: (args, name, bytes, outputs) => module.sunOutageSheet(args.join('\n'), name || '',
+        bytes || new Uint8Array(0), outputs || ''),
       // A horizon made on the page (the skyline survey) taken as a picked
       // file, or none (null).
       useHorizon: (name, text) => {

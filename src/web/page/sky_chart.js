@@ -1,5 +1,7 @@
 // The A4 sky chart, the sheet's own SVG (arcscope-chart --compass's), drawn
-// only where it is seen: on a screen 1000 px wide or more, or on paper.
+// only where it is seen: on a screen 1000 px wide or more, or on paper. The
+// module makes the SVG with the sheet where the chart is seen then, and
+// otherwise when it is first wanted (drawn, printed or downloaded).
 'use strict';
 const skyChart = (() => {
   const $ = (id) => document.getElementById(id);
@@ -18,25 +20,41 @@ const skyChart = (() => {
     $('chart').replaceChildren(svg);
   }
 
-  // The chart of the sheet `state` shows.
+  // The chart of the sheet `state` shows, and of the request that made it
+  // (state.request: its arguments, list and files).
   function create(state) {
-    let drawn = '';
+    let drawn = null;
+
+    // The sheet's SVG: the one made with it, or else made now by the
+    // page's own module for the same request, and kept with the sheet.
+    function svg() {
+      const sheet = state.sheet;
+      if (!sheet) return '';
+      if (sheet.svg === '' && state.request) {
+        const { args, list, files } = state.request;
+        for (const file of files) state.module.FS.writeFile(file.name, file.bytes);
+        const made = state.module.installerSheet(args.join('\n'), list.name, list.bytes, 'svg');
+        if (made.error === '') sheet.svg = made.svg;
+      }
+      return sheet.svg;
+    }
 
     // Drawn once for a sheet, where it is seen, or for print (`printing`).
     function drawIfSeen(printing) {
-      const svgText = state.sheet ? state.sheet.svg : '';
-      if (svgText === '' || drawn === svgText || !(printing || seen.matches)) return;
-      drawn = svgText;
+      if (!state.sheet || drawn === state.sheet || !(printing || seen.matches)) return;
+      const svgText = svg();
+      if (svgText === '') return;
+      drawn = state.sheet;
       showChart(svgText);
     }
 
     // A new sheet: the chart shown goes.
     function clear() {
-      drawn = '';
+      drawn = null;
       $('chart').replaceChildren();
     }
 
-    return { seen, drawIfSeen, clear };
+    return { seen, svg, drawIfSeen, clear };
   }
 
   return { create };

@@ -14,9 +14,9 @@ const workerRunner = (() => {
     });
     onmessage = async (event) => {
       const module = await ready;
-      const { id, call, args, name, bytes, files } = event.data;
+      const { id, call, args, name, bytes, files, outputs } = event.data;
       for (const file of files) module.FS.writeFile(file.name, file.bytes);
-      const made = module[call](args, name, bytes);
+      const made = module[call](args, name, bytes, outputs);
       postMessage({ id, sheet: { error: made.error, note: made.note, csv: made.csv, json: made.json,
                                  svg: made.svg } });
     };`;
@@ -60,17 +60,19 @@ const workerRunner = (() => {
         this.waiting.clear();
         if (again) this.start();
       },
-      run(call, args, list, files) {
+      // The sheet of `call` for `args`, the list and the files an option
+      // reads; only the `outputs` named ("csv,json") are made.
+      run(call, args, list, files, outputs) {
         // A new request ends the one still being worked out.
         if (this.waiting.size > 0) this.stop(true);
         if (!this.worker) {
-          return Promise.resolve(module[call](args.join('\n'), list.name, list.bytes));
+          return Promise.resolve(module[call](args.join('\n'), list.name, list.bytes, outputs));
         }
         const id = this.next++;
         return new Promise((resolve, reject) => {
           this.waiting.set(id, { resolve, reject });
           this.worker.postMessage({ id, call, args: args.join('\n'), name: list.name, bytes: list.bytes,
-                                    files });
+                                    files, outputs });
         });
       },
     };
