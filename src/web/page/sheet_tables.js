@@ -116,8 +116,9 @@ const sheetTables = (() => {
       return row;
     });
     // A row is a copy of one made once with the table's cells, each a text
-    // (two about a <wbr> for a day and time), whose texts take the fields:
-    // copying is the browser's own work, far less than making each cell.
+    // (two about a <wbr> for a day and time, none for an empty field), whose
+    // texts take the fields: copying is the browser's own work, far less
+    // than making each cell. A row's model is that of its fields' kinds.
     const models = new Map();
     const modelOf = (stamps) => {
       let model = models.get(stamps);
@@ -127,7 +128,7 @@ const sheetTables = (() => {
         const td = model.insertCell();
         td.className = classes[at];
         if (stamps[at] === 's') td.append('', document.createElement('wbr'), '');
-        else td.appendChild(document.createTextNode(''));
+        else if (stamps[at] === '-') td.appendChild(document.createTextNode(''));
       }
       models.set(stamps, model);
       return model;
@@ -142,7 +143,7 @@ const sheetTables = (() => {
         let stamps = '';
         for (let at = 0; at < fields.length; ++at) {
           split[at] = stampOf(fields[at]);
-          stamps += split[at] ? 's' : '-';
+          stamps += split[at] ? 's' : fields[at] === '' ? ' ' : '-';
         }
         const tr = modelOf(stamps).cloneNode(true);
         let td = tr.firstChild;
@@ -151,7 +152,7 @@ const sheetTables = (() => {
           if (stamp) {
             td.firstChild.data = stamp[1];
             td.lastChild.data = stamp[2];
-          } else {
+          } else if (fields[at] !== '') {
             td.firstChild.data = fields[at];
           }
         }
