@@ -32,13 +32,14 @@ PointingResult pointing(Single rowLongitude, Extended siteLongitude, const Latit
   steps.step(1040);
   const Single dLr = storeSingle(divide(Extended(dL) * Extended(pi), kHalfTurn));
   steps.step(1050);
-  const Single t = storeSingle(tangent(dLr));
+  // cos dLr, which three lines take, comes with the tangent of the same
+  // angle from one reduction.
+  const TangentAndCosine ofDLr = tangentAndCosine(dLr);
+  const Single t = storeSingle(ofDLr.tangent);
   steps.step(1060);
   const Single s = storeSingle(latitude.sine);
   steps.step(1070);
-  // cos dLr, which three lines take, is worked out once: it cannot fault
-  // where the tangent of the same angle did not.
-  const Extended cosineDLr = cosine(dLr);
+  const Extended cosineDLr = ofDLr.cosine;
   const Single azimuth = storeSingle(azimuthLine(t, s, cosineDLr, pi));
   steps.step(1110);
   const Single q =
