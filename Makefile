@@ -69,14 +69,17 @@ test:
 # The page: one self-contained HTML file, built with Debian's emscripten
 # from the same rooms as the companion tools, in a build directory of its
 # own (configured with emcmake), with libexpat and ERFA built for
-# WebAssembly from Debian's source packages beside it. Configured once, as
+# WebAssembly from Debian's source packages beside it. Built for speed
+# (Release, -O3: a large list's call takes about half the time it does
+# built for size, for a page a seventh larger). Configured once, as
 # the build directory above; the build configures itself again when the
 # CMake files change.
 web:
 	@sh $(SOURCE)/scripts/web_libraries.sh $(WEB_LIBRARIES)
 	@test -f $(WEB_BUILD)/Makefile && $(call WERROR_KEPT,$(WEB_BUILD)) \
+	  && grep -qs '^CMAKE_BUILD_TYPE:STRING=Release$$' $(WEB_BUILD)/CMakeCache.txt \
 	  || NODE_PATH=/usr/share/nodejs emcmake cmake -S $(SOURCE) -B $(WEB_BUILD) \
-	  -DCMAKE_BUILD_TYPE=MinSizeRel -DARCSCOPE_TESTS=OFF $(WERROR_OPTION) \
+	  -DCMAKE_BUILD_TYPE=Release -DARCSCOPE_TESTS=OFF $(WERROR_OPTION) \
 	  -DARCSCOPE_EXPAT=$(WEB_LIBRARIES)/prefix/lib/libexpat.a \
 	  -DARCSCOPE_ERFA=$(WEB_LIBRARIES)/prefix/lib/liberfa.a >/dev/null
 	+NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target arcscope-page $(PARALLEL)

@@ -16,7 +16,7 @@ target_link_libraries(arcscope-page-module PRIVATE arcscope_page)
 set_target_properties(arcscope-page-module PROPERTIES OUTPUT_NAME arcscope-page SUFFIX .js
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 target_link_options(arcscope-page-module PRIVATE
-  --bind -fwasm-exceptions -Os -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=arcscopeModule
+  --bind -fwasm-exceptions -O3 -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=arcscopeModule
   -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS
   -sENVIRONMENT=web,worker,node -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0)
 
@@ -49,5 +49,5 @@ add_custom_target(arcscope-page ALL DEPENDS ${CMAKE_BINARY_DIR}/arcscope.html)
 # with the page.
 set_target_properties(formula_bits PROPERTIES SUFFIX .js
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
-target_link_options(formula_bits PRIVATE -fwasm-exceptions -Os -sSINGLE_FILE=1 -sENVIRONMENT=node)
+target_link_options(formula_bits PRIVATE -fwasm-exceptions -O3 -sSINGLE_FILE=1 -sENVIRONMENT=node)
 add_dependencies(arcscope-page formula_bits)

@@ -4,6 +4,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,14 +28,26 @@ std::vector<std::string_view> argumentLines(std::string_view text) {
   return lines;
 }
 
-template <PageSheet (*Sheet)(std::span<const std::string_view>, const PickedList&)>
+template <PageSheet (*Sheet)(std::span<const std::string_view>, const PickedList&, SheetOutputs)>
 PageSheet sheetFor(const std::string& arguments, const std::string& listName,
-                   const emscripten::val& listBytes) {
+                   const emscripten::val& listBytes, const std::string& outputNames) {
+  const std::optional<SheetOutputs> outputs = sheetOutputs(outputNames);
+  if (!outputs) {
+    PageSheet refused;
+    refused.error = "outputs: '" + outputNames + "' is not csv, json and svg";
+    return refused;
+  }
   const std::vector<std::string_view> views = argumentLines(arguments);
   // The list's bytes as the file holds them (a Uint8Array), not as text:
   // the readers tell UTF-8 from Latin-1 themselves.
   const auto bytes = emscripten::convertJSArrayToNumberVector<unsigned char>(listBytes);
-  return Sheet(views, {listName, std::string(bytes.begin(), bytes.end())});
+  return Sheet(views, {listName, std::string(bytes.begin(), bytes.end())}, *outputs);
+}
+
+template <PageSheet (*Sheet)(std::span<const std::string_view>, const PickedList&, SheetOutputs)>
+PageSheet allOutputsFor(const std::string& arguments, const std::string& listName,
+                        const emscripten::val& listBytes) {
+  return sheetFor<Sheet>(arguments, listName, listBytes, "");
 }
 
 }  // namespace
@@ -51,8 +64,12 @@ EMSCRIPTEN_BINDINGS(arcscope_page) {
       .field("latitude", &PageSite::latitude)
       .field("longitude", &PageSite::longitude)
       .field("label", &PageSite::label);
+  // The fourth argument names the outputs to make ("csv,json"); without
+  // it, all three are made.
   emscripten::function("installerSheet", &sheetFor<installerSheet>);
   emscripten::function("sunOutageSheet", &sheetFor<sunOutageSheet>);
+  emscripten::function("installerSheet", &allOutputsFor<installerSheet>);
+  emscripten::function("sunOutageSheet", &allOutputsFor<sunOutageSheet>);
   emscripten::function(
       "readSite", +[](const std::string& typed, bool degreesMinutes) {
         return pageSite(typed, degreesMinutes ? SiteForm::DegreesMinutes : SiteForm::Degrees);

@@ -19,8 +19,8 @@ using test_support::RecordingSteps;
 
 PointingResult pointFrom(Single latitudeTyped, Single longitudeTyped, Single row) {
   RecordingSteps steps;
-  return pointing(row, decimalDegrees(longitudeTyped), latitudeRadians(latitudeTyped, storedPi()),
-                  storedPi(), steps);
+  return pointing(row, decimalDegrees(longitudeTyped),
+                  latitudeRatios(latitudeRadians(latitudeTyped, storedPi())), storedPi(), steps);
 }
 
 // The stored Single to seven significant digits, as the results file shows it.
@@ -124,16 +124,16 @@ TEST(PointingTest, SouthernSiteMirrorsTheNorthernAzimuth) {
 
 TEST(PointingTest, AnnouncesEachLineBeforeIt) {
   RecordingSteps steps;
-  pointing(62.0f, decimalDegrees(87.55f), 0.7510733604431152f, storedPi(), steps);
+  pointing(62.0f, decimalDegrees(87.55f), latitudeRatios(0.7510733604431152f), storedPi(), steps);
   EXPECT_EQ(steps.lines, (std::vector<StepLine>{1030, 1040, 1050, 1060, 1070, 1110, 1120, 1130}));
 }
 
 TEST(PointingTest, LongitudeDifferenceBeyondTwoToThe31IsIllegalAtLine1050) {
   RecordingSteps within;
-  EXPECT_EQ(faultOf([&] { pointing(1.2e11f, decimalDegrees(87.55f), 0.75f, storedPi(), within); }),
+  EXPECT_EQ(faultOf([&] { pointing(1.2e11f, decimalDegrees(87.55f), latitudeRatios(0.75f), storedPi(), within); }),
             fault::None);
   RecordingSteps beyond;
-  EXPECT_EQ(faultOf([&] { pointing(1.3e11f, decimalDegrees(87.55f), 0.75f, storedPi(), beyond); }),
+  EXPECT_EQ(faultOf([&] { pointing(1.3e11f, decimalDegrees(87.55f), latitudeRatios(0.75f), storedPi(), beyond); }),
             fault::IllegalFunctionCall);
   EXPECT_EQ(beyond.last(), 1050);
 }

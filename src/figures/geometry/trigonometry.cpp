@@ -77,10 +77,12 @@ Extended cosine(Extended x) {
   return t.q / length(t);
 }
 
-Extended tangent(Extended x) {
+Extended tangent(Extended x) { return tangentAndCosine(x).tangent; }
+
+TangentAndCosine tangentAndCosine(Extended x) {
   const TangentPair t = tangentPairOf(x);
   const Extended tan = divide(t.p, t.q);
-  return x < 0 ? -tan : tan;
+  return {x < 0 ? -tan : tan, t.q / length(t)};
 }
 
 Extended arctangent(Extended v) {

@@ -30,6 +30,14 @@ Extended sine(Extended x);
 Extended cosine(Extended x);
 Extended tangent(Extended x);
 
+// The tangent and the cosine of x from one reduction, each the same as
+// tangent(x) and cosine(x) give it, with tangent's faults.
+struct TangentAndCosine {
+  Extended tangent;
+  Extended cosine;
+};
+TangentAndCosine tangentAndCosine(Extended x);
+
 // The arctangent of v in radians, strictly between -pi/2 and pi/2. Above 1 in
 // magnitude it is kHalfPi less the arctangent of the reciprocal. No fault for
 // any finite v.

@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "figures/geometry/latitude_ratios.h"
 #include "figures/geometry/mount_angles.h"
 #include "figures/geometry/pointing.h"
 #include "figures/geometry/sight_pointing.h"
@@ -69,6 +70,9 @@ class Run {
     const Single phi = latitudeRadians(site_.latitude, pi);
     askLongitude();
     const MountAngles angles = mountAngles(phi, pi, steps_);
+    // After the mount angles, whose cosine of phi faults first for a
+    // latitude beyond the functions' reach.
+    const LatitudeRatios latitude = latitudeRatios(phi);
     report_.screenHead(site_, angles);
     step(780);
     if (hardcopy.text() != "N") {
@@ -76,9 +80,9 @@ class Run {
       if (hardcopy.wanted()) report_.printerHead(site_, angles);
     }
     if (choices_.satellites) {
-      listedRows(hardcopy, phi, pi);
+      listedRows(hardcopy, latitude, pi);
     } else {
-      rows(hardcopy, phi, pi);
+      rows(hardcopy, latitude, pi);
     }
     if (choices_.visibleOnly && shownRows_ == 0) {
       report_.noneVisibleScreenLine();
@@ -124,7 +128,7 @@ class Run {
     if (site_.longitude == 0) site_.longitude = kDefaultLongitude;
   }
 
-  void rows(const HardcopyAnswer& hardcopy, Single phi, Single pi) {
+  void rows(const HardcopyAnswer& hardcopy, const LatitudeRatios& latitude, Single pi) {
     step(990);
     const Extended siteLongitude = decimalDegrees(site_.longitude);
     for (int row = 1; row <= kRows; ++row) {
@@ -135,7 +139,7 @@ class Run {
       entry.name = catalogue_.readCatalogueText();
       step(1020);
       entry.band = catalogue_.readCatalogueText();
-      const PointingResult result = pointing(entry.longitude, siteLongitude, phi, pi, steps_);
+      const PointingResult result = pointing(entry.longitude, siteLongitude, latitude, pi, steps_);
       if (!shown(result)) continue;
       report_.screenRow(entry, result);
       report_.resultsLine(entry, result);
@@ -146,7 +150,7 @@ class Run {
   }
 
   // The positions of the satellite list, each as a catalogue row is.
-  void listedRows(const HardcopyAnswer& hardcopy, Single phi, Single pi) {
+  void listedRows(const HardcopyAnswer& hardcopy, const LatitudeRatios& latitude, Single pi) {
     step(990);
     // The order along the arc as the site sees it, now that the site is known.
     std::vector<ListedSatellite> satellites = *choices_.satellites;
@@ -158,7 +162,7 @@ class Run {
       const SatelliteEntry entry{listedLongitude(satellite.tenthsEast), cp437Name(satellite.name),
                                  cp437Name(satellite.band)};
       const std::string longitude = hemisphereText(satellite.tenthsEast);
-      const PointingResult result = pointing(entry.longitude, siteLongitude, phi, pi, steps_);
+      const PointingResult result = pointing(entry.longitude, siteLongitude, latitude, pi, steps_);
       if (!shown(result)) continue;
       report_.listedScreenRow(entry, longitude, result);
       report_.resultsLine(entry, result);

@@ -24,6 +24,7 @@ TableSite::TableSite(Single latitudeTypedIn, Single longitudeTypedIn)
       longitudeTyped(longitudeTypedIn),
       phi(latitudeRadians(latitudeTypedIn, storedPi())),
       westLongitude(decimalDegrees(longitudeTypedIn)),
+      latitude(latitudeRatios(phi)),
       degrees{static_cast<double>(decimalDegrees(latitudeTypedIn)),
               -static_cast<double>(westLongitude)} {}
 

@@ -4,6 +4,7 @@
 
 #include "figures/geometry/arc_view.h"
 #include "figures/geometry/earth_model.h"
+#include "figures/geometry/latitude_ratios.h"
 #include "figures/numeric_model/numeric_types.h"
 
 namespace arcscope {
@@ -25,6 +26,8 @@ struct TableSite {
   // pi (phi), and the longitude in decimal degrees west, unrounded.
   Single phi = 0;
   Extended westLongitude = 0;
+  // phi's sine and cosine, which every row's pointing takes.
+  LatitudeRatios latitude;
   // The site in decimal degrees, north and east positive, as the
   // program's conversion gives them: the figures in double take these.
   SiteDegrees degrees;

@@ -32,8 +32,7 @@ MountAngles tableMountAngles(const TableSite& site) {
 PointingResult tablePointing(const TableSite& site, const ArcPosition& position) {
   // On the ellipsoid (--earth wgs84), the line of sight from its site.
   if (site.earth.model != EarthModel::Sphere) {
-    return sightPointing(site.degrees, -static_cast<double>(position.westLongitude),
-                         site.earth);
+    return sightPointing(site.degrees, -static_cast<double>(position.westLongitude), site.earth);
   }
   // Two numeric models, on purpose. Off the equator the table gives the
   // interactive program's own azimuth and elevation (Single and Extended,
@@ -46,7 +45,7 @@ PointingResult tablePointing(const TableSite& site, const ArcPosition& position)
     return sightPointing(site.degrees, -static_cast<double>(position.westLongitude));
   }
   QuietSteps steps;
-  return pointing(position.westLongitude, site.westLongitude, site.phi, storedPi(), steps);
+  return pointing(position.westLongitude, site.westLongitude, site.latitude, storedPi(), steps);
 }
 
 InstallerRow installerRow(const TableSite& site, const ArcPosition& position, double variation) {

@@ -90,7 +90,28 @@ void refusePageOptions(const TableOptions& options) {
 
 }  // namespace
 
-PageSheet installerSheet(std::span<const std::string_view> arguments, const PickedList& list) {
+std::optional<SheetOutputs> sheetOutputs(std::string_view names) {
+  if (names.empty()) return SheetOutputs{};
+  SheetOutputs outputs{false, false, false};
+  while (true) {
+    const std::size_t comma = names.find(',');
+    const std::string_view name = names.substr(0, comma);
+    if (name == "csv") {
+      outputs.csv = true;
+    } else if (name == "json") {
+      outputs.json = true;
+    } else if (name == "svg") {
+      outputs.svg = true;
+    } else {
+      return std::nullopt;
+    }
+    if (comma == std::string_view::npos) return outputs;
+    names.remove_prefix(comma + 1);
+  }
+}
+
+PageSheet installerSheet(std::span<const std::string_view> arguments, const PickedList& list,
+                         SheetOutputs outputs) {
   return refusedOr([&] {
     const TableOptions options = parseTableOptions(arguments);
     refusePageOptions(options);
@@ -102,14 +123,16 @@ PageSheet installerSheet(std::span<const std::string_view> arguments, const Pick
     const TableCells cells = installerCells(table);
     PageSheet made;
     if (noneVisible(table)) made.note = noneVisibleText(table);
-    made.csv = csvText(cells);
-    made.json = jsonText(cells);
-    made.svg = chartOf(table, sheet, list.name.empty() ? "built-in rows" : list.name);
+    if (outputs.csv) made.csv = csvText(cells);
+    if (outputs.json) made.json = jsonText(cells);
+    if (outputs.svg)
+      made.svg = chartOf(table, sheet, list.name.empty() ? "built-in rows" : list.name);
     return made;
   });
 }
 
-PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const PickedList& list) {
+PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const PickedList& list,
+                         SheetOutputs outputs) {
   return refusedOr([&] {
     const TableOptions options = parseTableOptions(arguments);
     if (!options.sunOutageYear) {
@@ -125,8 +148,8 @@ PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const Pick
     const TableCells cells = sunOutageCells(
         sunOutageTable(site, sheetPositions(list, site, options).positions, request, zone));
     PageSheet made;
-    made.csv = csvText(cells);
-    made.json = jsonText(cells);
+    if (outputs.csv) made.csv = csvText(cells);
+    if (outputs.json) made.json = jsonText(cells);
     return made;
   });
 }

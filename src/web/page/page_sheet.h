@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,13 +28,28 @@ struct PageSheet {
   std::string svg;
 };
 
+// Which outputs a sheet is made with: the A4 chart's SVG is the most of a
+// large list's time, and the page draws it only where it is seen.
+struct SheetOutputs {
+  bool csv = true;
+  bool json = true;
+  bool svg = true;
+};
+
+// The outputs named in `names`, any of "csv", "json" and "svg" separated by
+// commas; an empty text names all three. nullopt for any other name.
+std::optional<SheetOutputs> sheetOutputs(std::string_view names);
+
 // The installer's table and its sky chart for `arguments`, those of
 // arcscope-table without --satellites, -o and --sun-outage (the list comes
 // picked, both formats are made; those three are refused): the same
 // options, the same refusals.
-PageSheet installerSheet(std::span<const std::string_view> arguments, const PickedList& list);
+// Only the outputs asked are made; the others stay empty.
+PageSheet installerSheet(std::span<const std::string_view> arguments, const PickedList& list,
+                         SheetOutputs outputs = {});
 
 // The sun outages for `arguments`, which hold --sun-outage YEAR.
-PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const PickedList& list);
+PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const PickedList& list,
+                         SheetOutputs outputs = {});
 
 }  // namespace arcscope

@@ -24,6 +24,26 @@ TEST(PageSheet, MakesTheTableAndTheChart) {
   EXPECT_NE(sheet.svg.find("SBS 2"), std::string::npos);
 }
 
+// Only the outputs asked are made, the same as when all are; a name the
+// module does not make is refused.
+TEST(PageSheet, MakesOnlyTheOutputsAsked) {
+  const std::vector<std::string_view> arguments{"--site", "43.0333N,87.9167W"};
+  const PageSheet all = installerSheet(arguments, {});
+  const std::optional<SheetOutputs> tables = sheetOutputs("csv,json");
+  ASSERT_TRUE(tables);
+  const PageSheet some = installerSheet(arguments, {}, *tables);
+  EXPECT_EQ(some.csv, all.csv);
+  EXPECT_EQ(some.json, all.json);
+  EXPECT_EQ(some.svg, "");
+  const std::optional<SheetOutputs> chart = sheetOutputs("svg");
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(installerSheet(arguments, {}, *chart).svg, all.svg);
+  EXPECT_EQ(installerSheet(arguments, {}, *chart).csv, "");
+  for (const std::string_view wrong : {"pdf", "csv,", ",csv", "csv json", "CSV"}) {
+    EXPECT_FALSE(sheetOutputs(wrong)) << wrong;
+  }
+}
+
 // A picked list is read from its bytes, in the order along the arc as the
 // site sees it, and its refusal is the reader's own message.
 TEST(PageSheet, ReadsThePickedList) {

@@ -1,0 +1,9 @@
+#include "figures/geometry/latitude_ratios.h"
+
+#include "figures/geometry/trigonometry.h"
+
+namespace arcscope {
+
+LatitudeRatios latitudeRatios(Single phi) { return {phi, sine(phi), cosine(phi)}; }
+
+}  // namespace arcscope
