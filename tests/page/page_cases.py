@@ -949,6 +949,25 @@ def test_the_card_gives_the_suns_bearings_as_the_table_does():
         driver.find_element(By.TAG_NAME, "body").send_keys(Keys.ESCAPE)
 
 
+def test_the_sky_view_draws_the_suns_track_of_the_day():
+    # Milwaukee on 2027-03-01, on Chicago's clock: the Sun crosses the view
+    # from east to west, and its place at each whole hour drawn is what
+    # arcscope-table --sun-at gives for that local moment.
+    open_page(site="43.0333N,87.9167W", date="2027-03-01", tz="America/Chicago")
+    hours = driver.execute_script(
+        "return [...document.querySelectorAll('#sky-view .sun-hour')].map(h => [h.dataset.hour,"
+        " Number(h.dataset.azimuth), Number(h.dataset.elevation)])")
+    check("the track has its hours in the view", len(hours) >= 5, hours)
+    check("east to west through the day", [a for _, a, _ in hours] == sorted(a for _, a, _ in hours), hours)
+    for hour, azimuth, elevation in (hours[0], hours[len(hours) // 2], hours[-1]):
+        said = subprocess.run([TABLE, "--site", "43.0333N,87.9167W", "--sun-at", "2027-03-01T%s:00" % hour,
+                               "--timezone", "America/Chicago"], capture_output=True, text=True,
+                              check=True).stdout
+        native = re.search(r"azimuth ([0-9.]+) \(true\), elevation (-?[0-9]+\.[0-9]+)", said)
+        check("%s:00: the table's Sun" % hour, native and abs(float(native[1]) - azimuth) <= 0.011 and
+              abs(float(native[2]) - elevation) <= 0.011, (hour, azimuth, elevation, said))
+
+
 def main():
     global driver
     if not os.path.exists(PAGE):

@@ -197,6 +197,14 @@
     if (row.clear === 'no') tr.classList.add('blocked');
   }
 
+  // The Sun's track over the sheet's day on the zone's clock, for the sky view.
+  function sunTrackOf(head, day, zone) {
+    const { zoneMidnight, instantOf, kDay } = zoneClocks;
+    const next = new Date(instantOf(day, '00:00') + kDay).toISOString().slice(0, 10);
+    return skyView.sunTrack(state.module, Number(head.latitude), Number(head.longitude),
+                            zoneMidnight(day, zone), zoneMidnight(next, zone), zone);
+  }
+
   // Shows the sheet, the installer's table from the rows `made` of it
   // already (sheetTables.tableRows) or else from its CSV; a promise kept
   // when its tables are whole (true) or were left for a later request
@@ -241,22 +249,12 @@
     }
     $('answer').hidden = false;
     $('sheet').hidden = false;
-    skyView.draw(state.rows);
+    state.sunTrack = sunTrackOf(head, date, zone);
+    skyView.draw(state.rows, state.sunTrack);
     // For the phone's pointing views (pointing.js).
     document.dispatchEvent(new CustomEvent('arcscope:sheet', { detail: { rows: state.rows, head,
       module: state.module } }));
     return Promise.all(filled).then((all) => all.every((whole) => whole));
-  }
-
-  function download(name, type, text) {
-    const url = URL.createObjectURL(new Blob([text], { type }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
 
   function fileStem() {
@@ -361,7 +359,7 @@
     let resizing = 0;
     window.addEventListener('resize', () => {
       clearTimeout(resizing);
-      resizing = setTimeout(() => { if (!$('sheet').hidden) skyView.draw(state.rows); }, 150);
+      resizing = setTimeout(() => { if (!$('sheet').hidden) skyView.draw(state.rows, state.sunTrack); }, 150);
     });
     $('horizon').addEventListener('change', async () => {
       const file = $('horizon').files[0];
@@ -390,11 +388,11 @@
       if (mark) card.show(Number(mark.dataset.row) - 1);
     });
     $('download-csv').addEventListener('click', () =>
-      download(`${fileStem()}.csv`, 'text/csv', state.sheet.csv));
+      savedFile.save(`${fileStem()}.csv`, 'text/csv', state.sheet.csv));
     $('download-json').addEventListener('click', () =>
-      download(`${fileStem()}.json`, 'application/json', state.sheet.json));
+      savedFile.save(`${fileStem()}.json`, 'application/json', state.sheet.json));
     $('download-svg').addEventListener('click', () =>
-      download(`${fileStem()}-chart.svg`, 'image/svg+xml', chart.svg()));
+      savedFile.save(`${fileStem()}-chart.svg`, 'image/svg+xml', chart.svg()));
     $('cancel').addEventListener('click', cancel);
     $('print').addEventListener('click', () => {
       chart.drawIfSeen(true);
@@ -403,9 +401,9 @@
     window.addEventListener('beforeprint', () => chart.drawIfSeen(true));
     chart.seen.addEventListener('change', () => chart.drawIfSeen(false));
     $('download-outages-csv').addEventListener('click', () =>
-      download(`${fileStem()}-sun-outages.csv`, 'text/csv', csvText(state.outageRecords)));
+      savedFile.save(`${fileStem()}-sun-outages.csv`, 'text/csv', csvText(state.outageRecords)));
     $('download-outages-json').addEventListener('click', () =>
-      download(`${fileStem()}-sun-outages.json`, 'application/json',
+      savedFile.save(`${fileStem()}-sun-outages.json`, 'application/json',
                outageJsonInZone(state.outages.json, state.outageRecords, state.zone)));
     const zones = typeof Intl.supportedValuesOf === 'function' ? Intl.supportedValuesOf('timeZone') : [];
     $('timezones').replaceChildren(...zones.map((zone) => {

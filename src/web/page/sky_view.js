@@ -1,6 +1,7 @@
 // The phone's sky view of the sheet's rows (azimuth across, elevation up,
-// each position in view a dot on its arc and a label to tap), and the short
-// list that answers first: the positions in view with their figures.
+// each position in view a dot on its arc and a label to tap, under the
+// Sun's track of the day), and the short list that answers first: the
+// positions in view with their figures.
 'use strict';
 const skyView = (() => {
   const $ = (id) => document.getElementById(id);
@@ -89,7 +90,55 @@ const skyView = (() => {
     return marks;
   }
 
-  function draw(rows) {
+  // The Sun's place over the day from `start` to `end` (UTC instants in
+  // milliseconds, the zone's midnights), every ten minutes, with the hour
+  // on the zone's clock where a whole hour falls.
+  const kTrackStep = 10 * 60 * 1000;
+  function sunTrack(module, latitude, longitude, start, end, zone) {
+    const hourOf = new Intl.DateTimeFormat('en-GB', { timeZone: zone, hour: '2-digit', minute: '2-digit',
+      hourCycle: 'h23' });
+    const track = [];
+    for (let instant = start; instant <= end; instant += kTrackStep) {
+      const sun = module.sunNow(latitude, longitude, instant);
+      const [hour, minute] = hourOf.format(instant).split(':');
+      track.push({ azimuth: sun.azimuth, elevation: sun.elevation, hour: minute === '00' ? hour : '' });
+    }
+    return track;
+  }
+
+  // The track's parts above the horizon and inside the plot, each a
+  // polyline, and its whole hours as dots with the hour beside every
+  // second one.
+  function drawSunTrack(svg, track, low, high, top, x, y) {
+    const inside = (point) => point.elevation >= 0 && point.elevation <= top && point.azimuth >= low &&
+      point.azimuth <= high;
+    const group = svgElement('g', { class: 'sun-track', 'aria-label': "The Sun's track of the day" });
+    let part = [];
+    const endPart = () => {
+      if (part.length > 1) {
+        group.appendChild(svgElement('polyline', { class: 'sun-path', points: part.map((point) =>
+          `${x(point.azimuth).toFixed(1)},${y(point.elevation).toFixed(1)}`).join(' ') }));
+      }
+      part = [];
+    };
+    for (const point of track) {
+      if (inside(point)) part.push(point);
+      else endPart();
+    }
+    endPart();
+    for (const point of track.filter((p) => p.hour !== '' && inside(p))) {
+      const at = { cx: x(point.azimuth).toFixed(1), cy: y(point.elevation).toFixed(1) };
+      group.appendChild(svgElement('circle', { ...at, r: 2.5, class: 'sun-hour', 'data-hour': point.hour,
+        'data-azimuth': point.azimuth.toFixed(2), 'data-elevation': point.elevation.toFixed(2) }));
+      if (Number(point.hour) % 2 === 0) {
+        group.appendChild(svgElement('text', { x: at.cx, y: (Number(at.cy) - 6).toFixed(1),
+          'text-anchor': 'middle', class: 'sun-hour-text' }, point.hour));
+      }
+    }
+    if (group.childNodes.length > 0) svg.appendChild(group);
+  }
+
+  function draw(rows, track = []) {
     const view = $('sky-view');
     const width = Math.max(280, Math.floor(view.clientWidth || 320));
     const inView = rows.map((row, index) => ({ row, index, azimuth: Number(row.azimuth),
@@ -154,6 +203,7 @@ const skyView = (() => {
       svg.appendChild(svgElement('text', { x: at, y: horizon + 20, class: 'scale', 'text-anchor': anchor },
         text));
     }
+    drawSunTrack(svg, track, low, high, top, x, y);
     // The mask's horizon at each position, where the table has it.
     const skyline = inView.filter((mark) => mark.row.horizon !== undefined && mark.row.horizon !== '');
     if (skyline.length > 1) {
@@ -192,5 +242,5 @@ const skyView = (() => {
     }
   }
 
-  return { showInView, draw };
+  return { showInView, sunTrack, draw };
 })();

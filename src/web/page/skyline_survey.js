@@ -74,14 +74,7 @@ const skylineSurvey = (() => {
 
     function download() {
       if (marks.length === 0) return;
-      const url = URL.createObjectURL(new Blob([surveyText()], { type: 'text/plain' }));
-      const link = document.createElement('a');
-      link.href = url;
-      link.download = kSurveyName;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(url), 10000);
+      savedFile.save(kSurveyName, 'text/plain', surveyText());
     }
 
     $('survey-count').textContent = 'No point marked yet.';
