@@ -90,6 +90,9 @@ EMSCRIPTEN_BINDINGS(arcscope_page) {
       .field("elevation", &SunNow::elevation);
   emscripten::function("sunBearingCard", &sunBearingCard);
   emscripten::function("sunNow", &sunNow);
+  // The Sun's path over the sheet's day, for the sky view.
+  emscripten::register_vector<double>("Doubles");
+  emscripten::function("sunPath", &sunPath);
   // The dish's 3 dB beamwidth, for the pointing view's steady mark.
   emscripten::function("halfPowerBeamwidth", &halfPowerBeamwidth);
   // The options the table takes, for the page to offer those it has.

@@ -51,4 +51,14 @@ SunMoment sunMomentAt(const SiteOnEarth& site, double julianDayUtc) {
   return sunSeenFrom(site, trackOver(julianDayUtc, julianDayUtc), julianDayUtc);
 }
 
+std::vector<SunMoment> sunMomentsFrom(const SiteOnEarth& site, double start, double step,
+                                      int count) {
+  std::vector<SunMoment> moments;
+  if (count <= 0) return moments;
+  const SunTrack track = trackOver(start, start + step * (count - 1));
+  moments.reserve(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) moments.push_back(sunSeenFrom(site, track, start + step * k));
+  return moments;
+}
+
 }  // namespace arcscope

@@ -42,4 +42,10 @@ SunBearingDay sunBearingDay(const SiteOnEarth& site, DaySpan span,
 // The Sun from the site at one instant (a Julian day, UTC).
 SunMoment sunMomentAt(const SiteOnEarth& site, double julianDayUtc);
 
+// The Sun from the site at `count` instants `step` days apart from `start`
+// (Julian days, UTC), all from one track of the span: a day's path for a
+// few of ERFA's places, where each sunMomentAt takes four.
+std::vector<SunMoment> sunMomentsFrom(const SiteOnEarth& site, double start, double step,
+                                      int count);
+
 }  // namespace arcscope

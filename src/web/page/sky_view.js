@@ -97,12 +97,13 @@ const skyView = (() => {
   function sunTrack(module, latitude, longitude, start, end, zone) {
     const hourOf = new Intl.DateTimeFormat('en-GB', { timeZone: zone, hour: '2-digit', minute: '2-digit',
       hourCycle: 'h23' });
+    const path = module.sunPath(latitude, longitude, start, end, kTrackStep);
     const track = [];
-    for (let instant = start; instant <= end; instant += kTrackStep) {
-      const sun = module.sunNow(latitude, longitude, instant);
-      const [hour, minute] = hourOf.format(instant).split(':');
-      track.push({ azimuth: sun.azimuth, elevation: sun.elevation, hour: minute === '00' ? hour : '' });
+    for (let k = 0; 2 * k + 1 < path.size(); ++k) {
+      const [hour, minute] = hourOf.format(start + k * kTrackStep).split(':');
+      track.push({ azimuth: path.get(2 * k), elevation: path.get(2 * k + 1), hour: minute === '00' ? hour : '' });
     }
+    path.delete();
     return track;
   }
 

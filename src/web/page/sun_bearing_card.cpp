@@ -47,6 +47,22 @@ SunBearingCard sunBearingCard(double latitude, double eastLongitude, double heig
           moments.shadowInLine && shadowUsable(*moments.shadowInLine)};
 }
 
+std::vector<double> sunPath(double latitude, double eastLongitude, double startMs, double endMs,
+                            double stepMs) {
+  std::vector<double> path;
+  if (!(stepMs > 0) || !(endMs >= startMs) || (endMs - startMs) / stepMs >= kMostPathPoints) {
+    return path;
+  }
+  const int count = static_cast<int>(std::floor((endMs - startMs) / stepMs)) + 1;
+  for (const SunMoment& moment :
+       sunMomentsFrom(SiteDegrees{latitude, eastLongitude}, julianDayOfMs(startMs),
+                      stepMs / kMillisecondsPerDay, count)) {
+    path.push_back(moment.sun.azimuth);
+    path.push_back(moment.sun.elevation);
+  }
+  return path;
+}
+
 SunNow sunNow(double latitude, double eastLongitude, double instantMs) {
   const SunMoment moment =
       sunMomentAt(SiteDegrees{latitude, eastLongitude}, julianDayOfMs(instantMs));

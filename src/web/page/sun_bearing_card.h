@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace arcscope {
 
 // The Sun's bearings of one position for the page's "point here" card, over
@@ -32,5 +34,12 @@ struct SunNow {
   double elevation;
 };
 SunNow sunNow(double latitude, double eastLongitude, double instantMs);
+
+// The Sun's path over a span for the sky view: its azimuth and elevation in
+// turn at every `stepMs` from startMs to endMs (milliseconds, UTC). Empty
+// for a step that is not positive or a span of more than kMostPathPoints.
+inline constexpr int kMostPathPoints = 2000;
+std::vector<double> sunPath(double latitude, double eastLongitude, double startMs, double endMs,
+                            double stepMs);
 
 }  // namespace arcscope
