@@ -72,10 +72,10 @@ def main():
                 "const bytes = arguments[2] ? new Uint8Array(arguments[2]) : undefined, times = [];"
                 "for (let i = 0; i < 5; ++i) { const t = performance.now();"
                 " window.arcscopePage[arguments[0]](arguments[1], arguments[2] ? 'list.txt' : '', bytes,"
-                " 'csv,json');"
+                " arguments[3]);"
                 " times.push(performance.now() - t); }"
                 "times.sort((a, b) => a - b); return times[2] / 1000;",
-                call, args, list_bytes if extra else None)
+                call, args, list_bytes if extra else None, "csv,json" if sun else "csv,head")
             if extra:
                 driver.find_element("id", "satellites").send_keys(listed)
                 WebDriverWait(driver, 300).until(

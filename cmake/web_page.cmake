@@ -26,7 +26,7 @@ target_link_options(arcscope-page-module PRIVATE
 # that puts them together, then the pointing views), with the module's
 # script folded in.
 set(ARCSCOPE_PAGE_SCRIPTS page_form.js saved_file.js sheet_tables.js row_words.js zone_clocks.js
-    point_card.js sky_view.js sky_chart.js refusals.js worker_runner.js remembered_inputs.js page.js
+    point_card.js sky_view.js later_outputs.js sky_chart.js refusals.js worker_runner.js remembered_inputs.js page.js
     pointing_angles.js phone_orientation.js phone_views.js point_view.js compass_check.js skyline_survey.js
     camera_view.js pointing.js)
 string(JOIN "," ARCSCOPE_PAGE_SCRIPT_NAMES ${ARCSCOPE_PAGE_SCRIPTS})

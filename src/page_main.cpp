@@ -34,7 +34,8 @@ PageSheet sheetFor(const std::string& arguments, const std::string& listName,
   const std::optional<SheetOutputs> outputs = sheetOutputs(outputNames);
   if (!outputs) {
     PageSheet refused;
-    refused.error = "outputs: '" + outputNames + "' is not csv, json and svg";
+    refused.error =
+        "outputs: '" + outputNames + "' names an output other than csv, json, svg and head";
     return refused;
   }
   const std::vector<std::string_view> views = argumentLines(arguments);
@@ -58,6 +59,7 @@ EMSCRIPTEN_BINDINGS(arcscope_page) {
       .field("note", &PageSheet::note)
       .field("csv", &PageSheet::csv)
       .field("json", &PageSheet::json)
+      .field("head", &PageSheet::head)
       .field("svg", &PageSheet::svg);
   emscripten::value_object<PageSite>("PageSite")
       .field("error", &PageSite::error)

@@ -126,8 +126,9 @@
     state.fromFields = given;
     const asked = ++state.asked;
     progress.begin();
-    // Only what is shown at once is made: the tables and the head (CSV and
-    // JSON), and the A4 chart's SVG where the chart is seen now. The sun
+    // Only what is shown at once is made: the tables (CSV) and the head
+    // (JSON), and the A4 chart's SVG where the chart is seen now; the
+    // table's JSON when it is downloaded. The sun
     // outages are worked out beside the installer's table, in a worker of
     // their own, and taken once the table is.
     let sheet;
@@ -149,7 +150,7 @@
     try {
       progress.say(`Working out the installer's table${list.name ? ` of ${list.name}` : ''}`);
       sheet = await runner.run('installerSheet', args, list, files,
-                               chart.seen.matches ? 'csv,json,svg' : 'csv,json');
+                               chart.seen.matches ? 'csv,head,svg' : 'csv,head');
       if (asked !== state.asked) return;
       if (sheet.error === '' && outageWork !== null) {
         ['--sun-outage', '--dish', '--ghz'].forEach((option) => given.add(option));
@@ -210,7 +211,7 @@
   // when its tables are whole (true) or were left for a later request
   // (false).
   function show(sheet, outages, date, zone, listName, asked, made) {
-    const head = headOf(sheet.json);
+    const head = headOf(sheet.head);
     $('site-line').textContent = `Site ${state.site.label}`;
     const variation = typeof head.magnetic_variation === 'number' ? ` Magnetic variation ${head.magnetic_variation}°.` : '';
     const none = sheet.note ? ` ${sheet.note[0].toUpperCase()}${sheet.note.slice(1)}.` : '';
@@ -390,7 +391,7 @@
     $('download-csv').addEventListener('click', () =>
       savedFile.save(`${fileStem()}.csv`, 'text/csv', state.sheet.csv));
     $('download-json').addEventListener('click', () =>
-      savedFile.save(`${fileStem()}.json`, 'application/json', state.sheet.json));
+      savedFile.save(`${fileStem()}.json`, 'application/json', laterOutputs.outputOf(state, 'json')));
     $('download-svg').addEventListener('click', () =>
       savedFile.save(`${fileStem()}-chart.svg`, 'image/svg+xml', chart.svg()));
     $('cancel').addEventListener('click', cancel);

@@ -66,6 +66,11 @@ std::string chartOf(const InstallerTable& table, const SheetPositions& sheet,
   return writeSvg(chart, &skyline);
 }
 
+// The JSON of the table's head, with no rows.
+std::string headJson(const TableCells& cells) {
+  return jsonText(TableCells{cells.head, cells.columns, {}});
+}
+
 // Runs `make`, turning any refusal into the sheet's message.
 template <typename Make>
 PageSheet refusedOr(Make make) {
@@ -92,7 +97,7 @@ void refusePageOptions(const TableOptions& options) {
 
 std::optional<SheetOutputs> sheetOutputs(std::string_view names) {
   if (names.empty()) return SheetOutputs{};
-  SheetOutputs outputs{false, false, false};
+  SheetOutputs outputs{false, false, false, false};
   while (true) {
     const std::size_t comma = names.find(',');
     const std::string_view name = names.substr(0, comma);
@@ -102,6 +107,8 @@ std::optional<SheetOutputs> sheetOutputs(std::string_view names) {
       outputs.json = true;
     } else if (name == "svg") {
       outputs.svg = true;
+    } else if (name == "head") {
+      outputs.head = true;
     } else {
       return std::nullopt;
     }
@@ -125,6 +132,7 @@ PageSheet installerSheet(std::span<const std::string_view> arguments, const Pick
     if (noneVisible(table)) made.note = noneVisibleText(table);
     if (outputs.csv) made.csv = csvText(cells);
     if (outputs.json) made.json = jsonText(cells);
+    if (outputs.head) made.head = headJson(cells);
     if (outputs.svg)
       made.svg = chartOf(table, sheet, list.name.empty() ? "built-in rows" : list.name);
     return made;
@@ -150,6 +158,7 @@ PageSheet sunOutageSheet(std::span<const std::string_view> arguments, const Pick
     PageSheet made;
     if (outputs.csv) made.csv = csvText(cells);
     if (outputs.json) made.json = jsonText(cells);
+    if (outputs.head) made.head = headJson(cells);
     return made;
   });
 }

@@ -24,6 +24,8 @@ struct PageSheet {
   std::string note;
   std::string csv;
   std::string json;
+  // The JSON's head alone, its rows left empty: what the page reads of it.
+  std::string head;
   // The sky chart of the installer's table; empty for the sun outages.
   std::string svg;
 };
@@ -34,10 +36,12 @@ struct SheetOutputs {
   bool csv = true;
   bool json = true;
   bool svg = true;
+  bool head = false;
 };
 
-// The outputs named in `names`, any of "csv", "json" and "svg" separated by
-// commas; an empty text names all three. nullopt for any other name.
+// The outputs named in `names`, any of "csv", "json", "svg" and "head"
+// separated by commas; an empty text names the first three. nullopt for
+// any other name.
 std::optional<SheetOutputs> sheetOutputs(std::string_view names);
 
 // The installer's table and its sky chart for `arguments`, those of

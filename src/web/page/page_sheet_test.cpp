@@ -39,6 +39,15 @@ TEST(PageSheet, MakesOnlyTheOutputsAsked) {
   ASSERT_TRUE(chart);
   EXPECT_EQ(installerSheet(arguments, {}, *chart).svg, all.svg);
   EXPECT_EQ(installerSheet(arguments, {}, *chart).csv, "");
+  // The head is the JSON's but for its rows.
+  const std::optional<SheetOutputs> head = sheetOutputs("head");
+  ASSERT_TRUE(head);
+  const std::string headJson = installerSheet(arguments, {}, *head).head;
+  const std::size_t rows = all.json.find("\n  \"rows\": [");
+  ASSERT_NE(rows, std::string::npos);
+  EXPECT_EQ(headJson.substr(0, rows), all.json.substr(0, rows));
+  EXPECT_EQ(headJson.substr(rows), "\n  \"rows\": []\n}\n") << headJson.substr(rows);
+  EXPECT_EQ(all.head, "");
   for (const std::string_view wrong : {"pdf", "csv,", ",csv", "csv json", "CSV"}) {
     EXPECT_FALSE(sheetOutputs(wrong)) << wrong;
   }

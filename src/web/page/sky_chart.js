@@ -25,19 +25,8 @@ const skyChart = (() => {
   function create(state) {
     let drawn = null;
 
-    // The sheet's SVG: the one made with it, or else made now by the
-    // page's own module for the same request, and kept with the sheet.
-    function svg() {
-      const sheet = state.sheet;
-      if (!sheet) return '';
-      if (sheet.svg === '' && state.request) {
-        const { args, list, files } = state.request;
-        for (const file of files) state.module.FS.writeFile(file.name, file.bytes);
-        const made = state.module.installerSheet(args.join('\n'), list.name, list.bytes, 'svg');
-        if (made.error === '') sheet.svg = made.svg;
-      }
-      return sheet.svg;
-    }
+    // The sheet's SVG: the one made with it, or else made now.
+    const svg = () => laterOutputs.outputOf(state, 'svg');
 
     // Drawn once for a sheet, where it is seen, or for print (`printing`).
     function drawIfSeen(printing) {

@@ -18,7 +18,7 @@ const workerRunner = (() => {
       for (const file of files) module.FS.writeFile(file.name, file.bytes);
       const made = module[call](args, name, bytes, outputs);
       postMessage({ id, sheet: { error: made.error, note: made.note, csv: made.csv, json: made.json,
-                                 svg: made.svg } });
+                                 head: made.head, svg: made.svg } });
     };`;
 
   // The runner of the module's calls, so that the page keeps answering a
