@@ -200,10 +200,10 @@
 
   // The Sun's track over the sheet's day on the zone's clock, for the sky view.
   function sunTrackOf(head, day, zone) {
-    const { zoneMidnight, instantOf, kDay } = zoneClocks;
+    const { zoneMidnight, zoneClock, instantOf, kDay } = zoneClocks;
     const next = new Date(instantOf(day, '00:00') + kDay).toISOString().slice(0, 10);
     return skyView.sunTrack(state.module, Number(head.latitude), Number(head.longitude),
-                            zoneMidnight(day, zone), zoneMidnight(next, zone), zone);
+                            zoneMidnight(day, zone), zoneMidnight(next, zone), zoneClock(zone));
   }
 
   // Shows the sheet, the installer's table from the rows `made` of it

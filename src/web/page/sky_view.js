@@ -92,15 +92,13 @@ const skyView = (() => {
 
   // The Sun's place over the day from `start` to `end` (UTC instants in
   // milliseconds, the zone's midnights), every ten minutes, with the hour
-  // on the zone's clock where a whole hour falls.
+  // on the zone's clock (zoneClocks.zoneClock) where a whole hour falls.
   const kTrackStep = 10 * 60 * 1000;
-  function sunTrack(module, latitude, longitude, start, end, zone) {
-    const hourOf = new Intl.DateTimeFormat('en-GB', { timeZone: zone, hour: '2-digit', minute: '2-digit',
-      hourCycle: 'h23' });
+  function sunTrack(module, latitude, longitude, start, end, clock) {
     const path = module.sunPath(latitude, longitude, start, end, kTrackStep);
     const track = [];
     for (let k = 0; 2 * k + 1 < path.size(); ++k) {
-      const [hour, minute] = hourOf.format(start + k * kTrackStep).split(':');
+      const [hour, minute] = clock(start + k * kTrackStep).time.split(':');
       track.push({ azimuth: path.get(2 * k), elevation: path.get(2 * k + 1), hour: minute === '00' ? hour : '' });
     }
     path.delete();
