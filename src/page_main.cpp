@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "figures/sun_outage/outage_angle.h"
+#include "system/terminal/shown_input.h"
 #include "system/text_lines/text_lines.h"
 #include "tools/table/table_options.h"
 #include "web/page/page_sheet.h"
@@ -35,7 +36,7 @@ PageSheet sheetFor(const std::string& arguments, const std::string& listName,
   if (!outputs) {
     PageSheet refused;
     refused.error =
-        "outputs: '" + outputNames + "' names an output other than csv, json, svg and head";
+        "outputs: " + quoted(outputNames) + " names an output other than csv, json, svg and head";
     return refused;
   }
   const std::vector<std::string_view> views = argumentLines(arguments);

@@ -4,6 +4,6 @@
 
 namespace arcscope {
 
-LatitudeRatios latitudeRatios(Single phi) { return {phi, sine(phi), cosine(phi)}; }
+LatitudeRatios latitudeRatios(Single phi) { return {sine(phi), cosine(phi)}; }
 
 }  // namespace arcscope

@@ -8,7 +8,6 @@ namespace arcscope {
 // lines take them. They are the same for every row of the site, so they are
 // made once a site, each as sine(phi) and cosine(phi) give it.
 struct LatitudeRatios {
-  Single phi = 0;
   Extended sine = 0;
   Extended cosine = 1;
 };
